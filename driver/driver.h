@@ -1,0 +1,90 @@
+// The driver: run options, table limits, diagnostics, the table allocator and
+// the statistics. Every other subsystem reports and allocates through here.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#define LEX_PRINTF(f, a) __attribute__((format(printf, f, a)))
+
+enum TargetLanguage { LANG_C = 0, LANG_PASCAL = 1, LANG_CPP = 2 };
+
+// Command-line settings; strings are borrowed from argv or are constants.
+struct RunOptions {
+    TargetLanguage language = LANG_C;
+    const char *outname = "lex_yy.c";   // scanner output; nullptr = standard output
+    const char *protoname = nullptr;    // prototype path (default chosen after the options)
+    const char *prefix = "yy";          // identifier prefix (-p)
+    const char *listname = nullptr;     // "l.out" with -T
+    bool nolines = false;               // -l: no line directives
+    bool verbose = false;               // -v, or a table-size declaration
+    bool noverbose = false;             // -n
+    uint16_t debug = 0;                 // count of -d; non-zero turns traces on
+};
+extern RunOptions opts;
+
+// Table sizes and character range; set by options and by the definitions section.
+struct TableLimits {
+    uint16_t nfalimit = 1000;           // %e: slots of the NFA space
+    uint16_t dfalimit = 500;            // %n: slots of the DFA space
+    uint16_t movelimit = 2500;          // %p: move-space entries, never below 266
+    int nstart = 0;                     // number of start conditions declared
+    int maxchar = 127;                  // highest internal code (255 with -a; -1 while a %T table starts)
+    const char *headername = "lex_yy.hpp"; // C++ header (-D)
+};
+extern TableLimits limits;
+
+// --- diagnostics ---------------------------------------------------------
+extern std::string curname;   // current file for located messages and line directives
+extern int16_t curline;       // current line; 16-bit like the rest of the system
+extern uint16_t errcount;     // errors (not warnings) printed by message()
+extern int parsechar;         // parser look-ahead: -1 none, 0 end of input, 1..255 a
+                              // single-character token, 257.. a named token
+
+// Located error or warning ("?" first): "%s %d: " prefix, " near `%c'" suffix.
+// A text without arguments that contains '%' must be passed as message("%s", text).
+void message(const char *fmt, ...) LEX_PRINTF(1, 2);
+// The same with an explicit file and line in the prefix; curline is left alone.
+void messageat(const char *file, int line, const char *fmt, ...) LEX_PRINTF(3, 4);
+// Unlocated message, newline, cleanup(), exit status 1.
+[[noreturn]] void fatal(const char *fmt, ...) LEX_PRINTF(1, 2);
+// Debug output to standard error, only with -d.
+void trace(const char *fmt, ...) LEX_PRINTF(1, 2);
+// fopen or fatal "Cannot open %sfile '%s'".
+FILE *openfile(const char *path, const char *mode, bool temporary);
+// Closes the action file (nothing else).
+void cleanup();
+// Row of the language table: 0 for C and C++, 1 for Turbo Pascal.
+int langindex();
+// Writes the language's line directive for curline and curname, unless -l.
+void linedirective(FILE *f);
+
+// --- host conventions ----------------------------------------------------
+extern std::string progname;           // lower-case base name of argv[0], no extension
+std::string programname(const char *argv0);
+// The ROOTDIR mapping of a default prototype path (see host.cpp).
+std::string rootmap(const char *path);
+
+// --- table spaces --------------------------------------------------------
+extern int32_t bytetotal;              // bytes charged by tablealloc
+// Zero-filled block of count elements, charged as (count + 1) x size bytes and
+// refused at 65,520 bytes or more. realsize is the size of the element really
+// allocated when the record in memory differs from its nominal size (0: size).
+void *tablealloc(uint16_t count, uint16_t size, const char *name, size_t realsize = 0);
+// Charge and check only: for records that the caller constructs itself.
+void tablecharge(uint16_t count, uint16_t size, const char *name);
+// Out-of-memory path of tablealloc: message, statistics, fatal "cannot continue".
+[[noreturn]] void nomemory(const char *name);
+void tablefree(void *p);
+// Table-size declaration %<letter> n of the definitions section.
+void tabledecl(int letter, int16_t n);
+// Allocates the NFA, DFA and move spaces once, at the end of the definitions.
+void alloctables();
+// Next free DFA state slot, or fatal "Out of DFA state space".
+int newstate();
+void printstats();
+
+// --- run sequence --------------------------------------------------------
+int lexmain(int argc, char **argv);
+bool readspec(int count, char **names);

@@ -1,0 +1,51 @@
+// Scanner generation: the per-language strings, the compression of the
+// transition tables, the table writers and the assembly from the prototype.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "automaton/automaton.h"
+#include "driver/driver.h"
+
+// --- language strings (langs.cpp) ----------------------------------------
+struct LanguageStrings {
+    const char *defaultout;
+    const char *defaultproto;
+    const char *linefmt;
+    const char *shorttype;
+    const char *bytetype;
+    const char *wordtype;
+    const char *constfmt;
+    const char *hexfmt;
+    const char *tableend;
+    const char *casefmt;
+    const char *labelfmt;
+    const char *breakfmt;
+    const char *commentopen;
+    const char *commentclose;
+};
+extern const LanguageStrings langstrings[2];   // row 0 C (and C++), row 1 Turbo Pascal
+inline const LanguageStrings &lang() { return langstrings[langindex()]; }
+
+// --- compression (compress.cpp) ------------------------------------------
+// Called by the subset construction for each state once its moves are known.
+// Returns the default state, or -1.
+int32_t choosedefault(int cur, DfaMove *head);
+int32_t findbase(DfaMove *head);                 // base index, or -1 for an empty list
+void Setbase(int state, int32_t base, DfaMove *head);
+
+// --- table emission (emit.cpp) -------------------------------------------
+extern FILE *Outf;     // scanner text
+extern FILE *outf;     // element sink (Outf, or the deferred Pascal element buffer)
+void vstart(const char *type, const char *name, int count);
+void velement(const char *fmt, ...) LEX_PRINTF(1, 2);
+void vend();
+void vdefer(const char *mode);
+void vrelease(const char *type, const char *name, int count);
+void writeconsts();
+void writestatetype();
+void writetables();
+
+// --- assembly (assemble.cpp) ---------------------------------------------
+void writescanner(const char *outname);
+void copyfile(FILE *stream, int section);

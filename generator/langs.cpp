@@ -1,0 +1,3 @@
+// STUB: replaced by the driver work (language strings).
+#include "generator/generator.h"
+const LanguageStrings langstrings[2] = {};

@@ -1,0 +1,111 @@
+// The specification reader: character source and token scanner, grammar,
+// definitions, start conditions, translations, classes and the action file.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// --- character source and token scanner (source.cpp, scan.cpp) ----------
+enum ScanMode { SCAN_NAMES = 1, SCAN_EXPR = 2 };
+
+// Token codes; single characters are their own code, end of input is -1.
+enum Token {
+    TOK_ERROR = 256,
+    SECTION = 257,  // %%
+    LCODE,          // %{
+    RCODE,          // %}
+    START,          // %s %S %start
+    XSTART,         // %x %X
+    TRANS,          // %T
+    ARRAY,          // %a %array
+    POINTER,        // %po %pointer
+    DECL,           // % and another character (tokval)
+    CCLASS,         // . or [...] (tokval = class index)
+    NAME,           // identifier (tokbuf)
+    STRING,         // string (tokbuf, toklen bytes, may hold NULs)
+    NUMBER          // number (tokval)
+};
+
+extern int scanmode;
+extern std::string tokbuf;     // text of the last NAME, STRING or rest of line; no length limit
+extern int tokval;             // value of NUMBER, DECL, CCLASS
+extern int toklen;             // length of the last STRING
+extern bool tokoverflow;       // the last NUMBER's digits did not fit in 16 bits
+
+void setinput(int count, char **names);  // the input names, in order
+bool nextfile();
+int nextchar();                // 0..255, -1 at end of all input
+void pushback(int c);          // one slot; 0 marks it empty
+int escchar(int term);         // -1 end, 0..255 char, 256 + c escaped non-special c
+const char *restofline();      // into tokbuf; "unexpected EOF" at end of input
+int gettoken();
+
+// --- definitions, start conditions, translations (defs.cpp) -------------
+struct Definition {
+    std::string name;
+    std::string value;
+    bool hasvalue = false;     // none while the name is undefined
+    Definition *next = nullptr;   // next record of deflist
+    size_t readpos = 0;        // next character of value while expanded
+    Definition *outer = nullptr;  // expansion this one was started from
+    bool expanding = false;    // on the expansion stack
+};
+extern Definition *deflist;
+extern Definition *expstack;
+Definition *lookupdef(const std::string &name);
+
+enum { SC_INCLUSIVE = 0, SC_EXCLUSIVE = 1 };
+struct StartCondition {
+    std::string name;
+    int16_t kind;
+};
+extern std::vector<StartCondition> starttab;   // index = condition number; size in limits.nstart
+extern int sckind;
+int newstartcond(const char *name);
+uint8_t *newstartset();        // 2 x nstart bytes, zero-filled
+
+extern uint8_t transtab[256];
+extern bool transgiven;
+void definition(const std::string &name);     // defline -> NAME blank
+void translation(int code);                   // a translation line after its NUMBER blank
+
+// --- character classes (classes.cpp) ------------------------------------
+struct CharClass {
+    uint8_t bits[32];          // code c is bit (c & 7) of byte (c >> 3)
+};
+constexpr int MAXCLASSES = 200;
+extern CharClass classtab[MAXCLASSES];
+extern int classcount;
+inline bool inclass(int k, int c) { return classtab[k].bits[c >> 3] & (1 << (c & 7)); }
+int bracketclass();
+void dotclass(int entry);
+int addclass(const CharClass &cc);
+
+// --- rules and grammar (grammar.cpp, parser.cpp) ------------------------
+struct RuleEntry {
+    int16_t lookahead;         // -1, or the look-ahead number of a trailing-context rule
+    uint16_t line;             // line recorded for the rule
+    uint16_t nfa;              // start node of the rule's NFA
+    uint8_t *startset;         // 2 x nstart bytes: where the rule is active
+    std::string file;          // input file the rule was read from
+};
+constexpr int MAXRULES = 500;
+extern std::vector<RuleEntry> ruletab;   // at most MAXRULES entries
+extern int lacount;                      // rules with trailing context so far
+RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line);
+int parsespec();               // 0 on success, 1 when the parse gave up
+
+// --- action file (action.cpp) -------------------------------------------
+// The four code sections are collected in memory; the bytes are exactly those
+// a temporary file would hold.
+extern FILE *actfile;          // write stream (open_memstream)
+extern int32_t sectionpos[6];  // entries 1..5 used
+void actopen();                // creates the action file
+bool actflush();               // false when the data could not be written
+FILE *actreader();             // a read stream over the flushed contents, from the start
+void actclose();               // closes and forgets it (cleanup)
+int32_t actpos();              // current write position
+void copycode();               // after LCODE: copy a %{ block
+void copyaction();             // copy an action or an indented code line group
+void copyusercode();           // after the second SECTION
