@@ -9,6 +9,7 @@ int parsechar = -1;
 void message(const char *, ...) STUB
 void messageat(const char *, int, const char *, ...) STUB
 void fatal(const char *, ...) STUB
+void stoprun() STUB
 void trace(const char *, ...) {}
 FILE *openfile(const char *, const char *, bool) STUB
 void cleanup() {}

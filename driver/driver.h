@@ -49,6 +49,9 @@ void message(const char *fmt, ...) LEX_PRINTF(1, 2);
 void messageat(const char *file, int line, const char *fmt, ...) LEX_PRINTF(3, 4);
 // Unlocated message, newline, cleanup(), exit status 1.
 [[noreturn]] void fatal(const char *fmt, ...) LEX_PRINTF(1, 2);
+// cleanup() and exit status 1 without a message of its own (after a located
+// error that ends the run).
+[[noreturn]] void stoprun();
 // Debug output to standard error, only with -d.
 void trace(const char *fmt, ...) LEX_PRINTF(1, 2);
 // fopen or fatal "Cannot open %sfile '%s'".
