@@ -1,17 +1,92 @@
-// STUB: replaced by the driver work (diagnostics).
-#include "driver/driver.h"
+// Diagnostics and the end of a run: located messages, fatal errors, traces,
+// the checked file opener and the line-directive writer. Every subsystem
+// reports through here; lexmain and fatal end the run through cleanup.
+#include <cstdarg>
 #include <cstdlib>
-#define STUB { abort(); }
+
+#include "driver/driver.h"
+#include "generator/generator.h"
+#include "reader/reader.h"
+
 std::string curname;
 int16_t curline;
 uint16_t errcount;
 int parsechar = -1;
-void message(const char *, ...) STUB
-void messageat(const char *, int, const char *, ...) STUB
-void fatal(const char *, ...) STUB
-void stoprun() STUB
-void trace(const char *, ...) {}
-FILE *openfile(const char *, const char *, bool) STUB
-void cleanup() {}
+
+// Common body of message and messageat: the prefix is already written.
+static void located(const char *fmt, va_list ap)
+{
+    if (fmt[0] == '?') {
+        fputs("(Warning) ", stderr);
+        fmt++;
+    } else {
+        errcount++;
+    }
+    vfprintf(stderr, fmt, ap);
+    if (parsechar >= 32 && parsechar <= 126)
+        fprintf(stderr, " near `%c'", parsechar);
+    fputc('\n', stderr);
+}
+
+void message(const char *fmt, ...)
+{
+    fprintf(stderr, "%s %d: ", curname.c_str(), curline);
+    va_list ap;
+    va_start(ap, fmt);
+    located(fmt, ap);
+    va_end(ap);
+}
+
+void messageat(const char *file, int line, const char *fmt, ...)
+{
+    fprintf(stderr, "%s %d: ", file, line);
+    va_list ap;
+    va_start(ap, fmt);
+    located(fmt, ap);
+    va_end(ap);
+}
+
+void fatal(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    vfprintf(stderr, fmt, ap);
+    va_end(ap);
+    fputc('\n', stderr);
+    stoprun();
+}
+
+void stoprun()
+{
+    cleanup();
+    exit(1);
+}
+
+void trace(const char *fmt, ...)
+{
+    if (opts.debug == 0)
+        return;
+    va_list ap;
+    va_start(ap, fmt);
+    vfprintf(stderr, fmt, ap);
+    va_end(ap);
+}
+
+FILE *openfile(const char *path, const char *mode, bool temporary)
+{
+    FILE *f = fopen(path, mode);
+    if (!f)
+        fatal("Cannot open %sfile '%s'", temporary ? "temporary " : "", path);
+    return f;
+}
+
+// The action file lives in memory, so closing it is all there is to remove.
+void cleanup() { actclose(); }
+
 int langindex() { return opts.language == LANG_PASCAL ? 1 : 0; }
-void linedirective(FILE *) STUB
+
+void linedirective(FILE *f)
+{
+    if (!opts.nolines)
+        fprintf(f, lang().linefmt, curline, curname.c_str());
+}
