@@ -1,24 +1,266 @@
-// STUB: replaced by the automaton work (NFA).
+// The NFA space and the Thompson construction operations on it, including the
+// small constructions of the grammar actions (+, ?, strings, classes, / and $).
+// Called by the grammar actions while the rules section is parsed.
+#include <cassert>
+#include <cstring>
+#include <vector>
+
 #include "automaton/automaton.h"
-#include <cstdlib>
-#define STUB { abort(); }
+#include "driver/driver.h"
+#include "reader/reader.h"
+
 NfaNode *nfaspace;
 uint16_t nfanext = 1;
-uint16_t nodealloc(uint16_t) STUB
-uint16_t newnode(int, uint16_t, uint16_t) STUB
-NfaFragment *newfrag(int32_t, int32_t) STUB
-void freefrag(NfaFragment *) STUB
-NfaFragment *emptyfrag() STUB
-NfaFragment *alternate(NfaFragment *, NfaFragment *) STUB
-NfaFragment *concat(NfaFragment *, NfaFragment *) STUB
-NfaFragment *closure(NfaFragment *) STUB
-NfaFragment *plusfrag(NfaFragment *) STUB
-NfaFragment *optfrag(NfaFragment *) STUB
-NfaFragment *repeat(NfaFragment *, uint8_t, uint8_t) STUB
-void markrange(uint16_t) STUB
-NfaFragment *copyfrag(NfaFragment *) STUB
-void marktrail(uint16_t) STUB
-NfaFragment *strfrag(const unsigned char *, int) STUB
-NfaFragment *cclfrag(int) STUB
-NfaFragment *trailfrag(NfaFragment *) STUB
-NfaFragment *eolfrag() STUB
+
+namespace {
+
+// Slot range found by the last markrange; copyfrag copies exactly this range.
+uint16_t rangelow, rangehigh;
+
+// Work stack and visit list of the traversals; they only ever grow to the
+// number of nodes in the space, and are no generator table.
+std::vector<uint16_t> walkstack, visited;
+
+NfaNode &node(uint16_t n) { return nfaspace[n]; }
+
+// Marks n as visited and schedules it, unless it is none or already visited.
+void visit(uint16_t n) {
+    if (n == 0 || (node(n).flags & NF_MARK))
+        return;
+    node(n).flags |= NF_MARK;
+    visited.push_back(n);
+    walkstack.push_back(n);
+}
+
+// Clears the visit marks set since the traversal began.
+void unvisit() {
+    for (uint16_t n : visited)
+        node(n).flags &= uint8_t(~NF_MARK);
+    visited.clear();
+    walkstack.clear();
+}
+
+} // namespace
+
+// Hands out n consecutive fresh slots. The test is made on the position after
+// the allocation, so a limit of L holds at most L - 2 nodes (slot 0 is unused).
+uint16_t nodealloc(uint16_t n) {
+    uint16_t p = nfanext;
+    uint32_t after = uint32_t(nfanext) + n;
+    if (after >= limits.nfalimit)
+        fatal("Out of NFA state space: increase %%e from %d", limits.nfalimit);
+    nfanext = uint16_t(after);
+    return p;
+}
+
+// A fresh node; its rule is the number of rules entered so far.
+uint16_t newnode(int type, uint16_t o0, uint16_t o1) {
+    uint16_t p = nodealloc(1);
+    NfaNode &n = node(p);
+    n.type = int16_t(type);
+    n.out[0] = o0;
+    n.out[1] = o1;
+    n.rule = int16_t(ruletab.size());
+    n.flags = 0;
+    return p;
+}
+
+NfaFragment *newfrag(int32_t start, int32_t end) {
+    auto *f = static_cast<NfaFragment *>(tablealloc(1, 8, "dfa input", sizeof(NfaFragment)));
+    f->start = start;
+    f->end = end;
+    return f;
+}
+
+void freefrag(NfaFragment *f) { tablefree(f); }
+
+// S -> E: matches the empty string.
+NfaFragment *emptyfrag() {
+    uint16_t s = newnode(NODE_EPSILON);
+    uint16_t e = newnode(NODE_FINAL);
+    node(s).out[0] = e;
+    return newfrag(s, e);
+}
+
+// r|s: a new split node before both, a new end after both; the end carries
+// the trailing-context flags of either operand.
+NfaFragment *alternate(NfaFragment *f1, NfaFragment *f2) {
+    uint16_t e1 = uint16_t(f1->end), e2 = uint16_t(f2->end);
+    uint8_t x = node(e1).flags | node(e2).flags;
+    f1->start = newnode(NODE_EPSILON, uint16_t(f1->start), uint16_t(f2->start));
+    node(e1).type = NODE_EPSILON;
+    uint16_t e = newnode(NODE_FINAL);
+    node(e1).out[0] = e;
+    f1->end = e;
+    node(e2).type = NODE_EPSILON;
+    node(e2).out[0] = e;
+    node(e).flags = x;
+    return f1;
+}
+
+// rs: r's end becomes a copy of s's start, which is left abandoned in its slot.
+NfaFragment *concat(NfaFragment *f1, NfaFragment *f2) {
+    uint16_t e1 = uint16_t(f1->end);
+    f1->end = f2->end;
+    node(e1) = node(uint16_t(f2->start));
+    return f1;
+}
+
+// r*: a split node in front that may skip to a new end, and r's end looping
+// back to r's start or leaving to the new end.
+NfaFragment *closure(NfaFragment *f) {
+    uint16_t a = uint16_t(f->start), e = uint16_t(f->end);
+    uint16_t s = newnode(NODE_EPSILON, a);
+    f->start = s;
+    node(e).type = NODE_EPSILON;
+    node(e).out[0] = a;
+    uint16_t fin = newnode(NODE_FINAL);
+    node(e).out[1] = fin;
+    node(s).out[1] = fin;
+    node(fin).flags = node(e).flags;
+    f->end = fin;
+    return f;
+}
+
+// r+ as r followed by r*, where the closure is built on r's own nodes: the
+// closure's split node is abandoned and r's end becomes the loop node.
+NfaFragment *plusfrag(NfaFragment *f) {
+    NfaFragment *g = newfrag(f->start, f->end);
+    closure(g);
+    concat(f, g);
+    freefrag(g);
+    return f;
+}
+
+// r? as r|empty.
+NfaFragment *optfrag(NfaFragment *f) {
+    NfaFragment *e = emptyfrag();
+    alternate(f, e);
+    freefrag(e);
+    return f;
+}
+
+// r{min,max}: a chain of max relocated copies of r's slot range between a new
+// start S and end E, with an exit to E after every copy i >= min (and from S
+// when min is 0). r's own nodes are left unreachable. f is not released.
+NfaFragment *repeat(NfaFragment *f, uint8_t min, uint8_t max) {
+    rangelow = rangehigh = uint16_t(f->start);
+    markrange(uint16_t(f->start));
+    NfaFragment *r = emptyfrag();
+    uint16_t s = uint16_t(r->start), e = uint16_t(r->end);
+    uint16_t cur = e;
+    for (int i = max; i >= 1; i--) {
+        NfaFragment *c = copyfrag(f);
+        NfaNode &end = node(uint16_t(c->end));
+        end.type = NODE_EPSILON;
+        end.out[0] = cur;
+        if (i >= min)
+            end.out[1] = e;
+        cur = uint16_t(c->start);
+        freefrag(c);
+    }
+    node(s).out[0] = cur;
+    if (min == 0)
+        node(s).out[1] = e;
+    return r;
+}
+
+// Widens [rangelow, rangehigh] to every node reachable from n. Each node is
+// visited once (cycles included) and every visit mark is cleared on return.
+void markrange(uint16_t n) {
+    visit(n);
+    while (!walkstack.empty()) {
+        uint16_t q = walkstack.back();
+        walkstack.pop_back();
+        if (q < rangelow)
+            rangelow = q;
+        if (q > rangehigh)
+            rangehigh = q;
+        visit(node(q).out[0]);
+        visit(node(q).out[1]);
+    }
+    unvisit();
+}
+
+// A copy of the slot range of the last markrange in fresh slots, every
+// reference in it moved by the same distance.
+NfaFragment *copyfrag(NfaFragment *f) {
+    uint16_t n = uint16_t(rangehigh - rangelow + 1);
+    uint16_t p = nodealloc(n);
+    uint16_t d = uint16_t(p - rangelow);
+    assert(p > rangehigh);
+    for (uint32_t q = rangelow; q <= rangehigh; q++) {
+        NfaNode &c = node(uint16_t(q + d));
+        c = node(uint16_t(q));
+        for (uint16_t &o : c.out)
+            if (o != 0)
+                o = uint16_t(o + d);
+    }
+    return newfrag(f->start + d, f->end + d);
+}
+
+// Sets NF_SLASH on every non-epsilon node reachable from n through epsilon
+// nodes alone: the first consuming nodes of a trailing context (or its end,
+// when it can be empty). Each epsilon node is followed once.
+void marktrail(uint16_t n) {
+    visit(n);
+    while (!walkstack.empty()) {
+        uint16_t q = walkstack.back();
+        walkstack.pop_back();
+        NfaNode &x = node(q);
+        if (x.type != NODE_EPSILON) {
+            x.flags |= NF_SLASH;
+            continue;
+        }
+        visit(x.out[0]);
+        visit(x.out[1]);
+    }
+    unvisit();
+}
+
+// A chain of one node per character and a final node; raises maxchar to the
+// highest code seen.
+NfaFragment *strfrag(const unsigned char *s, int len) {
+    if (len == 0)
+        return emptyfrag();
+    uint16_t first = 0, prev = 0;
+    for (int i = 0; i < len; i++) {
+        uint16_t n = newnode(s[i]);
+        if (s[i] > limits.maxchar)
+            limits.maxchar = s[i];
+        if (prev)
+            node(prev).out[0] = n;
+        else
+            first = n;
+        prev = n;
+    }
+    uint16_t e = newnode(NODE_FINAL);
+    node(prev).out[0] = e;
+    return newfrag(first, e);
+}
+
+NfaFragment *cclfrag(int ccl) {
+    uint16_t n = newnode(NODE_CCL);
+    node(n).ccl = uint8_t(ccl);
+    uint16_t e = newnode(NODE_FINAL);
+    node(n).out[0] = e;
+    return newfrag(n, e);
+}
+
+// /s: marks where the trailing context begins and flags its end.
+NfaFragment *trailfrag(NfaFragment *s) {
+    marktrail(uint16_t(s->start));
+    node(uint16_t(s->end)).flags |= NF_TRAIL;
+    return s;
+}
+
+// $: a trailing context made of the (translated) newline.
+NfaFragment *eolfrag() {
+    uint16_t n = newnode(transtab[static_cast<unsigned char>('\n')]);
+    uint16_t e = newnode(NODE_FINAL);
+    node(n).out[0] = e;
+    NfaFragment *f = newfrag(n, e);
+    marktrail(n);
+    node(e).flags |= NF_TRAIL;
+    return f;
+}
