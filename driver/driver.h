@@ -89,5 +89,6 @@ int newstate();
 void printstats();
 
 // --- run sequence --------------------------------------------------------
+extern FILE *headerfile;               // C++ header stream (-LC), open to process exit
 int lexmain(int argc, char **argv);
 bool readspec(int count, char **names);

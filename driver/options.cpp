@@ -1,8 +1,173 @@
-// STUB: replaced by the driver work (run sequence and options).
-#include "driver/driver.h"
+// The command line and the run sequence: option parsing, the help text, the
+// defaults chosen after the options, and the phases of a run in their order.
+// Called by main; everything after the options is delegated to the subsystems.
 #include <cstdlib>
-#define STUB { abort(); }
+
+#include "driver/driver.h"
+#include "generator/generator.h"
+#include "listing/listing.h"
+#include "reader/reader.h"
+
 RunOptions opts;
 TableLimits limits;
-int lexmain(int, char **) STUB
-bool readspec(int, char **) STUB
+FILE *headerfile;
+
+// Each line is a format whose only argument is the program name.
+static const char *const helptext[] = {
+    "lex -- lexical analyzer generator",
+    "Usage: %s [-achltT] [-L[C|P] [-n|-v] [-p pfx] [-o prog] [-P proto] [file ...]",
+    "-a\tuse full 8-bit ASCII (default 7-bit tables are smaller)",
+    "-c\tgenerate C action (default)",
+    "-h\tshow this message",
+    "-l\tsuppress output of #line directives in generated code",
+    "-t\tplace scanner on standard output, messages on standard error",
+    "-LP\tgenerate Turbo Pascal output",
+    "-LC\tgenerate C++ output instead of C",
+    "-D file\tgenerate C++ header into 'file' instead of lex_yy.hpp",
+    "-T\twrite state table to 'l.out'",
+    "-v\tprint amount of table space used",
+    "-n\tsuppress -v if table size changed",
+    "-p pfx\tchange 'yy' prefix in code to 'pfx'",
+    "-o file put scanner into 'file' rather then 'lex_yy.c'",
+    "-P proto use 'proto' instead of '/etc/yylex.c' prototype code",
+    "'file.l' is a file of lex expressions and actions; if not given,",
+    "standard input is used. More than one file can be provided;",
+    "these are read as one lex input.",
+    "When generating Turbo Pascal code, the filenames used are",
+    "'lex_yy.pas' for output and '/etc/yylex.pas' for the prototype.",
+};
+static const char *const usageline = helptext[1];
+
+static void showhelp()
+{
+    for (const char *line : helptext) {
+        fprintf(stderr, line, progname.c_str());
+        fputc('\n', stderr);
+    }
+}
+
+[[noreturn]] static void unknown(const char *arg)
+{
+    fprintf(stderr, "Unknown option: %s\nTry %s -h for help\n", arg, progname.c_str());
+    fatal(usageline, progname.c_str());
+}
+
+// The value of a letter is always the whole next argument.
+static const char *optvalue(int argc, char **argv, int &i, const char *missing)
+{
+    if (i + 1 >= argc)
+        fatal("%s", missing);
+    return argv[++i];
+}
+
+// -LP or -LC; p points at the L and is left on the language letter.
+static void language(const char *arg, const char *&p)
+{
+    p++;
+    if (*p == 'P') {
+        opts.language = LANG_PASCAL;
+        opts.outname = langstrings[1].defaultout;
+    } else if (*p == 'C') {
+        opts.language = LANG_CPP;
+        opts.outname = "lex_yy.cpp";
+    } else {
+        unknown(arg);
+    }
+}
+
+// One option argument, letter by letter; i moves past any values taken.
+static void optletters(int argc, char **argv, int &i)
+{
+    const char *arg = argv[i];
+    for (const char *p = arg + 1; *p; p++) {
+        switch (*p) {
+        case 'a': limits.maxchar = 255; break;
+        case 'c': break;
+        case 'd': opts.debug++; break;
+        case 'h': showhelp(); exit(0);
+        case 'l': opts.nolines = true; break;
+        case 'n': opts.noverbose = true; break;
+        case 't': opts.outname = nullptr; break;
+        case 'v': opts.verbose = true; break;
+        case 'T': opts.listname = "l.out"; break;
+        case 'L': language(arg, p); break;
+        case 'D':
+            limits.headername = optvalue(argc, argv, i, "Missing header filename after -D");
+            break;
+        case 'P':
+            opts.protoname = optvalue(argc, argv, i, "Missing prototype filename after -P");
+            break;
+        case 'o': opts.outname = optvalue(argc, argv, i, "Missing output filename after -o"); break;
+        case 'p': opts.prefix = optvalue(argc, argv, i, "Missing prefix after -p"); break;
+        default: unknown(arg);
+        }
+    }
+}
+
+// Returns the index of the first input name. A word that does not begin with
+// "-", or a lone "-", ends the options; "--" is just an unknown option.
+static int parseoptions(int argc, char **argv)
+{
+    int i = 1;
+    for (; i < argc; i++) {
+        if (argv[i][0] != '-' || argv[i][1] == '\0')
+            break;
+        optletters(argc, argv, i);
+    }
+    return i;
+}
+
+// Only the built-in prototype path is mapped; a -P path is used as given.
+static void defaultproto()
+{
+    static std::string mapped;
+    if (opts.protoname)
+        return;
+    mapped = rootmap(opts.language == LANG_CPP ? "/etc/yylex.cpp" : lang().defaultproto);
+    opts.protoname = mapped.c_str();
+}
+
+bool readspec(int count, char **names)
+{
+    setinput(count, names);
+    nextfile();
+    int result = parsespec();
+    return result == 0 && errcount == 0;
+}
+
+// Closes the listing, also noticing write errors from earlier flushes.
+static void closelisting()
+{
+    if (!lexout)
+        return;
+    bool bad = ferror(lexout) != 0;
+    bad = fclose(lexout) != 0 || bad;
+    lexout = nullptr;
+    if (bad)
+        fatal("Write error on %s", "l.out");
+}
+
+int lexmain(int argc, char **argv)
+{
+    static char stdinname[] = "-";
+    static char *stdinlist[] = {stdinname};
+    progname = programname(argc > 0 ? argv[0] : "");
+    int first = parseoptions(argc, argv);
+    defaultproto();
+    if (opts.language == LANG_CPP)
+        headerfile = openfile(limits.headername, "w", false);
+    actopen();
+    bool ok = first < argc ? readspec(argc - first, argv + first) : readspec(1, stdinlist);
+    if (opts.listname)
+        lexout = openfile(opts.listname, "w", false);
+    if (!actflush())
+        fatal("Error writing temp file '%s'", "lex action file");
+    if (ruletab.empty())
+        fatal("No lex rules");
+    writescanner(opts.outname);
+    closelisting();
+    if (opts.verbose)
+        printstats();
+    cleanup();
+    return ok ? 0 : 1;
+}
