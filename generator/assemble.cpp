@@ -1,6 +1,161 @@
-// STUB: replaced by the output work (assembly).
+// Scanner assembly: writescanner builds the DFA and writes the constants,
+// tables, prototype pieces and action-file sections in each language's
+// order; copyfile copies one prototype piece or one section. Called by main.
 #include "generator/generator.h"
-#include <cstdlib>
-#define STUB { abort(); }
-void writescanner(const char *) STUB
-void copyfile(FILE *, int) STUB
+#include "listing/listing.h"
+#include "reader/reader.h"
+
+// Set once the prototype has been read to its end: every later piece is
+// empty and every later action-file section is left out.
+static bool protoeof;
+static FILE *protofile;
+
+// Copies the rest of the current prototype piece up to its closing marker,
+// putting the prefix for every "yy" pair. The character right after a "y"
+// is copied as it comes: "yyy" gives the prefix and "y", and "y@" is text.
+static void copypiece()
+{
+    int c = getc(protofile);
+    for (;;) {
+        if (c == '@') {
+            do
+                c = getc(protofile);
+            while (c != '@' && c != EOF);
+            protoeof = c == EOF;
+            return;
+        }
+        if (c == 'y') {
+            int d = getc(protofile);
+            if (d == 'y') {
+                fputs(opts.prefix, Outf);
+                c = getc(protofile);
+            } else {
+                fputc('y', Outf);
+                c = d;
+            }
+        }
+        if (c == EOF) {
+            protoeof = true;
+            return;
+        }
+        if (c == '\n')
+            curline = int16_t(curline + 1);
+        fputc(c, Outf);
+        c = getc(protofile);
+    }
+}
+
+// An action-file section is copied verbatim; the stream is read in order,
+// so each call starts where the previous section ended.
+static void copysection(FILE *stream, int section)
+{
+    for (int32_t n = sectionpos[section + 1] - sectionpos[section]; n > 0; n--) {
+        int c = getc(stream);
+        if (c == EOF)
+            fatal("premature eof copyfile(%p,%d)\n", static_cast<void *>(stream), section);
+        fputc(c, Outf);
+    }
+}
+
+void copyfile(FILE *stream, int section)
+{
+    trace("copyfile(%p,%d) at-EOF=%d\n", static_cast<void *>(stream), section, int(protoeof));
+    if (section == 0) {
+        fputc('\n', Outf);
+        linedirective(Outf);
+    }
+    if (protoeof)
+        return;
+    if (section == 0)
+        copypiece();
+    else
+        copysection(stream, section);
+}
+
+static void setout(FILE *f) { Outf = outf = f; }
+
+// YYNEWLINE is the internal code of a newline.
+static void newlineconst(const char *fmt)
+{
+    fprintf(Outf, fmt, "YYNEWLINE", transgiven ? int(transtab[10]) : 10);
+}
+
+// Start condition k is entered as 2k (2k + 1 at the start of a line).
+static void startconsts()
+{
+    for (size_t k = 0; k < starttab.size(); k++)
+        fprintf(Outf, lang().constfmt, starttab[k].name.c_str(), int(2 * k));
+}
+
+// Pascal: section 1, the types and constants, then piece 1.
+static void pascalhead(FILE *act)
+{
+    copyfile(act, 1);
+    writestatetype();
+    fputs("const\n", Outf);
+    newlineconst(lang().constfmt);
+    startconsts();
+    writeconsts();
+    copyfile(protofile, 0);
+    trace("P: copydone max=%d\n", int(nxtmax));
+}
+
+// C++: the header gets the state type, YYNEWLINE and piece 1.
+static void cpphead(FILE *scanout)
+{
+    setout(headerfile);
+    writestatetype();
+    newlineconst("#define %s %d\n");
+    copyfile(protofile, 0);
+    setout(scanout);
+}
+
+static void closeout(const char *outname)
+{
+    fclose(protofile);
+    protofile = nullptr;
+    bool bad = ferror(Outf) != 0;
+    bad = fclose(Outf) != 0 || bad;
+    Outf = outf = nullptr;
+    if (bad)
+        fatal("Write error on %s", outname ? outname : "<stdout>");
+}
+
+void writescanner(const char *outname)
+{
+    FILE *scanout = outname ? openfile(outname, "w", false) : stdout;
+    setout(scanout);
+    curname = opts.protoname;
+    protofile = openfile(opts.protoname, "r", false);
+    curline = 1;
+    makedfa();
+    trace("dfabuild max=%d\n", int(nxtmax));
+    FILE *act = actreader();
+    bool cee = opts.language != LANG_PASCAL;
+    if (!cee)
+        pascalhead(act);
+    if (opts.language == LANG_CPP)
+        cpphead(scanout);
+    else
+        newlineconst(lang().constfmt);
+    if (cee) {
+        startconsts();
+        writeconsts();
+    }
+    if (lexout)
+        nfaprint();
+    dfaprint();
+    if (cee)
+        writestatetype();
+    writetables();
+    fputc('\n', Outf);
+    if (cee) {
+        copyfile(protofile, 0);
+        copyfile(act, 1);
+    }
+    for (int section = 2; section <= 4; section++) {
+        copyfile(protofile, 0);
+        copyfile(act, section);
+    }
+    closeout(outname);
+}

@@ -37,6 +37,7 @@ void Setbase(int state, int32_t base, DfaMove *head);
 // --- table emission (emit.cpp) -------------------------------------------
 extern FILE *Outf;     // scanner text
 extern FILE *outf;     // element sink (Outf, or the deferred Pascal element buffer)
+extern const char elemname[];   // name of the Pascal element buffer in messages
 void vstart(const char *type, const char *name, int count);
 void velement(const char *fmt, ...) LEX_PRINTF(1, 2);
 void vend();
