@@ -1,7 +1,164 @@
-// STUB: replaced by the automaton work (compression).
+// Transition-table compression: the choice of a default state for each new
+// state and the first-fit packing of its remaining moves into the move space.
+// Called by the subset construction once per state, when its moves are known.
+#include "driver/driver.h"
 #include "generator/generator.h"
-#include <cstdlib>
-#define STUB { abort(); }
-int32_t choosedefault(int, DfaMove *) STUB
-int32_t findbase(DfaMove *) STUB
-void Setbase(int, int32_t, DfaMove *) STUB
+
+namespace {
+
+// Marks a candidate that cannot serve as a default.
+constexpr uint16_t UNUSABLE = 65535;
+
+// pred[c]: the list element before cur's move on c (the list head for the
+// first move), or none when cur has no move on c. Lets a move be unlinked
+// without a search.
+DfaMove *pred[256];
+
+// Every slot below this one is owned: a row whose lowest code is c cannot
+// start below lowfree - c, so the first-fit search may begin there.
+int32_t lowfree;
+
+// The number of entries cur would still need of its own with s as default:
+// A slots of s that cur lacks, B codes both have with different targets, and
+// C moves of cur that s lacks. Gives up as soon as A + B exceeds best.
+uint16_t ratedefault(int cur, int s, uint16_t best, int n) {
+    const DfaState &c = dfaspace[cur], &d = dfaspace[s];
+    if (s == cur || d.lastch >= 2 * c.lastch || d.deflt != -1)
+        return UNUSABLE;
+    uint16_t a = 0, b = 0, rest = uint16_t(n);
+    for (int32_t i = d.firstmove; i != -1; i = moveat(uint32_t(i)).link) {
+        const MoveEntry &e = moveat(uint32_t(i));
+        DfaMove *p = pred[i - d.base];
+        if (!p) {
+            a++;
+        } else {
+            rest--;
+            if (p->next->target != e.target)
+                b++;
+        }
+        if (uint16_t(a + b) > best)
+            return UNUSABLE;
+    }
+    return uint16_t(a + b + rest);
+}
+
+// Edits cur's list so that it holds only what differs from def: explicit
+// no-transition moves for def's codes that cur lacks (in front, ascending),
+// then cur's moves that def does not already make, in their old order.
+void usedefault(int def, DfaMove *head) {
+    const DfaState &d = dfaspace[def];
+    DfaMove *side = nullptr, *sidetail = nullptr;
+    for (int32_t i = d.firstmove; i != -1; i = moveat(uint32_t(i)).link) {
+        const MoveEntry &e = moveat(uint32_t(i));
+        int c = i - d.base;
+        DfaMove *p = pred[c];
+        if (!p) {
+            DfaMove &m = dfamoves[c];
+            m.target = -1;
+            m.ch = uint16_t(c);
+            m.next = side;
+            side = &m;
+            if (!sidetail)
+                sidetail = &m;
+        } else if (p->next->target == e.target) {
+            DfaMove *m = p->next;
+            p->next = m->next;
+            if (m->next)
+                pred[m->next->ch] = p;
+        }
+    }
+    if (side) {
+        sidetail->next = head->next;
+        head->next = side;
+    }
+}
+
+} // namespace
+
+// Chooses cur's default among the complete states: the best rating wins,
+// ties go to the lower state, and a default is only taken when it spares at
+// least a tenth of cur's moves. Complete states are the only candidates, so
+// the choice depends on the order in which states are completed.
+int32_t choosedefault(int cur, DfaMove *head) {
+    if (!head->next)
+        return -1;
+    // Cleared in full: a stale entry would point into an earlier state's list.
+    for (DfaMove *&p : pred)
+        p = nullptr;
+    int n = 0;
+    for (DfaMove *prev = head, *m = head->next; m; prev = m, m = m->next, n++)
+        pred[m->ch] = prev;
+    trace("State %d, default:\n", cur);
+    uint16_t best = UNUSABLE;
+    int32_t chosen = -1;
+    for (int s = 0; s < dfanext; s++) {
+        if (dfaspace[s].mark != 2)
+            continue;
+        uint16_t r = ratedefault(cur, s, best, n);
+        trace("\t%d rates %u\n", s, unsigned(r));
+        if (r < best) {
+            best = r;
+            chosen = s;
+        }
+    }
+    // Signed 16-bit in the original arithmetic; the values here stay far
+    // inside that range, and a rating above n makes the left side negative.
+    if (best == UNUSABLE || int16_t(10 * (n - int(best))) < n)
+        return -1;
+    usedefault(chosen, head);
+    trace("\t%d chosen\n", int(chosen));
+    return chosen;
+}
+
+// The lowest base at which every move of the list falls into a free slot.
+int32_t findbase(DfaMove *head) {
+    if (!head->next)
+        return -1;
+    int lowest = 255;
+    for (DfaMove *m = head->next; m; m = m->next)
+        lowest = m->ch < lowest ? m->ch : lowest;
+    int32_t limit = limits.movelimit;
+    for (int32_t b = lowfree > lowest ? lowfree - lowest : 0;; b++) {
+        if (b >= limit - 256)
+            fatal("Out of dfa move space: increase %%p from %d", limits.movelimit);
+        bool fits = true;
+        for (DfaMove *m = head->next; m && fits; m = m->next) {
+            int32_t i = b + m->ch;
+            fits = i < limit && moveat(uint32_t(i)).owner == -1;
+        }
+        if (fits)
+            return b;
+    }
+}
+
+// Places the state's row at base b and chains its slots upward.
+void Setbase(int state, int32_t b, DfaMove *head) {
+    trace("Setbase: state %d\n", state);
+    DfaState &d = dfaspace[state];
+    d.base = b;
+    d.firstmove = -1;
+    if (b == -1) {
+        trace("\tno base\n");
+        return;
+    }
+    int32_t high = b;
+    for (DfaMove *m = head->next; m; m = m->next) {
+        int32_t i = b + m->ch;
+        MoveEntry &e = moveat(uint32_t(i));
+        e.target = m->target;
+        e.owner = state;
+        e.link = -1;
+        high = i > high ? i : high;
+        trace("\t%c nets %d\n", m->ch, int(i));
+    }
+    if (high > nxtmax)
+        nxtmax = high;
+    int32_t *prev = &d.firstmove;
+    for (int32_t i = b; i <= high; i++)
+        if (moveat(uint32_t(i)).owner == state) {
+            *prev = i;
+            prev = &moveat(uint32_t(i)).link;
+        }
+    while (lowfree < limits.movelimit && moveat(uint32_t(lowfree)).owner != -1)
+        lowfree++;
+}

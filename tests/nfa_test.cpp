@@ -1,0 +1,261 @@
+// The NFA construction: exact node numbering and contents of the Thompson
+// operations, repetition by slot-range copying, trailing-context marks and
+// the NFA space limit. Fragments are built by calling the operations directly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "automaton/automaton.h"
+#include "driver/driver.h"
+#include "reader/reader.h"
+
+namespace {
+
+class Nfa : public ::testing::Test {
+protected:
+    void SetUp() override {
+        limits.nfalimit = 1000;
+        limits.maxchar = 127;
+        for (int i = 0; i < 256; i++)
+            transtab[i] = uint8_t(i);
+        alloctables();
+    }
+};
+
+NfaFragment *str(const char *s) {
+    return strfrag(reinterpret_cast<const unsigned char *>(s), int(std::string(s).size()));
+}
+
+// Joins a and b as the grammar does: concatenation, then b's record released.
+NfaFragment *cat(NfaFragment *a, NfaFragment *b) {
+    concat(a, b);
+    freefrag(b);
+    return a;
+}
+
+// Builds the operands strictly left to right (argument order is unspecified).
+NfaFragment *seq(const char *a, const char *b) {
+    NfaFragment *f = str(a);
+    return cat(f, str(b));
+}
+NfaFragment *slash(const char *a, NfaFragment *(*trail)()) {
+    NfaFragment *f = str(a);
+    return cat(f, trailfrag(trail()));
+}
+
+// Every slot handed out, as "pos what out0 out1 flags": a literal prints as
+// its character, C<k> is a class node, E epsilon, F final; flags are
+// / (NF_SLASH), T (NF_TRAIL), M (NF_MARK), A (NF_AMBIG).
+std::string dump() {
+    std::string r;
+    for (int i = 1; i < nfanext; i++) {
+        const NfaNode &n = nfaspace[i];
+        r += std::to_string(i) + " ";
+        if (n.type == NODE_EPSILON)
+            r += "E";
+        else if (n.type == NODE_FINAL)
+            r += "F";
+        else if (n.type == NODE_CCL)
+            r += "C" + std::to_string(n.ccl);
+        else if (n.type > 32 && n.type < 127)
+            r += char(n.type);
+        else
+            r += "#" + std::to_string(n.type);
+        for (uint16_t o : n.out)
+            if (o)
+                r += " " + std::to_string(o);
+        const char *names = "/TMA";
+        std::string f;
+        for (int b = 0; b < 4; b++)
+            if (n.flags & (1 << b))
+                f += names[b];
+        if (!f.empty())
+            r += " " + f;
+        r += "; ";
+    }
+    return r;
+}
+
+std::string frag(const NfaFragment *f) {
+    return std::to_string(f->start) + "-" + std::to_string(f->end);
+}
+
+TEST_F(Nfa, StringsClassesAndConcatenation) {
+    struct Case {
+        const char *name;
+        NfaFragment *(*build)();
+        const char *nodes;
+        const char *result;
+    };
+    const Case cases[] = {
+        {"abc", [] { return str("abc"); }, "1 a 2; 2 b 3; 3 c 4; 4 F; ", "1-4"},
+        {"empty string", [] { return str(""); }, "1 E 2; 2 F; ", "1-2"},
+        {"a(b): slot 3 abandoned", [] { return seq("a", "b"); },
+         "1 a 2; 2 b 4; 3 b 4; 4 F; ", "1-4"},
+        {"x[a-z]/y",
+         [] {
+             NfaFragment *f = str("x");
+             f = cat(f, cclfrag(7));
+             return cat(f, trailfrag(str("y")));
+         },
+         "1 x 2; 2 C7 4; 3 C7 4; 4 y 6 /; 5 y 6 /; 6 F T; ", "1-6"},
+        {"a|bc",
+         [] {
+             NfaFragment *f = str("a");
+             return alternate(f, str("bc"));
+         },
+         "1 a 2; 2 E 7; 3 b 4; 4 c 5; 5 E 7; 6 E 1 3; 7 F; ", "6-7"},
+        // the closure's split node 3 is abandoned; 2 becomes the loop node
+        {"a+b",
+         [] {
+             NfaFragment *f = plusfrag(str("a"));
+             return cat(f, str("b"));
+         },
+         "1 a 2; 2 E 1 4; 3 E 1 4; 4 b 6; 5 b 6; 6 F; ", "1-6"},
+        // c's end receives a copy of a's start; the loop still returns to 3
+        {"ca+",
+         [] {
+             NfaFragment *f = str("c");
+             return cat(f, plusfrag(str("a")));
+         },
+         "1 c 2; 2 a 4; 3 a 4; 4 E 3 6; 5 E 3 6; 6 F; ", "1-6"},
+        {"a?", [] { return optfrag(str("a")); },
+         "1 a 2; 2 E 6; 3 E 4; 4 E 6; 5 E 1 3; 6 F; ", "5-6"},
+        {"a*", [] { return closure(str("a")); }, "1 a 2; 2 E 1 4; 3 E 1 4; 4 F; ", "3-4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        nfanext = 1;
+        NfaFragment *f = c.build();
+        EXPECT_EQ(dump(), c.nodes);
+        EXPECT_EQ(frag(f), c.result);
+    }
+}
+
+TEST_F(Nfa, RepeatCopiesTheSlotRange) {
+    struct Case {
+        const char *name;
+        int min, max;
+        const char *nodes;
+    };
+    // r = a: slots 1-2; S = 3, E = 4, then copies of slots 1-2 from 5 up,
+    // built from the last copy backwards.
+    const Case cases[] = {
+        {"a{0}", 0, 0, "1 a 2; 2 F; 3 E 4 4; 4 F; "},
+        {"a{3}", 3, 3, "1 a 2; 2 F; 3 E 9; 4 F; 5 a 6; 6 E 4 4; 7 a 8; 8 E 5; 9 a 10; 10 E 7; "},
+        {"a{5,2}", 5, 2, "1 a 2; 2 F; 3 E 7; 4 F; 5 a 6; 6 E 4; 7 a 8; 8 E 5; "},
+        {"a{0,2}", 0, 2, "1 a 2; 2 F; 3 E 7 4; 4 F; 5 a 6; 6 E 4 4; 7 a 8; 8 E 5 4; "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        nfanext = 1;
+        NfaFragment *f = repeat(str("a"), uint8_t(c.min), uint8_t(c.max));
+        EXPECT_EQ(dump(), c.nodes);
+        EXPECT_EQ(frag(f), "3-4");
+    }
+}
+
+TEST_F(Nfa, RepeatRelocatesAbandonedAndLowerSlots) {
+    // a(b): the range 1-4 includes the abandoned slot 3, copied to 9 with its
+    // reference moved by the same distance 6.
+    NfaFragment *f = repeat(seq("a", "b"), 1, 1);
+    EXPECT_EQ(dump(), "1 a 2; 2 b 4; 3 b 4; 4 F; 5 E 7; 6 F; "
+                      "7 a 8; 8 b 10; 9 b 10; 10 E 6 6; ");
+    EXPECT_EQ(frag(f), "5-6");
+
+    // (a|b){2}: the start 5 lies above the slots 1-4, the range is 1-6.
+    nfanext = 1;
+    f = str("a");
+    f = repeat(alternate(f, str("b")), 2, 2);
+    EXPECT_EQ(dump(), "1 a 2; 2 E 6; 3 b 4; 4 E 6; 5 E 1 3; 6 F; 7 E 19; 8 F; "
+                      "9 a 10; 10 E 14; 11 b 12; 12 E 14; 13 E 9 11; 14 E 8 8; "
+                      "15 a 16; 16 E 20; 17 b 18; 18 E 20; 19 E 15 17; 20 E 13; ");
+    EXPECT_EQ(frag(f), "7-8");
+}
+
+TEST_F(Nfa, LongChainIsCopiedWhole) {
+    limits.nfalimit = 4678;
+    alloctables();
+    std::string s(2000, 'q');
+    s.back() = 'z';
+    NfaFragment *f = repeat(str(s.c_str()), 1, 1);
+    // r: 1-2001; S 2002, E 2003; copy at 2004-4004.
+    EXPECT_EQ(frag(f), "2002-2003");
+    EXPECT_EQ(nfanext, 4005);
+    EXPECT_EQ(nfaspace[2002].out[0], 2004);
+    EXPECT_EQ(nfaspace[4003].type, 'z');
+    EXPECT_EQ(nfaspace[4003].out[0], 4004);
+    EXPECT_EQ(nfaspace[4004].type, NODE_EPSILON);
+    EXPECT_EQ(nfaspace[4004].out[0], 2003);
+    for (int i = 1; i < nfanext; i++)
+        ASSERT_EQ(nfaspace[i].flags & NF_MARK, 0) << i;
+}
+
+TEST_F(Nfa, TrailingContextMarks) {
+    struct Case {
+        const char *name;
+        NfaFragment *(*build)();
+        const char *nodes;
+    };
+    const Case cases[] = {
+        // the b node and the closure's end, since b* may be empty
+        {"a/b*", [] { return slash("a", [] { return closure(str("b")); }); },
+         "1 a 2; 2 E 3 6; 3 b 4 /; 4 E 3 6; 5 E 3 6; 6 F /T; "},
+        // an epsilon-only cycle 5 -> 6 -> 5 inside the trailing part
+        {"a/(b*)*", [] { return slash("a", [] { return closure(closure(str("b"))); }); },
+         "1 a 2; 2 E 5 8; 3 b 4 /; 4 E 3 6; 5 E 3 6; 6 E 5 8; 7 E 5 8; 8 F /T; "},
+        {"a/(b?)*", [] { return slash("a", [] { return closure(optfrag(str("b"))); }); },
+         "1 a 2; 2 E 7 10; 3 b 4 /; 4 E 8; 5 E 6; 6 E 8; 7 E 3 5; 8 E 7 10; 9 E 7 10; 10 F /T; "},
+        {"a$",
+         [] {
+             NfaFragment *f = str("a");
+             return cat(f, eolfrag());
+         }, "1 a 2; 2 #10 4 /; 3 #10 4 /; 4 F T; "},
+        // the end of an alternation carries either side's trailing flag
+        {"(a/b)|c",
+         [] {
+             NfaFragment *f = slash("a", [] { return str("b"); });
+             return alternate(f, str("c"));
+         },
+         "1 a 2; 2 b 4 /; 3 b 4 /; 4 E 8 T; 5 c 6; 6 E 8; 7 E 1 5; 8 F T; "},
+        {"(a/b)*", [] { return closure(slash("a", [] { return str("b"); })); },
+         "1 a 2; 2 b 4 /; 3 b 4 /; 4 E 1 6 T; 5 E 1 6; 6 F T; "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        nfanext = 1;
+        c.build();
+        EXPECT_EQ(dump(), c.nodes);
+    }
+}
+
+TEST_F(Nfa, NodesRecordTheRuleAndLiteralsRaiseMaxchar) {
+    ruletab.resize(2);
+    const unsigned char s[] = {'a', 200, 150};
+    int32_t before = bytetotal;
+    strfrag(s, 3);
+    EXPECT_EQ(nfaspace[1].rule, 2);
+    EXPECT_EQ(nfaspace[4].rule, 2);
+    EXPECT_EQ(limits.maxchar, 200);
+    EXPECT_EQ(bytetotal - before, 16);   // one fragment record: (1 + 1) x 8
+
+    // $ uses the translated newline and leaves maxchar alone
+    transtab[int('\n')] = 230;
+    eolfrag();
+    EXPECT_EQ(nfaspace[5].type, 230);
+    EXPECT_EQ(limits.maxchar, 200);
+}
+
+TEST_F(Nfa, SpaceHoldsTwoNodesFewerThanItsLimit) {
+    for (int i = 0; i < 998; i++)
+        newnode(NODE_FINAL);
+    EXPECT_EQ(nfanext, 999);
+    EXPECT_EXIT(newnode(NODE_FINAL), ::testing::ExitedWithCode(1),
+                "^Out of NFA state space: increase %e from 1000\n$");
+    // a copy that does not fit fails as a whole
+    nfanext = 990;
+    NfaFragment *f = str("abc");   // 990-993
+    EXPECT_EXIT(repeat(f, 1, 1), ::testing::ExitedWithCode(1), "increase %e from 1000");
+}
+
+} // namespace
