@@ -1,0 +1,234 @@
+// The -T listing printers, fed hand-made NFA nodes, classes and DFA states:
+// characters, classes, the NFA walk and the DFA blocks that dfaprint writes.
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "automaton/automaton.h"
+#include "generator/generator.h"
+#include "listing/listing.h"
+#include "reader/reader.h"
+
+namespace {
+
+// lexout captured in memory.
+struct Listing {
+    char *buf = nullptr;
+    size_t size = 0;
+    Listing() { lexout = open_memstream(&buf, &size); }
+    ~Listing() { fclose(lexout); lexout = nullptr; free(buf); }
+    std::string text() { fflush(lexout); std::string t(buf, size); rewind(lexout); return t; }
+};
+
+void setclass(int k, std::vector<int> members)
+{
+    classtab[k] = CharClass{};
+    for (int c : members)
+        classtab[k].bits[c >> 3] |= uint8_t(1 << (c & 7));
+}
+
+std::vector<int> range(int lo, int hi)
+{
+    std::vector<int> v;
+    for (int c = lo; c <= hi; c++) v.push_back(c);
+    return v;
+}
+
+TEST(Printers, CharacterForms)
+{
+    std::pair<int, const char *> cases[] = {
+        {0, "\\0"}, {7, "\\7"}, {8, "\\b"}, {9, "\\t"}, {10, "\\n"}, {11, "\\13"},
+        {12, "\\14"}, {13, "\\r"}, {31, "\\37"}, {32, " "}, {'a', "a"}, {'\\', "\\"},
+        {126, "~"}, {127, "\\177"}, {200, "\\310"}, {255, "\\377"},
+    };
+    Listing l;
+    for (auto [c, want] : cases) {
+        charprint(c);
+        EXPECT_EQ(l.text(), want) << c;
+    }
+}
+
+// Runs of up to five members print one by one, longer runs as first-last;
+// nothing above the highest code is shown.
+TEST(Printers, ClassRuns)
+{
+    struct Case {
+        std::vector<int> members;
+        int maxchar;
+        const char *want;
+    } cases[] = {
+        {[] { auto v = range('0', '9'), w = range('a', 'f'); v.insert(v.end(), w.begin(), w.end()); return v; }(),
+         127, "0-9a-f"},
+        {range('a', 'e'), 127, "abcde"},
+        {range('a', 'f'), 127, "a-f"},
+        {{'\t', '\n'}, 127, "\\t\\n"},
+        {{'x', 200}, 127, "x"},
+        {{'x', 200}, 255, "x\\310"},
+        {range(0, 127), 127, "\\0-\\177"},
+        {range(125, 200), 127, "}~\\177"},
+        {{}, 255, ""},
+    };
+    Listing l;
+    for (const Case &c : cases) {
+        setclass(1, c.members);
+        limits.maxchar = c.maxchar;
+        classprint(1);
+        EXPECT_EQ(l.text(), c.want) << c.want;
+    }
+}
+
+TEST(Printers, NodeSet)
+{
+    uint16_t nodes[] = {2, 5, 17};
+    DfaState s{-1, -1, -1, 0, 2, 3, nodes}, empty{-1, -1, -1, 0, 2, 0, nullptr};
+    Listing l;
+    setprint(lexout, &s);
+    setprint(lexout, &empty);
+    EXPECT_EQ(l.text(), "{ 2 5 17}{}");
+}
+
+void node(int pos, int type, uint16_t o0 = 0, uint16_t o1 = 0, uint8_t flags = 0, uint8_t ccl = 0)
+{
+    nfaspace[pos] = NfaNode{int16_t(type), ccl, flags, 0, {o0, o1}};
+}
+
+void nfaspaces()
+{
+    limits.nfalimit = 50;
+    limits.dfalimit = 10;
+    limits.movelimit = 1024;
+    alloctables();
+    limits.nstart = 1;
+    starttab.assign(1, StartCondition{"INITIAL", SC_INCLUSIVE});
+}
+
+// Rule 0 is x[a-z]/y on line 7; rule 1 (line 9, active nowhere) is an
+// alternation whose shared end node is printed once, at its first visit.
+TEST(NfaListing, RulesAndNodes)
+{
+    nfaspaces();
+    setclass(1, range('a', 'z'));
+    node(1, 'x', 2);
+    node(2, NODE_CCL, 4, 0, 0, 1);
+    node(4, 'y', 6, 0, NF_SLASH);
+    node(6, NODE_FINAL);
+    node(7, NODE_EPSILON, 8, 10);
+    node(8, 'a', 9);
+    node(9, NODE_EPSILON, 12);
+    node(10, '\t', 11);
+    node(11, NODE_EPSILON, 12);
+    node(12, NODE_FINAL);
+    static uint8_t both[2] = {1, 1}, none[2] = {0, 0};
+    ruletab = {RuleEntry{0, 7, 1, both, "t.l"}, RuleEntry{-1, 9, 7, none, "t.l"}};
+    Listing l;
+    nfaprint();
+    EXPECT_EQ(l.text(),
+              "\nNFA for complete syntax\n\n"
+              "Line 7: rule 0, start set 0 1, look-ahead 0\n\n"
+              "state 1\n\tx  2\n\n"
+              "state 2\n\t[a-z]  4\n\n"
+              "state 4\n/\ty  6\n\n"
+              "state 6\n\tfinal state\n\n"
+              "Line 9: rule 1, start set\n\n"
+              "state 7\n\tepsilon 8 and 10\n\n"
+              "state 8\n\ta  9\n\n"
+              "state 9\n\tepsilon 12\n\n"
+              "state 12\n\tfinal state\n\n"
+              "state 10\n\t\\t  11\n\n"
+              "state 11\n\tepsilon 12\n\n"
+              "\n");
+    for (int pos : {1, 2, 4, 6, 7, 8, 9, 10, 11, 12})
+        EXPECT_TRUE(nfaspace[pos].flags & NF_MARK) << pos;
+}
+
+// A long string is a chain of nodes as deep as it is long; the walk must not
+// need a call stack of that depth.
+TEST(NfaListing, LongChainOnSmallStack)
+{
+    const int n = 65000;
+    static std::vector<NfaNode> space(n + 2);
+    nfaspace = space.data();
+    for (int i = 1; i < n; i++)
+        node(i, 'a', uint16_t(i + 1));
+    node(n, NODE_FINAL);
+    lexout = fopen("/dev/null", "w");
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 256 * 1024);
+    pthread_t t;
+    ASSERT_EQ(pthread_create(&t, &attr, [](void *) -> void * { nodeprint(1); return nullptr; }, nullptr), 0);
+    pthread_join(t, nullptr);
+    EXPECT_TRUE(nfaspace[n].flags & NF_MARK);
+}
+
+// Gives state s the row base with the moves (character, target) in
+// ascending character order, chained as the compression chains them.
+void row(int s, int32_t base, std::vector<std::pair<int, int>> moves)
+{
+    dfaspace[s].base = base;
+    int32_t prev = -1;
+    for (auto [c, t] : moves) {
+        int32_t i = base + c;
+        moveat(uint32_t(i)) = MoveEntry{t, s, -1};
+        if (prev < 0) dfaspace[s].firstmove = i;
+        else moveat(uint32_t(prev)).link = i;
+        prev = i;
+        if (i > nxtmax) nxtmax = i;
+    }
+}
+
+// Runs of one, five and six characters, neighbours with different targets,
+// a gap, a state with nothing of its own, and a slot that cancels the
+// default's transition (shown with endst as its target).
+TEST(DfaListing, StatesRunsAndDefaults)
+{
+    nfaspaces();
+    static uint8_t both[2] = {1, 1};
+    ruletab = {RuleEntry{-1, 1, 0, both, "t.l"}, RuleEntry{0, 2, 0, both, "t.l"}};
+    lacount = 1;
+    nfaspace[1] = NfaNode{NODE_FINAL, 0, 0, 0, {0, 0}};
+    nfaspace[2] = NfaNode{'c', 0, NF_SLASH, 1, {3, 0}};
+    nfaspace[3] = NfaNode{NODE_FINAL, 0, 0, 1, {0, 0}};
+    static uint16_t set0[] = {1, 2}, set2[] = {2, 3};
+    endst = 3;
+    dfaspace[0] = DfaState{-1, -1, -1, 0, 2, 2, set0};
+    dfaspace[1] = DfaState{-1, -1, -1, 0, 2, 0, nullptr};
+    dfaspace[2] = DfaState{-1, -1, 0, 0, 2, 2, set2};
+    std::vector<std::pair<int, int>> moves = {{'\t', 2}, {'n', 1}, {'o', 2}, {'q', 1}, {'s', 1}};
+    for (int c = 'a'; c <= 'e'; c++) moves.push_back({c, 1});
+    for (int c = 'g'; c <= 'l'; c++) moves.push_back({c, 2});
+    std::sort(moves.begin(), moves.end());
+    row(0, 0, moves);
+    row(2, 200, {{'a', -1}});
+    startstates = static_cast<uint16_t *>(tablealloc(2, 2, "start states"));
+    char *buf = nullptr;
+    size_t size = 0;
+    Outf = outf = open_memstream(&buf, &size);
+    Listing l;
+    dfaprint();
+    EXPECT_EQ(l.text(),
+              "\nMinimised DFA for complete syntax\n"
+              "start condition 0: state 0\n"
+              "start condition 1: state 0\n"
+              "\nstate 0 { 1 2}, rule 0, look-ahead 1 \n"
+              "\t\\t\t2\n"
+              "\t[abcde]\t1\n"
+              "\t[g-l]\t2\n"
+              "\tn\t1\n"
+              "\to\t2\n"
+              "\tq\t1\n"
+              "\ts\t1\n"
+              "\nstate 1 {}, look-ahead\n"
+              "\nstate 2 { 2 3}, rule 1, look-ahead 1 \n"
+              "\ta\t3\n"
+              "\t.\tsame as 0\n");
+    fclose(Outf);
+    free(buf);
+}
+
+} // namespace
