@@ -1,0 +1,256 @@
+// The table spaces: the counted allocator and its size limit, the %e/%n/%p
+// declarations, the one-time allocation of the NFA, DFA and move spaces, the
+// DFA slot allocator and the statistics report.
+#include <gtest/gtest.h>
+
+#include "automaton/automaton.h"
+#include "driver/driver.h"
+
+namespace {
+
+testing::Matcher<const std::string &> exactly(const std::string &text)
+{
+    return testing::Eq(text);
+}
+
+std::string stats(int nodes, int nfa, int states, int dfa, int moves, int mlimit, long bytes)
+{
+    char buf[256];
+    snprintf(buf, sizeof buf,
+             "%d/%d NFA states (%%e), %d/%d DFA states (%%n)\n"
+             "%d/%d DFA move entries (%%p)\n"
+             "%ld bytes obtained for sets, namelists, and NFA storage\n",
+             nodes, nfa, states, dfa, moves, mlimit, bytes);
+    return buf;
+}
+
+// Gives back what alloctables took, so one test can allocate several times.
+void release()
+{
+    tablefree(nfaspace);
+    tablefree(dfaspace);
+    nfaspace = nullptr;
+    dfaspace = nullptr;
+    for (MoveEntry *&b : moveblocks) {
+        tablefree(b);
+        b = nullptr;
+    }
+}
+
+// Charges of the default spaces: (1000 + 1) x 14, (500 + 1) x 18, and three
+// move blocks of (16384 + 1) x 1.
+const long DEFAULT_BYTES = 14014 + 9018 + 3 * 16385;
+
+}  // namespace
+
+TEST(TableAlloc, RefusesTablesOf65520BytesOrMore)
+{
+    struct Case {
+        uint16_t count, size;
+        const char *name;
+        const char *bytes;
+    };
+    const Case cases[] = {
+        {4679, 14, "nfa nodes (%e)", "65520"},
+        {3639, 18, "dfa nodes (%n)", "65520"},
+        {65519, 1, "NFA set", "65520"},
+        {32767, 4, "dfa construction", "131072"},
+        {65535, 65535, "look-ahead vector", "4294901760"},   // needs all 32 bits, unsigned
+    };
+    for (const Case &c : cases) {
+        std::string want = std::string("Table for ") + c.name + " too large for machine (" +
+                           c.bytes + " bytes)\n";
+        EXPECT_EXIT(tablealloc(c.count, c.size, c.name), testing::ExitedWithCode(1),
+                    exactly(want))
+            << c.count << " x " << c.size;
+    }
+}
+
+TEST(TableAlloc, ChargesOneSpareElement)
+{
+    struct Case {
+        uint16_t count, size;
+        long charged;
+    };
+    const Case cases[] = {
+        {1, 20, 40},           // a definition
+        {0, 8, 8},             // even an empty table is charged its spare element
+        {4678, 14, 65506},     // the largest NFA space
+        {3638, 18, 65502},     // the largest DFA space
+        {65518, 1, 65519},
+    };
+    for (const Case &c : cases) {
+        int32_t before = bytetotal;
+        auto *p = static_cast<unsigned char *>(tablealloc(c.count, c.size, "t"));
+        EXPECT_EQ(bytetotal - before, c.charged) << c.count << " x " << c.size;
+        long zero = 0;
+        for (long i = 0; i < long(c.count) * c.size; i++)
+            zero += p[i] == 0;
+        EXPECT_EQ(zero, long(c.count) * c.size);
+        tablefree(p);
+    }
+    int32_t before = bytetotal;
+    tablecharge(4, 1, "start condition");
+    EXPECT_EQ(bytetotal - before, 5);
+    // A larger record than its nominal size is charged nominally and fully usable.
+    before = bytetotal;
+    auto *nodes = static_cast<NfaNode *>(tablealloc(3, NFA_NODE_BYTES, "t", sizeof(NfaNode)));
+    EXPECT_EQ(bytetotal - before, 4 * NFA_NODE_BYTES);
+    nodes[2].out[1] = 7;
+    tablefree(nodes);
+}
+
+TEST(TableAlloc, OutOfMemoryReportsStatisticsThenStops)
+{
+    tablealloc(1, 20, "definition");
+    EXPECT_EXIT(nomemory("dfa input"), testing::ExitedWithCode(1),
+                exactly("No more memory for dfa input\n" + stats(0, 1000, 0, 500, 0, 2500, 40) +
+                        "cannot continue\n"));
+}
+
+TEST(TableDecl, LettersSetLimitsAndTurnOnStatistics)
+{
+    struct Case {
+        int letter;
+        int16_t n;
+        bool noverbose;
+        uint16_t nfa, dfa, moves;
+        std::string err;
+    };
+    const Case cases[] = {
+        {'e', 2000, false, 2000, 500, 2500, ""},
+        {'n', 30, false, 1000, 30, 2500, ""},
+        {'p', 100, false, 1000, 500, 266, ""},        // never below 266
+        {'p', 266, false, 1000, 500, 266, ""},
+        {'p', 267, false, 1000, 500, 267, ""},
+        {'p', 0, false, 1000, 500, 266, ""},
+        {'p', int16_t(-24576), false, 1000, 500, 40960, ""},   // 40960 taken unsigned
+        {'k', 500, false, 1000, 500, 2500, ""},
+        {'o', 500, false, 1000, 500, 2500, ""},
+        {'a', 2000, false, 1000, 500, 2500, ""},
+        {'e', 2000, true, 2000, 500, 2500, ""},
+        {'x', 5, false, 1000, 500, 2500, "t.l 4: (Warning) ignoring %x\n"},
+        {'q', 5, true, 1000, 500, 2500, "t.l 4: (Warning) ignoring %q\n"},
+    };
+    curname = "t.l";
+    curline = 4;
+    for (const Case &c : cases) {
+        opts = RunOptions();
+        opts.noverbose = c.noverbose;
+        limits = TableLimits();
+        testing::internal::CaptureStderr();
+        tabledecl(c.letter, c.n);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err) << char(c.letter) << c.n;
+        EXPECT_EQ(opts.verbose, !c.noverbose) << char(c.letter) << c.n;
+        EXPECT_EQ(limits.nfalimit, c.nfa) << char(c.letter) << c.n;
+        EXPECT_EQ(limits.dfalimit, c.dfa) << char(c.letter) << c.n;
+        EXPECT_EQ(limits.movelimit, c.moves) << char(c.letter) << c.n;
+    }
+    EXPECT_EQ(errcount, 0);
+}
+
+TEST(AllocTables, DefaultSpaces)
+{
+    nfanext = 9;
+    dfanext = 9;
+    alloctables();
+    EXPECT_EQ(bytetotal, DEFAULT_BYTES);
+    EXPECT_EQ(nfanext, 1);
+    EXPECT_EQ(dfanext, 0);
+    // Every slot is usable (the sanitizer build checks the bounds).
+    nfaspace[999].out[1] = 1;
+    dfaspace[499].deflt = 1;
+    for (int i = 0; i < 3; i++)
+        ASSERT_NE(moveblocks[i], nullptr) << i;
+    EXPECT_EQ(moveblocks[3], nullptr);
+    int notfree = 0;
+    for (uint32_t i = 0; i < 3 * MOVE_BLOCK; i++) {
+        const MoveEntry &m = moveat(i);
+        notfree += m.target != -1 || m.owner != -1 || m.link != -1;
+    }
+    EXPECT_EQ(notfree, 0);
+}
+
+TEST(AllocTables, MoveBlocksFollowTheMoveLimit)
+{
+    struct Case {
+        int16_t decl;
+        int blocks;
+    };
+    const Case cases[] = {
+        {100, 1},
+        {1024, 1},
+        {1025, 2},
+        {2048, 2},
+        {32767, 32},
+        {int16_t(-24576), 40},   // 40960 entries: the most there can be
+    };
+    for (const Case &c : cases) {
+        limits = TableLimits();
+        tabledecl('p', c.decl);
+        int32_t before = bytetotal;
+        alloctables();
+        EXPECT_EQ(bytetotal - before, 14014 + 9018 + c.blocks * 16385) << c.decl;
+        EXPECT_NE(moveblocks[c.blocks - 1], nullptr) << c.decl;
+        if (c.blocks < MOVE_BLOCKS) {
+            EXPECT_EQ(moveblocks[c.blocks], nullptr) << c.decl;
+        }
+        release();
+    }
+}
+
+TEST(AllocTables, MoreThanFortyBlocksIsFatal)
+{
+    const std::pair<int16_t, const char *> cases[] = {
+        {int16_t(-24575), "40961"},
+        {int16_t(-1), "65535"},
+    };
+    for (const auto &c : cases) {
+        tabledecl('p', c.first);
+        EXPECT_EXIT(alloctables(), testing::ExitedWithCode(1),
+                    exactly(std::string("Too many move (%p) entries: ") + c.second + "\n\n"));
+    }
+}
+
+TEST(AllocTables, NfaAndDfaLimitsAtTheTableSize)
+{
+    tabledecl('e', 4679);
+    EXPECT_EXIT(alloctables(), testing::ExitedWithCode(1),
+                exactly("Table for nfa nodes (%e) too large for machine (65520 bytes)\n"));
+    limits = TableLimits();
+    tabledecl('n', 3639);
+    EXPECT_EXIT(alloctables(), testing::ExitedWithCode(1),
+                exactly("Table for dfa nodes (%n) too large for machine (65520 bytes)\n"));
+    limits = TableLimits();
+    tabledecl('e', 4678);
+    tabledecl('n', 3638);
+    alloctables();
+    EXPECT_EQ(bytetotal, 65506 + 65502 + 3 * 16385);
+}
+
+TEST(NewState, HandsOutExactlyTheLimit)
+{
+    tabledecl('n', 3);
+    alloctables();
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(newstate(), i);
+    EXPECT_EXIT(newstate(), testing::ExitedWithCode(1),
+                exactly("Out of DFA state space: increase %n from 3\n"));
+}
+
+TEST(PrintStats, BeforeAndAfterTheSpacesExist)
+{
+    testing::internal::CaptureStderr();
+    printstats();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), stats(0, 1000, 0, 500, 0, 2500, 0));
+
+    alloctables();
+    nfanext = 58;   // 57 nodes created; slot 0 counts
+    for (int i = 0; i < 12; i++)
+        newstate();
+    nxtmax = 300;
+    testing::internal::CaptureStderr();
+    printstats();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              stats(58, 1000, 12, 500, 300, 2500, DEFAULT_BYTES));
+}
