@@ -1,14 +1,195 @@
-// STUB: replaced by the reader work (action file).
-#include "reader/reader.h"
+// The action file: the four code sections of a specification (definitions
+// code, rules-section head code, rule actions, user code) collected in memory
+// while the parser runs, and read back by the scanner assembly.
 #include <cstdlib>
-#define STUB { abort(); }
+#include <cstring>
+#include <vector>
+
+#include "driver/driver.h"
+#include "generator/generator.h"
+#include "reader/reader.h"
+
 FILE *actfile;
 int32_t sectionpos[6];
-void actopen() STUB
-bool actflush() STUB
-FILE *actreader() STUB
-void actclose() {}
-int32_t actpos() STUB
-void copycode() STUB
-void copyaction() STUB
-void copyusercode() STUB
+
+static char *actbuf;      // the bytes written, owned by the write stream
+static size_t actsize;    // their number, valid after a flush
+
+// A read stream and the copy of the bytes it reads.
+struct ActReader {
+    FILE *stream;
+    char *bytes;
+};
+static std::vector<ActReader> readers;
+
+void actopen()
+{
+    actfile = open_memstream(&actbuf, &actsize);
+    if (!actfile)
+        fatal("Cannot open %sfile '%s'", "temporary ", "lex action file");
+}
+
+bool actflush() { return actfile && fflush(actfile) == 0 && !ferror(actfile); }
+
+FILE *actreader()
+{
+    if (!actflush())
+        return nullptr;
+    // A copy, so that later writes cannot move the bytes under the reader;
+    // one spare byte keeps the buffer non-empty for fmemopen.
+    char *bytes = static_cast<char *>(malloc(actsize + 1));
+    if (!bytes)
+        nomemory("lex action file");
+    memcpy(bytes, actbuf, actsize);
+    FILE *f = fmemopen(bytes, actsize, "r");
+    if (!f && actsize == 0)
+        f = fopen("/dev/null", "r");   // an empty stream where fmemopen refuses size 0
+    if (!f) {
+        free(bytes);
+        return nullptr;
+    }
+    readers.push_back({f, bytes});
+    return f;
+}
+
+void actclose()
+{
+    for (ActReader &r : readers) {
+        fclose(r.stream);
+        free(r.bytes);
+    }
+    readers.clear();
+    if (actfile)
+        fclose(actfile);
+    actfile = nullptr;
+    free(actbuf);
+    actbuf = nullptr;
+    actsize = 0;
+}
+
+int32_t actpos() { return actfile ? int32_t(ftell(actfile)) : 0; }
+
+// After LCODE: a line directive, then the text up to the next "%}", which
+// is consumed. The end of input inside the block ends the run.
+void copycode()
+{
+    linedirective(actfile);
+    int16_t start = curline;
+    for (;;) {
+        int c = nextchar();
+        if (c == -1) {
+            curline = start;
+            message("%s", "Incomplete %{ declaration");
+            stoprun();
+        }
+        if (c == '%') {
+            int d = nextchar();
+            if (d == '}')
+                return;
+            pushback(d);
+        }
+        putc(c, actfile);
+    }
+}
+
+// Copies quoted text after its opening quote q. False at the end of input.
+static bool copyquoted(int q)
+{
+    for (;;) {
+        int x = nextchar();
+        if (x == -1)
+            return false;
+        putc(x, actfile);
+        if (x == q)
+            return true;
+        if (x == '\\') {
+            int y = nextchar();
+            if (y == -1) {
+                message("End of file in string");
+                return false;
+            }
+            putc(y, actfile);
+        }
+    }
+}
+
+// Copies a comment after its opener up to and including the closer. False
+// at the end of input.
+static bool copycomment(const char *close)
+{
+    int matched = 0;   // characters of close matched by the last ones written
+    while (matched < 2) {
+        int x = nextchar();
+        if (x == -1)
+            return false;
+        putc(x, actfile);
+        if (x == close[matched])
+            matched++;
+        else
+            matched = x == close[0] ? 1 : 0;
+    }
+    return true;
+}
+
+// Ends a newline of an action: true when the action is over, that is, no
+// brace is open and the next line does not begin with a blank or a tab.
+static bool actionends(int depth)
+{
+    int next = nextchar();
+    pushback(next);
+    return depth <= 0 && next != ' ' && next != '\t';
+}
+
+// An action or an indented code line group, from its first character through
+// the newline that ends it, after a tab. Turbo Pascal leaves out the braces
+// that are not inside quoted text or comments.
+void copyaction()
+{
+    const LanguageStrings &l = lang();
+    bool pascal = opts.language == LANG_PASCAL;
+    int16_t start = curline;
+    int depth = 0;   // open braces; a stray '}' may make it negative
+    putc('\t', actfile);
+    for (;;) {
+        int c = nextchar();
+        bool ok = c != -1;
+        if (ok && !(pascal && (c == '{' || c == '}')))
+            putc(c, actfile);
+        if (c == '\n') {
+            if (actionends(depth))
+                return;
+        } else if (c == '"' || c == '\'') {
+            ok = copyquoted(c);
+        } else if (c == '{') {
+            depth++;
+        } else if (c == '}') {
+            depth--;
+        } else if (ok && c == l.commentopen[0]) {
+            int d = nextchar();
+            if (d == l.commentopen[1]) {
+                putc(d, actfile);
+                ok = copycomment(l.commentclose);
+            } else if (d == -1) {
+                ok = false;
+            } else {
+                pushback(d);
+            }
+        }
+        if (!ok) {
+            curline = start;
+            message("End of file in action");
+            return;
+        }
+    }
+}
+
+// usercode -> SECTION: the rest of the "%%" line is dropped, then a line
+// directive and every remaining character of the input.
+void copyusercode()
+{
+    restofline();
+    linedirective(actfile);
+    int c;
+    while ((c = nextchar()) != -1)
+        putc(c, actfile);
+}

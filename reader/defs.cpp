@@ -1,14 +1,81 @@
-// STUB: replaced by the reader work (definitions, start conditions, translations).
+// The stores of the definitions section: definitions (deflist and the
+// expansion stack), start conditions and their StartSets, and the %T
+// translation table. Filled by the grammar's actions, read by the scanner.
+#include <deque>
+#include <string>
+
+#include "driver/driver.h"
 #include "reader/reader.h"
-#include <cstdlib>
-#define STUB { abort(); }
+
 Definition *deflist, *expstack;
 std::vector<StartCondition> starttab;
-int sckind;
+int sckind = SC_INCLUSIVE;
 uint8_t transtab[256];
 bool transgiven;
-Definition *lookupdef(const std::string &) STUB
-int newstartcond(const char *) STUB
-uint8_t *newstartset() STUB
-void definition(const std::string &) STUB
-void translation(int) STUB
+
+static std::deque<Definition> defstore;   // the records deflist links; never moved
+
+// A count for the table allocator, which takes 16 bits: a larger one is
+// refused there as too large instead of wrapping to a small one.
+static uint16_t tablecount(size_t n) { return n > UINT16_MAX ? UINT16_MAX : uint16_t(n); }
+
+Definition *lookupdef(const std::string &name)
+{
+    for (Definition *d = deflist; d; d = d->next)
+        if (d->name == name)
+            return d;
+    tablecharge(1, 20, "definition");
+    defstore.emplace_back();
+    Definition *d = &defstore.back();
+    d->name = name;
+    d->next = deflist;
+    deflist = d;
+    return d;
+}
+
+int newstartcond(const char *name)
+{
+    std::string text = name;
+    tablecharge(tablecount(text.size() + 1), 1, "start condition");
+    starttab.push_back({text, int16_t(sckind)});
+    limits.nstart = int(starttab.size());
+    return limits.nstart - 1;
+}
+
+uint8_t *newstartset()
+{
+    return static_cast<uint8_t *>(
+        tablealloc(tablecount(2 * starttab.size()), 1, "start condition"));
+}
+
+// defline -> NAME blank: the rest of the line is the value.
+void definition(const std::string &name)
+{
+    std::string copy = name;   // the caller's text may be tokbuf itself
+    Definition *d = lookupdef(copy);
+    if (d->hasvalue)
+        message("?redefined %s", copy.c_str());
+    d->value = restofline();
+    d->hasvalue = true;
+    if (d->value.empty())
+        message("?empty definition of %s", copy.c_str());
+}
+
+// translines -> translines NUMBER blank: the characters that follow, up to
+// the newline, translate to code.
+void translation(int code)
+{
+    if (code < 0 || code > 255) {
+        message("?translation code %d not valid unsigned char", code);
+        return;
+    }
+    if (code > limits.maxchar)
+        limits.maxchar = code;
+    int x;
+    while ((x = escchar('\n')) != -1) {
+        int c = x & 0xFF;
+        if (transtab[c] != 0)
+            message("duplicate translation on '%c'", c);
+        transtab[c] = uint8_t(code);
+    }
+}

@@ -1,15 +1,103 @@
-// STUB: replaced by the reader work (character source, scanner).
+// The character source of the reader: the input files read one after another
+// as one stream, the one-character push-back slot and the stack of {NAME}
+// expansions in front of them. Used by the token scanner, the class reader,
+// the definition actions and the action-file copiers.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
 #include "reader/reader.h"
-#include <cstdlib>
-#define STUB { abort(); }
+
 int scanmode = SCAN_NAMES;
 std::string tokbuf;
 int tokval, toklen;
 bool tokoverflow;
-void setinput(int, char **) STUB
-bool nextfile() STUB
-int nextchar() STUB
-void pushback(int) STUB
-int escchar(int) STUB
-const char *restofline() STUB
-int gettoken() STUB
+
+static std::vector<std::string> inputs;   // input names in command-line order
+static size_t nextinput;                  // index of the next name to open
+static FILE *input;                       // stream being read, or none
+static int slot;                          // push-back slot; 0 = empty
+static bool exhausted;                    // every input has been read
+
+void setinput(int count, char **names)
+{
+    inputs.clear();
+    for (int i = 0; i < count; i++)
+        inputs.push_back(names[i]);
+    if (inputs.empty())
+        inputs.push_back("-");
+    nextinput = 0;
+    input = nullptr;
+    slot = 0;
+    exhausted = false;
+}
+
+bool nextfile()
+{
+    if (nextinput >= inputs.size())
+        return false;
+    const std::string &name = inputs[nextinput++];
+    curline = 1;
+    if (name == "-") {
+        curname = "stdin";
+        input = stdin;
+        return true;
+    }
+    input = fopen(name.c_str(), "r");
+    if (!input)
+        fatal("%s: cannot open input file", name.c_str());
+    curname = name;
+    return true;
+}
+
+void pushback(int c) { slot = c; }
+
+// The next character of the innermost expansion, popping the expansions that
+// are used up; -1 when no expansion is left. A NUL ends a value, as it would
+// end the copied text.
+static int expchar()
+{
+    while (expstack) {
+        Definition *d = expstack;
+        if (d->readpos < d->value.size() && d->value[d->readpos] != '\0')
+            return (unsigned char)d->value[d->readpos++];
+        expstack = d->outer;
+        d->outer = nullptr;
+        d->expanding = false;
+    }
+    return -1;
+}
+
+// The next byte of the input files, going on to the next file at the end of
+// each; -1 for good once the last has ended.
+static int filechar()
+{
+    while (!exhausted) {
+        int c = input ? getc(input) : EOF;
+        if (c != EOF) {
+            if (c == '\n')
+                curline = int16_t(curline + 1);   // 16-bit counter, wraps
+            return c;
+        }
+        if (input && input != stdin)
+            fclose(input);
+        input = nullptr;
+        if (!nextfile())
+            exhausted = true;
+    }
+    return -1;
+}
+
+int nextchar()
+{
+    if (slot != 0) {
+        int c = slot;
+        slot = 0;
+        return c;
+    }
+    if (expstack)
+        if (int c = expchar(); c >= 0)
+            return c;
+    return filechar();
+}
