@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""The scanner and generator benchmark; bench/run builds lex and calls this.
+
+Usage: bench.py --lex PATH --out DIR [--rounds N] [--sizes A,B,...] [--profile]
+Builds the C tokenizer three ways (lex to C, lex to C++, by hand) in DIR/scan,
+checks them on the hand-worked cases of check.py and on the full corpus
+(identical counts), then prints: instructions per input byte under callgrind
+on the 1 MiB slice (an empty input's count subtracted), the median wall time
+of interleaved runs over the 16 MiB corpus, the generator's time on
+specifications of 25 to 500 rules beside `cc -O0 -c` of what it wrote, and
+whether each target holds. --profile adds the costliest source lines of the
+generated C scanner and of the generator on the largest specification.
+"""
+import argparse
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import check  # noqa: E402
+import corpus  # noqa: E402
+import specgen  # noqa: E402
+
+CC = os.environ.get("CC", "cc")
+CXX = os.environ.get("CXX", "c++")
+COPT = os.environ.get("BENCH_CFLAGS", "-O2 -g").split()
+MAXLIMITS = {"e": 4678, "n": 3638, "p": 32767}
+DEFLIMITS = {"e": 1000, "n": 500, "p": 2500}
+
+
+def sh(cmd, cwd=None, stdin=None, quiet=False):
+    """Runs cmd; stops the benchmark with its output when it fails."""
+    r = subprocess.run(cmd, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE,
+                       stderr=subprocess.PIPE)
+    if r.returncode != 0 and not quiet:
+        sys.stderr.write(r.stdout.decode(errors="replace") + r.stderr.decode(errors="replace"))
+        sys.exit("bench: failed (status %d): %s" % (r.returncode, " ".join(cmd)))
+    return r
+
+
+def build_scanners(lex, out):
+    """The three tokenizers; returns {name: argv}."""
+    spec = os.path.join(HERE, "ctok.l")
+    inc = ["-I", HERE]
+    progs = {}
+    d = os.path.join(out, "scan", "c")
+    os.makedirs(d, exist_ok=True)
+    sh([lex, "-n", spec], cwd=d)
+    sh([CC] + COPT + inc + ["-o", "ctok", "lex_yy.c"], cwd=d)
+    progs["generated C"] = [os.path.join(d, "ctok")]
+    d = os.path.join(out, "scan", "cpp")
+    os.makedirs(d, exist_ok=True)
+    sh([lex, "-n", "-LC", spec], cwd=d)
+    sh([CXX] + COPT + inc + ["-I", ".", "-o", "ctok", "lex_yy.cpp"], cwd=d)
+    progs["generated C++"] = [os.path.join(d, "ctok")]
+    d = os.path.join(out, "scan", "hand")
+    os.makedirs(d, exist_ok=True)
+    sh([CC] + COPT + ["-std=c11", "-o", "handtok", os.path.join(HERE, "handtok.c")], cwd=d)
+    progs["hand-written"] = [os.path.join(d, "handtok")]
+    return progs
+
+
+def check_scanners(progs, full):
+    """Hand-worked cases for each, then identical counts on the corpus."""
+    for name, argv in progs.items():
+        if subprocess.run([sys.executable, os.path.join(HERE, "check.py")] + argv).returncode:
+            sys.exit("bench: %s fails its cases" % name)
+    outs = {}
+    for name, argv in progs.items():
+        with open(full, "rb") as f:
+            outs[name] = sh(argv, stdin=f).stdout
+    first = next(iter(outs.values()))
+    for name, text in outs.items():
+        if text != first:
+            sys.stderr.write("%s:\n%s\n" % (name, text.decode()))
+            sys.stderr.write("hand-written:\n%s\n" % outs["hand-written"].decode())
+            sys.exit("bench: %s counts differ on the corpus" % name)
+    return first.decode()
+
+
+def callgrind(argv, infile, outfile):
+    """Instructions executed by argv reading infile."""
+    with open(infile, "rb") as f:
+        sh(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + outfile] + argv,
+           stdin=f)
+    with open(outfile) as f:
+        for line in f:
+            if line.startswith(("totals:", "summary:")):
+                return int(line.split()[1])
+    sys.exit("bench: no totals in " + outfile)
+
+
+def instructions(progs, cdir, out):
+    """Instructions per byte of the slice, start-up subtracted."""
+    size = os.path.getsize(os.path.join(cdir, "slice.h"))
+    res = {}
+    for name, argv in progs.items():
+        tag = name.replace(" ", "_").replace("+", "p")
+        base = callgrind(argv, os.path.join(cdir, "empty.h"),
+                         os.path.join(out, "callgrind.%s.empty" % tag))
+        full = callgrind(argv, os.path.join(cdir, "slice.h"),
+                         os.path.join(out, "callgrind.%s.slice" % tag))
+        res[name] = (full - base) / size
+    return res
+
+
+def wall(argv, infile):
+    with open(infile, "rb") as f:
+        t = time.perf_counter()
+        r = subprocess.run(argv, stdin=f, stdout=subprocess.DEVNULL)
+        t = time.perf_counter() - t
+    if r.returncode:
+        sys.exit("bench: %s failed" % argv[0])
+    return t
+
+
+def walltimes(progs, infile, rounds):
+    """Median seconds per program over rounds; each round runs every
+    program once, in an order that rotates from round to round."""
+    names = list(progs)
+    times = {n: [] for n in names}
+    for r in range(rounds):
+        for i in range(len(names)):
+            n = names[(r + i) % len(names)]
+            times[n].append(wall(progs[n], infile))
+    return {n: statistics.median(t) for n, t in times.items()}
+
+
+def fitlimits(lex, rules, d):
+    """Table sizes with which the generator accepts the specification:
+    the defaults, raised (doubled, up to the largest allowed) for as long
+    as the generator asks for more. Returns the limits and the -v report."""
+    lim = dict(DEFLIMITS)
+    spec = os.path.join(d, "spec.l")
+    while True:
+        with open(spec, "w") as f:
+            f.write(specgen.spec(rules, [lim["e"], lim["n"], lim["p"]]))
+        r = sh([lex, "-v", "-o", "out.c", spec], cwd=d, quiet=True)
+        err = r.stderr.decode(errors="replace")
+        m = re.search(r"increase %(\w) from", err)
+        if r.returncode == 0:
+            return lim, err
+        if not m or lim[m.group(1)] >= MAXLIMITS[m.group(1)]:
+            sys.exit("bench: the generator fails on %d rules:\n%s" % (rules, err))
+        k = m.group(1)
+        lim[k] = min(MAXLIMITS[k], lim[k] * 2)
+
+
+def median_time(argv, cwd, n):
+    ts = []
+    for _ in range(n):
+        t = time.perf_counter()
+        sh(argv, cwd=cwd)
+        ts.append(time.perf_counter() - t)
+    return statistics.median(ts)
+
+
+def genscale(lex, out, sizes):
+    """Per size: rules, limits, states, lex time, cc -O0 -c time."""
+    rows = []
+    for n in sizes:
+        d = os.path.join(out, "gen", str(n))
+        os.makedirs(d, exist_ok=True)
+        lim, report = fitlimits(lex, n, d)
+        m = re.search(r"(\d+)/\d+ DFA states", report)
+        states = int(m.group(1)) if m else -1
+        m = re.search(r"(\d+)/\d+ DFA move entries", report)
+        moves = int(m.group(1)) if m else -1
+        tlex = median_time([lex, "-n", "-o", "out.c", "spec.l"], d, 7)
+        tcc = median_time([CC, "-O0", "-c", "-o", "out.o", "out.c"], d, 5)
+        rows.append(dict(rules=n, lim=lim, states=states, moves=moves, lex=tlex, cc=tcc))
+    return rows
+
+
+def profile(argv, infile, outfile, top):
+    """The costliest source lines of argv on infile, from callgrind."""
+    with open(infile, "rb") as f:
+        sh(["valgrind", "--tool=callgrind", "--dump-instr=no",
+            "--callgrind-out-file=" + outfile] + argv, stdin=f)
+    r = sh(["callgrind_annotate", "--auto=no", "--threshold=99", outfile])
+    lines = r.stdout.decode(errors="replace").splitlines()
+    keep = [l for l in lines if re.match(r"\s*[\d,]+ \(", l)]
+    return "\n".join(keep[:top])
+
+
+def yesno(ok):
+    return "holds" if ok else "FAILS"
+
+
+def report(cdir, counts, ins, wt, rows):
+    full = os.path.getsize(os.path.join(cdir, "full.h"))
+    sl = os.path.getsize(os.path.join(cdir, "slice.h"))
+    nfiles = sum(1 for _ in open(os.path.join(cdir, "files.txt")))
+    total = counts.split()[-1]
+    hand = "hand-written"
+    print()
+    print("corpus: %d bytes from %d headers (%s tokens); slice %d bytes" % (full, nfiles, total, sl))
+    print()
+    print("%-16s %12s %9s %12s %9s" % ("scanner", "instr/byte", "vs hand", "wall (ms)", "vs hand"))
+    for name in ("hand-written", "generated C", "generated C++"):
+        print("%-16s %12.2f %9.2f %12.1f %9.2f" % (
+            name, ins[name], ins[name] / ins[hand], wt[name] * 1000, wt[name] / wt[hand]))
+    cxx_i = ins["generated C++"] / ins["generated C"]
+    cxx_w = wt["generated C++"] / wt["generated C"]
+    print("%-16s %12s %9.2f %12s %9.2f" % ("C++ vs C", "", cxx_i, "", cxx_w))
+    print()
+    print("%6s %18s %7s %7s %10s %10s %7s %10s" % (
+        "rules", "%e/%n/%p", "states", "moves", "lex (ms)", "cc -O0 -c", "lex/cc", "lex/rule"))
+    for r in rows:
+        lim = "%d/%d/%d" % (r["lim"]["e"], r["lim"]["n"], r["lim"]["p"])
+        print("%6d %18s %7d %7d %10.1f %10.1f %7.2f %8.0fus" % (
+            r["rules"], lim, r["states"], r["moves"], r["lex"] * 1000, r["cc"] * 1000,
+            r["lex"] / r["cc"], r["lex"] / r["rules"] * 1e6))
+    print()
+    ci = ins["generated C"] / ins[hand]
+    cw = wt["generated C"] / wt[hand]
+    faster = all(r["lex"] < r["cc"] for r in rows)
+    print("targets:")
+    print("  generated C instructions/byte <= 1.5 x hand-written: %s (%.2f)" % (yesno(ci <= 1.5), ci))
+    print("  generated C wall time <= 1.5 x hand-written:         %s (%.2f)" % (yesno(cw <= 1.5), cw))
+    print("  C++ scanner within 10%% of the C scanner:             %s (%.2f, %.2f)" % (
+        yesno(abs(cxx_i - 1) <= 0.10 and abs(cxx_w - 1) <= 0.10), cxx_i, cxx_w))
+    print("  generator faster than cc -O0 -c at every size:       %s (worst %.2f)" % (
+        yesno(faster), max(r["lex"] / r["cc"] for r in rows)))
+    if len(rows) >= 2:
+        a, b = rows[len(rows) // 2 - 1], rows[-1]
+        k = (b["lex"] / a["lex"]) / (b["rules"] / a["rules"])
+        print("  generator time about linear in the rules:            %s "
+              "(time grows %.2f x as fast as the rules from %d to %d)" % (
+                  yesno(k <= 1.25), k, a["rules"], b["rules"]))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--lex", required=True)
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--rounds", type=int, default=15)
+    ap.add_argument("--sizes", default="25,50,100,200,300,400,500")
+    ap.add_argument("--profile", action="store_true")
+    a = ap.parse_args()
+    lex = os.path.abspath(a.lex)
+    out = os.path.abspath(a.out)
+    cdir = os.path.join(out, "corpus")
+    if not shutil.which("valgrind"):
+        sys.exit("bench: valgrind is needed (apt-get install valgrind)")
+    corpus.build(cdir)
+    progs = build_scanners(lex, out)
+    counts = check_scanners(progs, os.path.join(cdir, "full.h"))
+    print("counts on the corpus (all three agree):")
+    print(counts, end="")
+    ins = instructions(progs, cdir, out)
+    wt = walltimes(progs, os.path.join(cdir, "full.h"), a.rounds)
+    rows = genscale(lex, out, [int(s) for s in a.sizes.split(",")])
+    report(cdir, counts, ins, wt, rows)
+    if a.profile:
+        print("\ncostliest lines, generated C scanner on the slice:")
+        print(profile(progs["generated C"], os.path.join(cdir, "slice.h"),
+                      os.path.join(out, "profile.scanner"), 25))
+        big = os.path.join(out, "gen", str(rows[-1]["rules"]))
+        print("\ncostliest lines, generator on %d rules:" % rows[-1]["rules"])
+        print(profile([lex, "-n", "-o", os.path.join(big, "prof.c"), os.path.join(big, "spec.l")],
+                      os.devnull, os.path.join(out, "profile.lex"), 25))
+
+
+if __name__ == "__main__":
+    main()
