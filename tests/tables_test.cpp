@@ -102,7 +102,7 @@ TEST(TableAlloc, ChargesOneSpareElement)
 
 TEST(TableAlloc, OutOfMemoryReportsStatisticsThenStops)
 {
-    tablealloc(1, 20, "definition");
+    tablecharge(1, 20, "definition");
     EXPECT_EXIT(nomemory("dfa input"), testing::ExitedWithCode(1),
                 exactly("No more memory for dfa input\n" + stats(0, 1000, 0, 500, 0, 2500, 40) +
                         "cannot continue\n"));
