@@ -1,0 +1,173 @@
+// Bracket expressions, the class of '.', and the deduplicating class table.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "reader/reader.h"
+#include "support/run.h"
+
+namespace {
+
+class Classes : public ::testing::Test {
+public:
+    Scratch dir;
+    void SetUp() override
+    {
+        ASSERT_EQ(chdir(dir.dir.c_str()), 0);
+        for (int i = 0; i < 256; i++)
+            transtab[i] = uint8_t(i);
+    }
+    // The text after a '[' as the whole input, in the file a.l.
+    void input(const std::string &text)
+    {
+        dir.write("a.l", text);
+        char name[] = "a.l";
+        char *names[] = {name};
+        setinput(1, names);
+        ASSERT_TRUE(nextfile());
+    }
+};
+
+std::string code(int c)
+{
+    return c > 32 && c < 127 ? std::string(1, char(c)) : "#" + std::to_string(c);
+}
+
+// The members of class k as runs: "a-c #10 z".
+std::string members(int k)
+{
+    std::string out;
+    for (int c = 0; c < 256; c++) {
+        if (!inclass(k, c))
+            continue;
+        int last = c;
+        while (last < 255 && inclass(k, last + 1))
+            last++;
+        out += (out.empty() ? "" : " ") + code(c) + (last > c ? "-" + code(last) : "");
+        c = last;
+    }
+    return out;
+}
+
+CharClass single(int c)
+{
+    CharClass cc = {};
+    cc.bits[c >> 3] = uint8_t(1 << (c & 7));
+    return cc;
+}
+
+const char *const WARNING = "a.l 1: (Warning) possibly non-portable character class\n";
+
+TEST_F(Classes, BracketExpressions)
+{
+    struct Case {
+        const char *in;        // after the '['
+        const char *members;
+        const char *messages;
+        int next;              // the character left after the class
+    };
+    const std::vector<Case> cases = {
+        {"abc]", "a-c", "", -1},
+        {"-a]", "- a", "", -1},
+        {"a-]", "- a", "", -1},
+        {"a\\-z]", "- a z", "", -1},
+        {"a-c-e]", "- a-c e", "", -1},
+        {"5-\\9]", "5-9", "", -1},
+        {"z-a]", "z", "", -1},
+        {"a-Z]", "a", WARNING, -1},
+        {"0-z]", "0-z", WARNING, -1},
+        {"+-/]", "+-/", WARNING, -1},
+        {"\\x81-\\xa0]", "#129-#160", "", -1},
+        {"\\x80-\\x81]", "#128-#129", WARNING, -1},
+        {"^a]", "#0-` b-#255", "", -1},
+        {"^]", "#0-#255", "", -1},
+        {"^^]", "#0-] _-#255", "", -1},
+        {"\\^a]", "^ a", "", -1},
+        {"]a]", "", "", 'a'},
+        {"\\n\\t\\x41]", "#9-#10 A", "", -1},
+        {"\\]]x", "]", "", 'x'},
+        {"ab", "a-b", "a.l 1: End of file in string\n", -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.in);
+        input(c.in);
+        testing::internal::CaptureStderr();
+        int k = bracketclass();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.messages);
+        EXPECT_EQ(members(k), c.members);
+        EXPECT_EQ(nextchar(), c.next);
+    }
+}
+
+TEST_F(Classes, RangesRunOverInputCodesThroughTheTranslation)
+{
+    for (uint8_t &t : transtab)
+        t = 0;
+    transtab['a'] = 5;
+    transtab['b'] = 3;
+    transtab['c'] = 9;
+    input("a-c][^a-c][x]");
+    EXPECT_EQ(members(bracketclass()), "#3 #5 #9");
+    ASSERT_EQ(nextchar(), '[');
+    EXPECT_EQ(members(bracketclass()), "#0-#2 #4 #6-#8 #10-#255");
+    ASSERT_EQ(nextchar(), '[');
+    EXPECT_EQ(members(bracketclass()), "#0");
+}
+
+TEST_F(Classes, EqualClassesShareOneEntry)
+{
+    limits.maxchar = 255;
+    dotclass(classcount);
+    EXPECT_EQ(classcount, 1);
+    input("abc][cba][a-c][^\\n][a-c]");
+    EXPECT_EQ(bracketclass(), 1);
+    for (int k : {1, 1, 0, 1}) {
+        ASSERT_EQ(nextchar(), '[');
+        EXPECT_EQ(bracketclass(), k);
+    }
+    EXPECT_EQ(classcount, 2);
+}
+
+TEST_F(Classes, ClassOfDot)
+{
+    struct Case {
+        int maxchar;
+        std::vector<int> trans;   // (input, code) pairs of a %T table; empty: identity
+        const char *members;
+    };
+    const std::vector<Case> cases = {
+        {127, {}, "#0-#9 #11-#127"},
+        {255, {}, "#0-#9 #11-#255"},
+        {2, {'a', 1, 'b', 1, 'c', 1, '\n', 2}, "#0-#1"},
+        {3, {'\n', 0, 'x', 3}, "#1-#3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.members);
+        if (!c.trans.empty())
+            for (uint8_t &t : transtab)
+                t = 0;
+        for (size_t i = 0; i < c.trans.size(); i += 2)
+            transtab[c.trans[i]] = uint8_t(c.trans[i + 1]);
+        limits.maxchar = c.maxchar;
+        classcount = 0;
+        dotclass(0);
+        EXPECT_EQ(classcount, 1);
+        EXPECT_EQ(members(0), c.members);
+    }
+}
+
+TEST_F(Classes, TableHoldsTwoHundredClasses)
+{
+    dotclass(0);
+    for (int c = 1; c < MAXCLASSES; c++)
+        ASSERT_EQ(addclass(single(c)), c);
+    EXPECT_EQ(classcount, MAXCLASSES);
+    EXPECT_EQ(addclass(single(7)), 7);   // a known class still needs no entry
+    EXPECT_EXIT(addclass(single(0)), testing::ExitedWithCode(1),
+                "^Too many character classes \\(more that 200\\)\n$");
+}
+
+}  // namespace
