@@ -182,10 +182,30 @@ def profile(argv, infile, outfile, top):
     with open(infile, "rb") as f:
         sh(["valgrind", "--tool=callgrind", "--dump-instr=no",
             "--callgrind-out-file=" + outfile] + argv, stdin=f)
-    r = sh(["callgrind_annotate", "--auto=no", "--threshold=99", outfile])
-    lines = r.stdout.decode(errors="replace").splitlines()
-    keep = [l for l in lines if re.match(r"\s*[\d,]+ \(", l)]
-    return "\n".join(keep[:top])
+    r = sh(["callgrind_annotate", "--auto=yes", "--threshold=99", outfile])
+    total, name, num, found = 0, None, 0, []
+    for l in r.stdout.decode(errors="replace").splitlines():
+        m = re.match(r"\s*([\d,]+) \([ \d.]+%\)\s+PROGRAM TOTALS", l)
+        if m:
+            total = int(m.group(1).replace(",", ""))
+        if l.startswith("-- Auto-annotated source: "):
+            name, num = os.path.basename(l.split(": ", 1)[1]), 1
+            continue
+        m = re.match(r"-- line (\d+) -", l)
+        if m:
+            num = int(m.group(1))
+            continue
+        if name is None:
+            continue
+        m = re.match(r"\s*([\d,]+|\.) (?:\([ \d.]+%\) )?\s?(.*)$", l)
+        if not m:
+            continue
+        if m.group(1) != "." and m.group(2).strip() != "events annotated":
+            found.append((int(m.group(1).replace(",", "")), name, num, m.group(2).strip()))
+        num += 1
+    found.sort(key=lambda f: -f[0])
+    return "\n".join("%6.2f%%  %s:%d  %s" % (100.0 * c / max(total, 1), f, n, t[:70])
+                     for c, f, n, t in found[:top])
 
 
 def yesno(ok):

@@ -48,8 +48,9 @@ static void setkinds(void)
 
 #define IS(p, kind) (chk[*(p)] & (kind))
 
-/* The keywords, grouped by length so that a lookup compares only words of
-   the identifier's length. */
+/* The keywords, in an open-addressing hash table keyed by length and the
+   first and last characters, so that an identifier costs one or two
+   probes. */
 static const char *const keywords[] = {
     "auto", "break", "case", "char", "const", "continue", "default", "do",
     "double", "else", "enum", "extern", "float", "for", "goto", "if",
@@ -61,15 +62,24 @@ static const char *const keywords[] = {
 };
 #define NKEYWORDS (sizeof keywords / sizeof keywords[0])
 #define MAXKWLEN 14
+#define KWSLOTS 256
 
-static const char *bylen[MAXKWLEN + 1][NKEYWORDS + 1];
+static struct { const char *word; size_t len; } kwtab[KWSLOTS];
+
+static unsigned kwhash(ptr p, size_t n)
+{
+    return (p[0] * 31u + p[n - 1] * 7u + (unsigned)n) % KWSLOTS;
+}
 
 static void setkeywords(void)
 {
-    size_t fill[MAXKWLEN + 1] = {0};
     for (size_t i = 0; i < NKEYWORDS; i++) {
         size_t n = strlen(keywords[i]);
-        bylen[n][fill[n]++] = keywords[i];
+        unsigned h = kwhash((ptr)keywords[i], n);
+        while (kwtab[h].word)
+            h = (h + 1) % KWSLOTS;
+        kwtab[h].word = keywords[i];
+        kwtab[h].len = n;
     }
 }
 
@@ -77,8 +87,8 @@ static int iskeyword(ptr p, size_t n)
 {
     if (n < 2 || n > MAXKWLEN)
         return 0;
-    for (const char *const *k = bylen[n]; *k; k++)
-        if ((*k)[0] == p[0] && memcmp(*k, p, n) == 0)
+    for (unsigned h = kwhash(p, n); kwtab[h].word; h = (h + 1) % KWSLOTS)
+        if (kwtab[h].len == n && memcmp(kwtab[h].word, p, n) == 0)
             return 1;
     return 0;
 }
@@ -179,7 +189,8 @@ static ptr number(ptr p, ptr end, int *kind)
 }
 
 /* A preprocessor line at p, which begins a line: [ \t]*#, then up to the
-   next newline not escaped by a backslash. Returns its end or NULL. */
+   next newline not escaped by a backslash (a backslash takes the character
+   after it, whatever it is). Returns its end or NULL. */
 static ptr ppline(ptr p, ptr end)
 {
     while (p < end && (*p == ' ' || *p == '\t'))
@@ -187,16 +198,18 @@ static ptr ppline(ptr p, ptr end)
     if (p >= end || *p != '#')
         return NULL;
     p++;
-    while (p < end && *p != '\n') {
-        if (*p == '\\') {
-            if (p + 1 >= end)
-                break;
-            p += 2;
-        } else {
-            p++;
-        }
+    for (;;) {
+        ptr nl = memchr(p, '\n', (size_t)(end - p));
+        ptr q = nl ? nl : end;
+        ptr b = q;
+        while (b > p && b[-1] == '\\')
+            b--;
+        if ((q - b) % 2 == 0)
+            return q;           /* the newline (or the end) is not escaped */
+        if (!nl)
+            return q - 1;       /* a lone backslash at the end stays out */
+        p = nl + 1;
     }
-    return p;
 }
 
 /* End of a block comment whose opening is at p, or NULL when it is never
