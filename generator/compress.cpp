@@ -117,6 +117,9 @@ int32_t findbase(DfaMove *head) {
     int lowest = 255;
     for (DfaMove *m = head->next; m; m = m->next)
         lowest = m->ch < lowest ? m->ch : lowest;
+    // A move space in which no slot is owned yet (a fresh one) starts afresh.
+    if (nxtmax == 0 && moveat(0).owner == -1)
+        lowfree = 0;
     int32_t limit = limits.movelimit;
     for (int32_t b = lowfree > lowest ? lowfree - lowest : 0;; b++) {
         if (b >= limit - 256)
