@@ -1,8 +1,459 @@
-// STUB: replaced by the grammar work.
+// The specification grammar: its tokens, precedence and productions as data,
+// the action of every production, the rule table and parsespec, which
+// readspec calls once per run. The tables come from lalr.cpp at start-up.
+#include <algorithm>
+#include <cstdio>
+
+#include "automaton/automaton.h"
+#include "driver/driver.h"
+#include "generator/generator.h"
+#include "reader/lalr.h"
 #include "reader/reader.h"
-#include <cstdlib>
-#define STUB { abort(); }
+
 std::vector<RuleEntry> ruletab;
 int lacount;
-RuleEntry *newrule(uint16_t, uint16_t, uint8_t *, int) STUB
-int parsespec() STUB
+
+namespace {
+
+// The look-ahead index of a rule is kept in 7 bits of the scanner's tables.
+constexpr int MAXLOOKAHEAD = 127;
+// The widest repetition count.
+constexpr int MAXREPEAT = 255;
+
+// Production actions. ORDER: the cases of act() below.
+enum Action {
+    A_NONE,
+    A_STARTUP, A_ENDDEFS, A_MARK2, A_MARK3, A_MARK4, A_SPEC,
+    A_DEFINITION, A_INCLUSIVE, A_EXCLUSIVE, A_COPYCODE, A_COPYACTION,
+    A_TABLEDECL, A_ARRAYDECL, A_TRANSGIVEN, A_STARTCOND, A_TRANSSTART, A_TRANSLINE,
+    A_RULE, A_ALLINCLUSIVE, A_NAMEMODE, A_PREFIXLIST, A_LINESTART,
+    A_SCFIRST, A_SCNEXT, A_SCNAME, A_SCNUMBER,
+    A_ALTERNATE, A_CONCAT, A_TRAIL, A_GROUP, A_EOL, A_REPEAT, A_PLUS, A_OPT, A_STAR,
+    A_STRING, A_CCLASS, A_ERROR, A_COUNT1, A_COUNT2,
+    A_NOACTION, A_ACTION, A_USERCODE
+};
+
+const std::vector<TokenDecl> tokens = {
+    {"SECTION", SECTION}, {"LCODE", LCODE}, {"START", START}, {"XSTART", XSTART},
+    {"TRANS", TRANS}, {"ARRAY", ARRAY}, {"POINTER", POINTER}, {"DECL", DECL},
+    {"CCLASS", CCLASS}, {"NAME", NAME}, {"STRING", STRING}, {"NUMBER", NUMBER},
+    {"NEWLINE", '\n'}, {"BLANK", ' '},
+    {"CAT", -1},   // the level of concatenation, for %prec
+};
+
+// Lowest level first; every level is left-associative. The tokens that can
+// begin an operand share the level of concatenation, so an operand after an
+// operand ends the concatenation to its left first.
+const std::vector<PrecDecl> precedence = {
+    {ASSOC_LEFT, "'|'"},
+    {ASSOC_LEFT, "'/' '$'"},
+    {ASSOC_LEFT, "CAT STRING CCLASS '('"},
+    {ASSOC_LEFT, "'*' '+' '?' '{'"},
+};
+
+// The productions. A name beginning with "$" is the empty nonterminal of a
+// mid-rule action, listed just before the production that uses it.
+const std::vector<RuleText> productions = {
+    {"$startup:", A_STARTUP},
+    {"$enddefs:", A_ENDDEFS},
+    {"$mark2:", A_MARK2},
+    {"$mark3:", A_MARK3},
+    {"$mark4:", A_MARK4},
+    {"spec: $startup defs SECTION $enddefs blanklines $mark2 leadcode $mark3 rules $mark4 usercode",
+     A_SPEC},
+    {"defs:", A_NONE},
+    {"defs: defs defline", A_NONE},
+    {"defline: NAME BLANK", A_DEFINITION},
+    {"$inclusive:", A_INCLUSIVE},
+    {"defline: $inclusive START scnames NEWLINE", A_NONE},
+    {"$exclusive:", A_EXCLUSIVE},
+    {"defline: $exclusive XSTART scnames NEWLINE", A_NONE},
+    {"defline: LCODE", A_COPYCODE},
+    {"defline: BLANK", A_COPYACTION},
+    {"defline: DECL BLANK NUMBER NEWLINE", A_TABLEDECL},
+    {"defline: ARRAY BLANK NUMBER NEWLINE", A_ARRAYDECL},
+    {"defline: POINTER NEWLINE", A_NONE},
+    {"defline: ARRAY NEWLINE", A_NONE},
+    {"defline: TRANS NEWLINE translines TRANS NEWLINE", A_TRANSGIVEN},
+    {"defline: NEWLINE", A_NONE},
+    {"scnames:", A_NONE},
+    {"scnames: scnames BLANK NAME", A_STARTCOND},
+    {"translines:", A_TRANSSTART},
+    {"translines: translines NUMBER BLANK", A_TRANSLINE},
+    {"blanklines:", A_NONE},
+    {"blanklines: blanklines NEWLINE", A_NONE},
+    {"leadcode:", A_NONE},
+    {"leadcode: leadcode codeblock blanklines", A_NONE},
+    {"codeblock: LCODE", A_COPYCODE},
+    {"codeblock: BLANK", A_COPYACTION},
+    {"rules:", A_NONE},
+    {"rules: rules rule blanklines", A_NONE},
+    {"rule: scprefix regex actionpart", A_RULE},
+    {"scprefix:", A_ALLINCLUSIVE},
+    {"$names:", A_NAMEMODE},
+    {"scprefix: '<' $names sclist '>'", A_PREFIXLIST},
+    {"scprefix: scprefix '^'", A_LINESTART},
+    {"sclist: scref", A_SCFIRST},
+    {"sclist: sclist ',' scref", A_SCNEXT},
+    {"scref: NAME", A_SCNAME},
+    {"scref: NUMBER", A_SCNUMBER},
+    {"regex: regex '|' regex", A_ALTERNATE},
+    {"regex: regex regex %prec CAT", A_CONCAT},
+    {"regex: '/' regex", A_TRAIL},
+    {"regex: '(' regex ')'", A_GROUP},
+    {"regex: '$'", A_EOL},
+    {"$count:", A_NAMEMODE},
+    {"regex: regex '{' $count count '}'", A_REPEAT},
+    {"regex: regex '+'", A_PLUS},
+    {"regex: regex '?'", A_OPT},
+    {"regex: regex '*'", A_STAR},
+    {"regex: STRING", A_STRING},
+    {"regex: CCLASS", A_CCLASS},
+    {"regex: error", A_ERROR},
+    {"count: NUMBER", A_COUNT1},
+    {"count: NUMBER ',' NUMBER", A_COUNT2},
+    {"actionpart: NEWLINE", A_NOACTION},
+    {"actionpart: BLANK", A_ACTION},
+    {"usercode:", A_NONE},
+    {"usercode: SECTION", A_USERCODE},
+};
+
+// --- rules and their nodes --------------------------------------------------
+
+// Calls f on every node made while rule n was read: they sit at the top of
+// the NFA space, since nodes are handed out in order and carry the number
+// of rules entered before them.
+template <typename F> void rulenodes(int n, F f)
+{
+    for (int i = nfanext - 1; i >= 1 && nfaspace[i].rule == n; i--)
+        f(nfaspace[i]);
+}
+
+bool hasslash(int n)
+{
+    bool found = false;
+    rulenodes(n, [&](NfaNode &x) { found = found || (x.flags & NF_SLASH); });
+    return found;
+}
+
+// A rule whose trailing context cannot be used is entered as a plain rule:
+// without its marks no look-ahead bit is ever looked for.
+void clearslash(int n)
+{
+    rulenodes(n, [](NfaNode &x) { x.flags &= uint8_t(~NF_SLASH); });
+}
+
+// The look-ahead index of rule n ending at node end, or -1.
+int16_t lookaheadof(int n, uint16_t end, int line)
+{
+    if (nfaspace[end].flags & NF_TRAIL) {
+        if (lacount < MAXLOOKAHEAD)
+            return int16_t(lacount++);
+        messageat(curname.c_str(), line, "too many rules with trailing context (more than %d)",
+                  MAXLOOKAHEAD);
+        clearslash(n);
+    } else if (hasslash(n)) {
+        messageat(curname.c_str(), line, "trailing context not at end of rule");
+        clearslash(n);
+    }
+    return -1;
+}
+
+} // namespace
+
+RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line)
+{
+    if (ruletab.size() >= MAXRULES)
+        fatal("Too many translations (more than %d)", MAXRULES);
+    ruletab.reserve(MAXRULES);   // entries never move once handed out
+    int n = int(ruletab.size());
+    RuleEntry r;
+    r.lookahead = lookaheadof(n, end, line);
+    r.line = uint16_t(line);
+    r.nfa = start;
+    r.startset = set;
+    r.file = curname;
+    ruletab.push_back(r);
+    return &ruletab.back();
+}
+
+namespace {
+
+// --- actions of the definitions section ---------------------------------------
+
+// $startup: before the first token.
+void startup()
+{
+    sectionpos[1] = actpos();
+    scanmode = SCAN_NAMES;
+    newstartcond("INITIAL");
+}
+
+// $enddefs: right after the first "%%".
+void enddefs()
+{
+    restofline();
+    scanmode = SCAN_EXPR;
+    alloctables();
+    if (!transgiven)
+        for (int i = 0; i < 256; i++)
+            transtab[i] = uint8_t(i);
+    dotclass(classcount);
+    classcount = 1;
+}
+
+// --- start-condition prefixes -------------------------------------------------
+
+// scprefix -> (empty): every inclusive condition, in both contexts.
+uint8_t *allinclusive()
+{
+    uint8_t *set = newstartset();
+    for (size_t k = 0; k < starttab.size(); k++)
+        if (starttab[k].kind == SC_INCLUSIVE)
+            set[2 * k] = set[2 * k + 1] = 1;
+    return set;
+}
+
+// scref -> NAME: the first condition of that name.
+int scname(const std::string &name)
+{
+    for (size_t k = 0; k < starttab.size(); k++)
+        if (starttab[k].name == name)
+            return int(k);
+    message("undefined start condition `%s'", name.c_str());
+    return 0;
+}
+
+// scref -> NUMBER: the number, which must name a declared condition.
+int scnumber(const Value &v)
+{
+    if (v.num >= 0 && v.num < int(starttab.size()))
+        return v.num;
+    size_t digits = 0;
+    while (digits < v.text.size() && v.text[digits] >= '0' && v.text[digits] <= '9')
+        digits++;
+    message("undefined start condition `%s'", v.text.substr(0, digits).c_str());
+    return 0;
+}
+
+// --- expressions and rules ----------------------------------------------------
+
+// One number of a repetition count. A negative value comes from digits that
+// overflowed 16 bits, which the scanner has reported already.
+int countof(int n)
+{
+    if (n > MAXREPEAT) {
+        message("repetition count too large: %d", n);
+        return MAXREPEAT;
+    }
+    return n < 0 ? MAXREPEAT : n;
+}
+
+// actionpart -> BLANK: the action after the expression. A lone "|" shares
+// the next rule's action; anything else after "|" makes the parser recover
+// silently (false), the token read being lost.
+bool actionpart()
+{
+    int n = int(ruletab.size());
+    int c = nextchar();
+    if (c == '|') {
+        int t;
+        while ((t = gettoken()) == ' ')
+            ;
+        if (t != '\n')
+            return false;
+        fprintf(actfile, lang().labelfmt, n);
+        return true;
+    }
+    pushback(c);
+    fprintf(actfile, lang().casefmt, n);
+    linedirective(actfile);
+    copyaction();
+    fputs(lang().breakfmt, actfile);
+    return true;
+}
+
+// rule -> scprefix regex actionpart
+void rule(Value *v)
+{
+    NfaFragment *f = v[1].frag;
+    newrule(uint16_t(f->start), uint16_t(f->end), v[0].set, v[2].num);
+    freefrag(f);
+}
+
+// regex -> regex '{' $count count '}'
+NfaFragment *repeated(Value *v)
+{
+    scanmode = SCAN_EXPR;
+    NfaFragment *r = repeat(v[0].frag, uint8_t(v[3].num), uint8_t(v[3].num2));
+    freefrag(v[0].frag);
+    return r;
+}
+
+// Two fragments joined by op; the second record is released.
+NfaFragment *joined(NfaFragment *(*op)(NfaFragment *, NfaFragment *), NfaFragment *a,
+                    NfaFragment *b)
+{
+    op(a, b);
+    freefrag(b);
+    return a;
+}
+
+// --- the parser's callbacks -----------------------------------------------------
+
+int nexttoken(Value &v)
+{
+    int t = gettoken();
+    switch (t) {
+    case NAME: v.text = tokbuf; break;
+    case NUMBER: v.num = tokval; v.text = tokbuf; break;
+    case STRING: v.text = tokbuf; v.num = toklen; break;
+    case DECL:
+    case CCLASS: v.num = tokval; break;
+    default: break;
+    }
+    return t;
+}
+
+void discard(Value &v)
+{
+    if (v.frag)
+        freefrag(v.frag);
+    if (v.set)
+        tablefree(v.set);
+    v.frag = nullptr;
+    v.set = nullptr;
+}
+
+bool defsaction(int a, Value *v, Value &lhs);
+bool prefixaction(int a, Value *v, Value &lhs);
+bool regexaction(int a, Value *v, Value &lhs);
+
+// ORDER: Action.
+bool act(int a, Value *v, Value &lhs)
+{
+    switch (a) {
+    case A_NONE: return true;
+    case A_STARTUP: startup(); return true;
+    case A_ENDDEFS: enddefs(); return true;
+    case A_MARK2: sectionpos[2] = actpos(); return true;
+    case A_MARK3: sectionpos[3] = actpos(); return true;
+    case A_MARK4: sectionpos[4] = actpos(); return true;
+    case A_SPEC: sectionpos[5] = actpos(); return true;
+    case A_RULE:
+        rule(v);
+        lhs = Value();
+        return true;
+    case A_NOACTION: lhs.num = curline; return true;
+    case A_ACTION: lhs.num = curline; return actionpart();
+    case A_USERCODE: copyusercode(); return true;
+    default: break;
+    }
+    if (!defsaction(a, v, lhs) && !prefixaction(a, v, lhs))
+        regexaction(a, v, lhs);
+    return true;
+}
+
+// The definitions section. Each group returns false for an action code that
+// is not one of its own.
+bool defsaction(int a, Value *v, Value &)
+{
+    switch (a) {
+    case A_DEFINITION: definition(v[0].text); break;
+    case A_INCLUSIVE: sckind = SC_INCLUSIVE; break;
+    case A_EXCLUSIVE: sckind = SC_EXCLUSIVE; break;
+    case A_COPYCODE: copycode(); break;
+    case A_COPYACTION: copyaction(); break;
+    case A_TABLEDECL: tabledecl(v[0].num, int16_t(v[2].num)); break;
+    case A_ARRAYDECL: tabledecl('a', int16_t(v[2].num)); break;
+    case A_TRANSGIVEN: transgiven = true; break;
+    case A_STARTCOND: newstartcond(v[2].text.c_str()); break;
+    case A_TRANSSTART: limits.maxchar = -1; break;
+    case A_TRANSLINE: translation(v[1].num); break;
+    default: return false;
+    }
+    return true;
+}
+
+// Start-condition prefixes. StartSet byte 2k is condition k in the normal
+// context, byte 2k + 1 the same at the beginning of a line.
+bool prefixaction(int a, Value *v, Value &lhs)
+{
+    size_t n = starttab.size();
+    switch (a) {
+    case A_ALLINCLUSIVE: lhs.set = allinclusive(); break;
+    case A_NAMEMODE: scanmode = SCAN_NAMES; break;
+    case A_PREFIXLIST:
+        scanmode = SCAN_EXPR;
+        lhs.set = v[2].set;
+        for (size_t k = 0; k < n; k++)
+            lhs.set[2 * k + 1] = lhs.set[2 * k];
+        break;
+    case A_LINESTART:
+        for (size_t k = 0; k < n; k++)
+            lhs.set[2 * k] = 0;
+        break;
+    case A_SCFIRST:
+        lhs.set = newstartset();
+        lhs.set[2 * v[0].num] = 1;
+        break;
+    case A_SCNEXT: lhs.set[2 * v[2].num] = 1; break;
+    case A_SCNAME: lhs.num = scname(v[0].text); break;
+    case A_SCNUMBER: lhs.num = scnumber(v[0]); break;
+    default: return false;
+    }
+    return true;
+}
+
+// Expressions: every regex value is a fragment record of its own.
+bool regexaction(int a, Value *v, Value &lhs)
+{
+    switch (a) {
+    case A_ALTERNATE: lhs.frag = joined(alternate, v[0].frag, v[2].frag); break;
+    case A_CONCAT: lhs.frag = joined(concat, v[0].frag, v[1].frag); break;
+    case A_TRAIL: lhs.frag = trailfrag(v[1].frag); break;
+    case A_GROUP: lhs.frag = v[1].frag; break;
+    case A_EOL: lhs.frag = eolfrag(); break;
+    case A_REPEAT: lhs.frag = repeated(v); break;
+    case A_PLUS: lhs.frag = plusfrag(v[0].frag); break;
+    case A_OPT: lhs.frag = optfrag(v[0].frag); break;
+    case A_STAR: lhs.frag = closure(v[0].frag); break;
+    case A_STRING:
+        lhs.frag = strfrag(reinterpret_cast<const unsigned char *>(v[0].text.data()),
+                           std::min(v[0].num, int(v[0].text.size())));
+        break;
+    case A_CCLASS: lhs.frag = cclfrag(v[0].num); break;
+    case A_ERROR:
+        scanmode = SCAN_EXPR;
+        lhs.frag = emptyfrag();
+        break;
+    case A_COUNT1: lhs.num = lhs.num2 = countof(v[0].num); break;
+    case A_COUNT2:
+        lhs.num = countof(v[0].num);
+        lhs.num2 = countof(v[2].num);
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+const ParseTables &tables()
+{
+    static ParseTables t;
+    if (t.nstates == 0) {
+        Grammar g;
+        std::string err;
+        if (!loadgrammar(g, "spec", tokens, precedence, productions, err))
+            fatal("specification grammar: %s", err.c_str());
+        buildtables(g, t);
+    }
+    return t;
+}
+
+} // namespace
+
+int parsespec()
+{
+    ParserHooks hooks{nexttoken, act, discard};
+    return lrparse(tables(), hooks);
+}
