@@ -335,6 +335,7 @@ TEST_F(Reader, StartConditions)
     uint8_t *set = newstartset();
     EXPECT_EQ(bytetotal - before, 18 + 9);
     EXPECT_EQ(std::vector<uint8_t>(set, set + 8), std::vector<uint8_t>(8, 0));
+    tablefree(set);
     lookupdef("X");
     EXPECT_EQ(bytetotal - before, 27 + 40);
 }
@@ -347,6 +348,7 @@ TEST_F(Reader, ManyStartConditions)
     uint8_t *set = newstartset();
     set[239] = 1;   // the last byte belongs to the set
     EXPECT_EQ(starttab[119].name, "S119");
+    tablefree(set);
 }
 
 TEST_F(Reader, TranslationLines)
