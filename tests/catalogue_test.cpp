@@ -1,0 +1,346 @@
+// The catalogue of bad and extreme specifications: one row per malformed
+// input, option or limit, with the exact standard error, the exit status and
+// the files left in the working directory. Also replays tests/regress/.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run.h"
+
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+struct Case {
+    std::string name;               // test name (letters and digits)
+    Files files;                    // written into the scratch directory first
+    std::vector<std::string> args;  // arguments of lex
+    std::string err;                // exact standard error
+    int status;                     // exit status
+    std::set<std::string> made;     // files the run must create (nothing else may appear)
+    std::string setup = "";         // shell command run in the directory before lex
+    std::vector<std::string> env = {};
+    bool stdoutfull = false;        // standard output is /dev/full
+    std::string skip = "";          // reason, when a known open fault makes the row fail
+};
+
+const std::string USAGE =
+    "Usage: lex [-achltT] [-L[C|P] [-n|-v] [-p pfx] [-o prog] [-P proto] [file ...]\n";
+const std::set<std::string> SCANNER = {"lex_yy.c"};
+const std::set<std::string> NONE = {};
+
+std::string rep(const std::string &s, int n) {
+    std::string r;
+    for (int i = 0; i < n; i++) r += s;
+    return r;
+}
+
+Files spec(const std::string &text) { return {{"t.l", text}}; }
+
+// n alternatives: the first one, then "a" n - 1 times; single-character
+// alternatives cost 4 nodes each after the first (2 for the string, 2 for
+// the alternation), so n of them take 4n - 2 nodes.
+std::string alts(const std::string &first, int n) { return first + rep("|a", n - 1); }
+
+// One rule per class [\ooo] for the codes 1..n: n classes besides the class of '.'.
+std::string classrules(int n) {
+    std::string r;
+    char buf[16];
+    for (int c = 1; c <= n; c++) {
+        snprintf(buf, sizeof buf, "[\\%03o]\n", c);
+        r += buf;
+    }
+    return r;
+}
+
+// Declarations of n start conditions besides INITIAL, 100 names per line.
+std::string conditions(int n) {
+    std::string r;
+    for (int i = 0; i < n; i++) {
+        if (i % 100 == 0) r += i ? "\n%s" : "%s";
+        r += " S" + std::to_string(i);
+    }
+    return r + "\n";
+}
+
+std::string parens(int n) { return rep("(", n) + "a" + rep(")", n); }
+
+std::vector<Case> cases() {
+    const std::string rule = "%%\na\n";
+    return {
+        // --- command line --------------------------------------------------
+        {"UnknownOption", {}, {"-x"}, "Unknown option: -x\nTry lex -h for help\n" + USAGE, 1, NONE},
+        {"UnknownLanguage", {}, {"-LX"}, "Unknown option: -LX\nTry lex -h for help\n" + USAGE, 1, NONE},
+        {"MissingOutputName", {}, {"-o"}, "Missing output filename after -o\n", 1, NONE},
+        {"MissingHeaderName", {}, {"-D"}, "Missing header filename after -D\n", 1, NONE},
+        {"MissingPrototypeName", {}, {"-P"}, "Missing prototype filename after -P\n", 1, NONE},
+        {"MissingPrefix", {}, {"-p"}, "Missing prefix after -p\n", 1, NONE},
+
+        // --- files ---------------------------------------------------------
+        {"InputMissing", {}, {"nosuch.l"}, "nosuch.l: cannot open input file\n", 1, NONE},
+        {"SecondInputMissing", spec(rule), {"t.l", "nosuch.l"}, "nosuch.l: cannot open input file\n", 1, NONE},
+        {"HeaderCannotOpen", spec(rule), {"-LC", "-D", "nodir/h.hpp", "t.l"},
+         "Cannot open file 'nodir/h.hpp'\n", 1, NONE},
+        {"ListingCannotOpen", spec(rule), {"-T", "t.l"}, "Cannot open file 'l.out'\n", 1, NONE, "mkdir l.out"},
+        {"OutputCannotOpen", spec(rule), {"-o", "nodir/x.c", "t.l"}, "Cannot open file 'nodir/x.c'\n", 1, NONE},
+        {"PrototypeCannotOpen", spec(rule), {"-P", "nosuch.c", "t.l"}, "Cannot open file 'nosuch.c'\n", 1, SCANNER},
+        {"RootedPrototypeC", spec(rule), {"t.l"}, "Cannot open file './etc/yylex.c'\n", 1, SCANNER, "",
+         {"ROOTDIR=."}},
+        {"RootedPrototypeCpp", spec(rule), {"-LC", "t.l"}, "Cannot open file './etc/yylex.cpp'\n", 1,
+         {"lex_yy.hpp", "lex_yy.cpp"}, "", {"ROOTDIR=."}},
+        {"RootedPrototypePascal", spec(rule), {"-LP", "t.l"}, "Cannot open file './etc/yylex.pas'\n", 1,
+         {"lex_yy.pas"}, "", {"ROOTDIR=."}},
+        {"OutputFull", spec(rule), {"-o", "/dev/full", "t.l"}, "Write error on /dev/full\n", 1, NONE},
+        {"StdoutFull", spec(rule), {"-t", "t.l"}, "Write error on <stdout>\n", 1, NONE, "", {}, true},
+        {"ListingFull", spec(rule), {"-T", "t.l"}, "Write error on l.out\n", 1, SCANNER, "ln -s /dev/full l.out"},
+        {"NoRules", spec("%%\n"), {"t.l"}, "No lex rules\n", 1, NONE},
+        {"NoRulesListing", spec("%%\n"), {"-T", "t.l"}, "No lex rules\n", 1, {"l.out"}},
+        {"NoRulesHeader", spec("%%\n"), {"-LC", "t.l"}, "No lex rules\n", 1, {"lex_yy.hpp"}},
+
+        // --- input that ends inside a construct ----------------------------
+        {"CommentAtEnd", spec("%%\na/* x\n"), {"t.l"},
+         "t.l 2: End of file in comment\nt.l 2: End of file in action\n", 1, SCANNER},
+        {"StringAtEnd", spec("%%\na\n\"abc"), {"t.l"},
+         "t.l 3: End of file in string\nt.l 3: Syntax error\n", 1, SCANNER},
+        {"ClassAtEnd", spec("%%\na\n[abc"), {"t.l"},
+         "t.l 3: End of file in string\nt.l 3: Syntax error\n", 1, SCANNER},
+        {"TranslationAtEnd", spec("%T\n1 a"), {"t.l"},
+         "t.l 2: End of file in string\nt.l 2: Syntax error\nNo lex rules\n", 1, NONE},
+        {"DefinitionAtEnd", spec("D abc"), {"t.l"},
+         "t.l 1: unexpected EOF\nt.l 1: Syntax error\nNo lex rules\n", 1, NONE},
+        {"EmptyDefinitionAtEnd", spec("D "), {"t.l"},
+         "t.l 1: unexpected EOF\nt.l 1: (Warning) empty definition of D\nt.l 1: Syntax error\nNo lex rules\n", 1,
+         NONE},
+        {"SectionAtEnd", spec("%%"), {"t.l"}, "t.l 1: unexpected EOF\nNo lex rules\n", 1, NONE},
+        {"UserSectionAtEnd", spec("%%\na\n%%"), {"t.l"}, "t.l 3: unexpected EOF\n", 1, SCANNER},
+        {"CodeBlockAtEnd", spec("%{\nint x;\n"), {"t.l"}, "t.l 1: Incomplete %{ declaration\n", 1, NONE},
+        {"LeadCodeBlockAtEnd", spec("%%\n%{\nint x;\n"), {"t.l"}, "t.l 2: Incomplete %{ declaration\n", 1, NONE},
+        {"ActionAtEnd", spec("%%\na {\n"), {"t.l"}, "t.l 2: End of file in action\n", 1, SCANNER},
+        {"ActionStringAtEnd", spec("%%\na \"x\\"), {"t.l"},
+         "t.l 2: End of file in string\nt.l 2: End of file in action\n", 1, SCANNER},
+
+        // --- names and definitions -----------------------------------------
+        {"BadNameSyntax", spec("%%\n{X a\n"), {"t.l"}, "t.l 2: bad {NAME} syntax\n", 1, SCANNER},
+        {"UndefinedName", spec("%%\n{X}a\n"), {"t.l"}, "t.l 2: X not defined\n", 1, SCANNER},
+        {"SelfReference", spec("A a{A}b\n%%\n{A}\n"), {"t.l"}, "t.l 3: nested {A} expansion\n", 1, SCANNER},
+        {"Redefined", spec("D a\nD b\n%%\n{D}\n"), {"t.l"}, "t.l 2: (Warning) redefined D\n", 0, SCANNER},
+
+        // --- syntax errors and their location --------------------------------
+        {"EmptyInput", spec(""), {"t.l"}, "t.l 1: Syntax error\nNo lex rules\n", 1, NONE},
+        {"WordEndsLine", spec("%xfoo\n%%\na\n"), {"t.l"}, "t.l 2: Syntax error\nNo lex rules\n", 1, NONE},
+        {"NameWithoutValue", spec("foo\n%%\na\n"), {"t.l"}, "t.l 2: Syntax error\nNo lex rules\n", 1, NONE},
+        {"NearTilde", spec("~\n%%\na\n"), {"t.l"}, "t.l 1: Syntax error near `~'\nNo lex rules\n", 1, NONE},
+        {"NotNearDelete", spec("\x7f\n%%\na\n"), {"t.l"}, "t.l 1: Syntax error\nNo lex rules\n", 1, NONE},
+        {"NearBlankInPrefix", spec("%s A\n%%\n<A >x\n"), {"t.l"}, "t.l 3: Syntax error near ` '\nNo lex rules\n",
+         1, NONE},
+        {"StarPrefix", spec("%%\n<*>x\n"), {"t.l"}, "t.l 2: Syntax error near `*'\nNo lex rules\n", 1, NONE},
+        {"RuleStartsWithStar", spec("%%\n*a\n"), {"t.l"}, "t.l 2: Syntax error near `*'\n", 1, SCANNER},
+        {"UnescapedComma", spec("%%\na,b\n"), {"t.l"}, "t.l 2: Syntax error near `,'\n", 1, SCANNER},
+        {"OpenRepetition", spec("%%\na{2,}\n"), {"t.l"}, "t.l 2: Syntax error near `}'\n", 1, SCANNER},
+        {"TextAfterBar", spec("%%\na | x y\n"), {"t.l"}, "", 0, SCANNER},
+        {"Byte255IsACharacter", spec("%%\n\xff\n"), {"t.l"}, "", 0, SCANNER},
+
+        // --- start conditions ------------------------------------------------
+        {"UndefinedCondition", spec("%%\n<FOO>x\n"), {"t.l"}, "t.l 2: undefined start condition `FOO'\n", 1,
+         SCANNER},
+        {"UndefinedConditionNumber", spec("%%\n<7>x\n"), {"t.l"}, "t.l 2: undefined start condition `7'\n", 1,
+         SCANNER},
+        {"SixtyConditions", spec(conditions(60) + "%%\n<S59>a\n"), {"t.l"}, "", 0, SCANNER},
+        {"StartSetLargest", spec(conditions(32758) + rule), {"t.l"}, "", 0, SCANNER},
+        {"StartSetTooLarge", spec(conditions(32759) + rule), {"t.l"},
+         "Table for start condition too large for machine (65521 bytes)\n", 1, NONE},
+
+        // --- translations ----------------------------------------------------
+        {"TranslationCode", spec("%T\n300 x\n%T\n%%\na\n"), {"t.l"},
+         "t.l 2: (Warning) translation code 300 not valid unsigned char\nt.l 3: Syntax error\nNo lex rules\n", 1,
+         NONE},
+        {"DuplicateTranslation", spec("%T\n1 ab\n2 a\n%T\n%%\na\n"), {"t.l"},
+         "t.l 3: duplicate translation on 'a'\n", 1, SCANNER},
+
+        // --- classes ---------------------------------------------------------
+        {"NonPortableClass", spec("%%\n[+-/]\n"), {"t.l"},
+         "t.l 2: (Warning) possibly non-portable character class\n", 0, SCANNER},
+        {"Classes200", spec("%%\n" + classrules(199)), {"t.l"}, "", 0, SCANNER},
+        {"Classes201", spec("%%\n" + classrules(200)), {"t.l"}, "Too many character classes (more that 200)\n", 1,
+         NONE},
+
+        // --- numbers, counts, trailing context --------------------------------
+        {"IgnoredDeclaration", spec("%t 100\n%%\na\n"), {"-n", "t.l"}, "t.l 2: (Warning) ignoring %t\n", 0, SCANNER},
+        {"NumberTooLarge", spec("%e 70000\n%%\na\n"), {"-n", "t.l"}, "t.l 2: number too large: 70000\n", 1, SCANNER},
+        {"RepeatTooLarge", spec("%%\na{300}\n"), {"t.l"}, "t.l 2: repetition count too large: 300 near `}'\n", 1,
+         SCANNER},
+        {"RepeatMaxTooLarge", spec("%%\na{2,300}\n"), {"t.l"}, "t.l 2: repetition count too large: 300\n", 1,
+         SCANNER},
+        {"TrailNotAtEnd", spec("%%\n(a/b)c\n"), {"t.l"}, "t.l 3: trailing context not at end of rule\n", 1, SCANNER},
+        {"LookAhead", spec("%%\na*/a x;\n"), {"t.l"}, "t.l 2: (Warning) can't determine look ahead\n", 0, SCANNER},
+        {"LookAheadNamesItsFile", {{"a.l", "%%\n"}, {"b.l", "a*/a x;\n"}}, {"a.l", "b.l"},
+         "b.l 1: (Warning) can't determine look ahead\n", 0, SCANNER},
+        {"TrailingRules127", spec("%%\n" + rep("a/b\n", 127)), {"t.l"}, "", 0, SCANNER},
+        {"TrailingRules128", spec("%%\n" + rep("a/b\n", 128)), {"t.l"},
+         "t.l 130: too many rules with trailing context (more than 127)\n", 1, SCANNER},
+
+        // --- parser stack: 11 states lie below the first '(' of a rule ------
+        {"Nesting137", spec("%%\n" + parens(137) + "\n"), {"t.l"}, "", 0, SCANNER},
+        {"Nesting138", spec("%%\n" + parens(138) + "\n"), {"t.l"},
+         "t.l 2: Parser stack overflow near `)'\nNo lex rules\n", 1, NONE},
+        {"Nesting150", spec("%%\n" + parens(150) + "\n"), {"t.l"},
+         "t.l 2: Parser stack overflow near `('\nNo lex rules\n", 1, NONE},
+
+        // --- rules -----------------------------------------------------------
+        {"Rules500", spec("%e 2000\n%%\n" + rep("a\n", 500)), {"-n", "t.l"}, "", 0, SCANNER},
+        {"Rules501", spec("%e 2000\n%%\n" + rep("a\n", 501)), {"-n", "t.l"},
+         "Too many translations (more than 500)\n", 1, NONE},
+
+        // --- NFA space: at most limit - 2 nodes --------------------------------
+        {"NfaDefaultFull", spec("%%\n" + alts("a", 250) + "\n"), {"t.l"}, "", 0, SCANNER},
+        {"NfaDefaultOver", spec("%%\n" + alts("\"aa\"", 250) + "\n"), {"t.l"},
+         "Out of NFA state space: increase %e from 1000\n", 1, NONE},
+        {"NfaLargestFull", spec("%e 4678\n%%\n" + alts("\"aaa\"", 1169) + "\n"), {"-n", "t.l"}, "", 0, SCANNER},
+        {"NfaLargestOver", spec("%e 4678\n%%\n" + alts("\"aaaa\"", 1169) + "\n"), {"-n", "t.l"},
+         "Out of NFA state space: increase %e from 4678\n", 1, NONE},
+        {"NfaTooLarge", spec("%e 4679\n" + rule), {"-n", "t.l"},
+         "Table for nfa nodes (%e) too large for machine (65520 bytes)\n", 1, NONE},
+        {"NfaZero", spec("%e 0\n" + rule), {"-n", "t.l"}, "Out of NFA state space: increase %e from 0\n", 1, NONE},
+
+        // --- DFA space: a string of n characters makes n + 1 states -----------
+        {"DfaDefaultFull", spec("%%\n\"" + rep("a", 499) + "\"\n"), {"t.l"}, "", 0, SCANNER},
+        {"DfaDefaultOver", spec("%%\n\"" + rep("a", 500) + "\"\n"), {"t.l"},
+         "Out of DFA state space: increase %n from 500\n", 1, SCANNER},
+        {"DfaLargestFull", spec("%e 4678\n%n 3638\n%p 8000\n%%\n\"" + rep("a", 3637) + "\"\n"), {"-n", "t.l"}, "",
+         0, SCANNER},
+        {"DfaLargestOver", spec("%e 4678\n%n 3638\n%p 8000\n%%\n\"" + rep("a", 3638) + "\"\n"), {"-n", "t.l"},
+         "Out of DFA state space: increase %n from 3638\n", 1, SCANNER},
+        {"DfaTooLarge", spec("%n 3639\n" + rule), {"-n", "t.l"},
+         "Table for dfa nodes (%n) too large for machine (65520 bytes)\n", 1, NONE},
+        {"DfaZero", spec("%n 0\n" + rule), {"-n", "t.l"}, "Out of DFA state space: increase %n from 0\n", 1, SCANNER},
+
+        // --- move space: bases stay below %p - 256; a chain state needs its own --
+        {"MovesSmallestFull", spec("%p 266\n%%\n\"" + rep("a", 10) + "\"\n"), {"-n", "t.l"}, "", 0, SCANNER},
+        {"MovesRaisedTo266", spec("%p 100\n%%\n\"" + rep("a", 11) + "\"\n"), {"-n", "t.l"},
+         "Out of dfa move space: increase %p from 266\n", 1, SCANNER},
+        {"Moves32767", spec("%p 32767\n" + rule), {"-n", "t.l"}, "", 0, SCANNER},
+        {"Moves40960", spec("%p 40960\n" + rule), {"-n", "t.l"}, "t.l 2: number too large: 40960\n", 1, SCANNER},
+        {"Moves40961", spec("%p 40961\n" + rule), {"-n", "t.l"},
+         "t.l 2: number too large: 40961\nToo many move (%p) entries: 40961\n\n", 1, NONE},
+        {"Moves65535", spec("%p 65535\n" + rule), {"-n", "t.l"},
+         "t.l 2: number too large: 65535\nToo many move (%p) entries: 65535\n\n", 1, NONE},
+
+        // --- statistics: %a turns them on; every table charged (count + 1) x size --
+        {"ArrayDeclarationStatistics", spec("%a 2000\n" + rule), {"t.l"},
+         "3/1000 NFA states (%e), 2/500 DFA states (%n)\n"
+         "97/2500 DFA move entries (%p)\n"
+         "83246 bytes obtained for sets, namelists, and NFA storage\n",
+         0, SCANNER},
+    };
+}
+
+std::set<std::string> listdir(const std::string &dir) {
+    std::set<std::string> names;
+    DIR *d = opendir(dir.c_str());
+    if (!d) return names;
+    while (dirent *e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n != "." && n != "..") names.insert(n);
+    }
+    closedir(d);
+    return names;
+}
+
+std::string quote(const std::string &s) {
+    std::string r = "'";
+    for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return r + "'";
+}
+
+class Catalogue : public testing::TestWithParam<Case> {};
+
+TEST_P(Catalogue, Row) {
+    const Case &c = GetParam();
+    if (!c.skip.empty()) {
+        GTEST_SKIP() << c.skip;
+    }
+    Scratch s;
+    for (const auto &f : c.files) s.write(f.first, f.second);
+    if (!c.setup.empty()) {
+        ASSERT_EQ(sh(c.setup, s.dir).status, 0);
+    }
+    std::set<std::string> before = listdir(s.dir);
+
+    RunResult r;
+    if (c.stdoutfull) {
+        std::string cmd = "exec " + quote(lexbinary());
+        for (const std::string &a : c.args) cmd += " " + quote(a);
+        r = sh(cmd + " >/dev/full", s.dir);
+    } else {
+        r = runlex(c.args, s.dir, "", c.env);
+    }
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, c.status);
+
+    std::set<std::string> made;
+    for (const std::string &n : listdir(s.dir))
+        if (!before.count(n)) made.insert(n);
+    EXPECT_EQ(made, c.made) << "files created by the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Specs, Catalogue, testing::ValuesIn(cases()),
+                         [](const testing::TestParamInfo<Case> &i) { return i.param.name; });
+
+// Inputs found by fuzzing. Each tests/regress/NAME.l has a NAME.expect beside
+// it: the first line holds the options, the second "status N", and the rest
+// is the exact standard error. A line "skip: reason" before them marks an
+// input whose fault is still open.
+std::vector<std::string> regressnames() {
+    std::vector<std::string> names;
+    for (const std::string &n : listdir(sourcedir() + "/tests/regress"))
+        if (n.size() > 7 && n.compare(n.size() - 7, 7, ".expect") == 0) names.push_back(n.substr(0, n.size() - 7));
+    if (names.empty()) names.push_back("none");
+    return names;
+}
+
+std::vector<std::string> words(const std::string &line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string x; in >> x;) w.push_back(x);
+    return w;
+}
+
+class Regress : public testing::TestWithParam<std::string> {};
+
+TEST_P(Regress, Input) {
+    if (GetParam() == "none") {
+        GTEST_SKIP() << "no regression inputs";
+    }
+    std::string base = sourcedir() + "/tests/regress/" + GetParam();
+    std::string expect = readfile(base + ".expect");
+    if (expect.compare(0, 5, "skip:") == 0) {
+        GTEST_SKIP() << expect.substr(0, expect.find('\n'));
+    }
+    size_t l1 = expect.find('\n');
+    size_t l2 = expect.find('\n', l1 + 1);
+    ASSERT_NE(l2, std::string::npos) << "malformed " << base << ".expect";
+    std::vector<std::string> args = words(expect.substr(0, l1));
+    std::vector<std::string> st = words(expect.substr(l1 + 1, l2 - l1 - 1));
+    ASSERT_EQ(st.size(), 2u);
+    ASSERT_EQ(st[0], "status");
+
+    Scratch s;
+    s.write("t.l", readfile(base + ".l"));
+    args.push_back("t.l");
+    RunResult r = runlex(args, s.dir);
+    EXPECT_EQ(r.err, expect.substr(l2 + 1));
+    EXPECT_EQ(r.status, std::stoi(st[1]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, Regress, testing::ValuesIn(regressnames()),
+                         [](const testing::TestParamInfo<std::string> &i) {
+                             std::string n;
+                             for (char ch : i.param) n += isalnum((unsigned char)ch) ? ch : '_';
+                             return n;
+                         });
+
+}  // namespace
