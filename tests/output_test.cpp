@@ -299,4 +299,206 @@ TEST(AcceptTables, DeferredTableContinuesTheCount)
     }
 }
 
+// --- the whole output, through the program -------------------------------
+
+std::string datafile(const std::string &name)
+{
+    return readfile(sourcedir() + "/tests/data/output/" + name);
+}
+
+// A scratch directory holding the named files of tests/data/output.
+struct Workdir : Scratch {
+    explicit Workdir(std::initializer_list<const char *> names)
+    {
+        for (const char *n : names)
+            write(n, datafile(n));
+    }
+};
+
+// walk.l is a definition D = [0-9] with the rules {D}+ and ".", both with
+// actions, and user code; proto.txt has five markers, each ending a line.
+TEST(Scanner, WalkThroughInEveryLanguage)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::pair<const char *, const char *>> files;   // written, expected
+        const char *absent;
+    } cases[] = {
+        {{"-P", "proto.txt", "walk.l"}, {{"lex_yy.c", "walk.c.out"}}, "lex_yy.hpp"},
+        {{"-LC", "-P", "proto.txt", "walk.l"},
+         {{"lex_yy.cpp", "walk.cpp.out"}, {"lex_yy.hpp", "walk.hpp.out"}}, "lex_yy.c"},
+        {{"-LC", "-D", "walk.h", "-P", "proto.txt", "walk.l"},
+         {{"lex_yy.cpp", "walk.cpp.out"}, {"walk.h", "walk.hpp.out"}}, "lex_yy.hpp"},
+        {{"-LP", "-P", "proto.txt", "walk.l"}, {{"lex_yy.pas", "walk.pas.out"}}, "lex_yy.c"},
+    };
+    for (const Case &c : cases) {
+        Workdir w{"proto.txt", "walk.l"};
+        RunResult r = runlex(c.args, w.dir);
+        std::string label = c.args[0];
+        EXPECT_EQ(r.status, 0) << label;
+        EXPECT_EQ(r.err, "") << label;
+        for (auto [name, golden] : c.files)
+            EXPECT_EQ(w.read(name), datafile(golden)) << label << " " << name;
+        EXPECT_FALSE(w.exists(c.absent)) << label;
+    }
+}
+
+// The part of a C scanner after its last table: the newline that ends the
+// tables, then the pieces and sections.
+std::string aftertables(const std::string &out)
+{
+    size_t at = out.find("_base[] = {");
+    if (at == std::string::npos)
+        return "(no base table)";
+    return out.substr(out.find("\n};\n", at) + 4);
+}
+
+// sections.l fills all four sections, with a "yy" in each that is never
+// substituted: a %{ block on line 1, one at the head of the rules on line 5,
+// the rule on line 8 and the user code on line 10.
+const char *const sec1 = "#line 1 \"sections.l\"\n\nint yydefs;\n";
+const char *const sec2 = "#line 5 \"sections.l\"\n\nint yylead;\n";
+const char *const sec3 = "\tcase 0:\n#line 8 \"sections.l\"\n\t{ yyact(); }\n\tbreak;\n";
+const char *const sec4 = "#line 10 \"sections.l\"\nyyuser\n";
+
+std::string directive(int line) { return "\n#line " + std::to_string(line) + " \"p\"\n"; }
+
+TEST(Scanner, PrototypePieces)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::string> options;
+        std::string proto, want;
+    } cases[] = {
+        {"no marker: one piece, no section", {}, "only text\nline two\n",
+         "\n" + directive(1) + "only text\nline two\n" + directive(3) + directive(3) + directive(3)},
+        {"three markers: the user code is left out", {}, "A\n@1@\nB\n@2@\nC\n@3@\nD\n",
+         "\n" + directive(1) + "A\n" + sec1 + directive(2) + "\nB\n" + sec2 + directive(4) +
+             "\nC\n" + sec3 + directive(6) + "\nD\n"},
+        {"a marker over two lines is not counted", {}, "A\n@one\ntwo@\nB\n@2@\nC\n@3@\nD\n@4@\nnot read",
+         "\n" + directive(1) + "A\n" + sec1 + directive(2) + "\nB\n" + sec2 + directive(4) +
+             "\nC\n" + sec3 + directive(6) + "\nD\n" + sec4},
+        {"prefix Q: pairs, three and four y's, @ after y", {"-p", "Q"},
+         "yy|yyy|yyyy|y@|yy@|yx\n@1@@2@@3@@4@",
+         "\n" + directive(1) + "Q|Qy|Qyy|y@|Q@|yx\n" + sec1 + directive(2) + sec2 + directive(2) +
+             sec3 + directive(2) + sec4},
+        {"-l: no line directive anywhere", {"-l"}, "A\n@1@\nB\n@2@\nC\n@3@\nD\n@4@",
+         "\n\nA\n\nint yydefs;\n\n\nB\n\nint yylead;\n\n\nC\n\tcase 0:\n\t{ yyact(); }\n\tbreak;\n"
+         "\n\nD\nyyuser\n"},
+    };
+    for (const Case &c : cases) {
+        Workdir w{"sections.l"};
+        w.write("p", c.proto);
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"-P", "p", "sections.l"});
+        RunResult r = runlex(args, w.dir);
+        EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
+        EXPECT_EQ(aftertables(w.read("lex_yy.c")), c.want) << c.what;
+    }
+}
+
+// Section 1 comes before piece 1 in Turbo Pascal, so a prototype without a
+// marker still gets it; the later sections are left out.
+TEST(Scanner, PascalWithoutMarker)
+{
+    Workdir w{"sections.l"};
+    w.write("p", "text\n");
+    RunResult r = runlex({"-LP", "-P", "p", "sections.l"}, w.dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string out = w.read("lex_yy.pas");
+    std::string head = "{LINE 1 sections.l}\n\nint yydefs;\ntype\n";
+    EXPECT_EQ(out.substr(0, head.size()), head);
+    size_t at = out.find("yy_base:");
+    EXPECT_EQ(out.substr(out.find("\n);\n", at) + 4),
+              "\n\n{LINE 2 p}\n\n{LINE 2 p}\n\n{LINE 2 p}\n");
+}
+
+// The listing of x[a-z]/y, the first rule, on line 7, with trailing context;
+// its tables: state 3 accepts rule 0 with look-ahead number 0, and state 2
+// (after x and a letter) is where the trailing context begins.
+TEST(Scanner, TrailingContextListing)
+{
+    Workdir w{"proto.txt", "trail.l"};
+    RunResult r = runlex({"-T", "-P", "proto.txt", "trail.l"}, w.dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(w.read("l.out"), datafile("trail.lout"));
+    std::string out = w.read("lex_yy.c");
+    for (const char *table : {"yy_la_act[] = {\n 512,\n};", "yy_look[] = {\n 0x04, 0\n};",
+                              "yy_final[] = {\n 0, 0, 0, 0, 1\n};",
+                              "yy_base[] = {\n 0, 24, 26, 148, 148\n};"})
+        EXPECT_NE(out.find(table), std::string::npos) << table;
+}
+
+TEST(Scanner, FatalOutputErrors)
+{
+    struct Case {
+        std::string command, err;
+    } cases[] = {
+        {"-t -P proto.txt walk.l >/dev/full", "Write error on <stdout>\n"},
+        {"-o /dev/full -P proto.txt walk.l", "Write error on /dev/full\n"},
+        {"-P nowhere walk.l", "Cannot open file 'nowhere'\n"},
+    };
+    for (const Case &c : cases) {
+        Workdir w{"proto.txt", "walk.l"};
+        RunResult r = sh("'" + lexbinary() + "' " + c.command, w.dir);
+        EXPECT_EQ(r.status, 1) << c.command;
+        EXPECT_EQ(r.err, c.err) << c.command;
+    }
+}
+
+// --- the generated code compiles -------------------------------------------
+
+// Small: several start conditions, trailing context, a byte state type.
+// Wide: a{255} needs 256 states, so the state type is the word type.
+struct CompileCase {
+    const char *spec;
+    const char *language;      // option, or "" for C
+    const char *command;       // compiler command line, run on the output
+    const char *output;
+};
+
+void compiles(const CompileCase &c, bool wide)
+{
+    Workdir w{"compile.c", "compile.cpp", "compile.pas", "compile.l", "compilepas.l"};
+    std::string language = c.language;
+    bool pascal = language == "-LP";
+    std::string spec = c.spec;
+    if (wide) {
+        spec = "wide.l";
+        w.write(spec, pascal ? "%%\na{255}\tyylex := 1;\n%%\nbegin\nend.\n" : "%%\na{255}\t{ return 1; }\n");
+    }
+    std::string proto = pascal ? "compile.pas" : language == "-LC" ? "compile.cpp" : "compile.c";
+    std::vector<std::string> args = {"-P", proto, spec};
+    if (!language.empty())
+        args.insert(args.begin(), language);
+    RunResult r = runlex(args, w.dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const char *type = pascal ? (wide ? "yy_state_t = word;" : "yy_state_t = byte;")
+                              : (wide ? "yy_state_t unsigned short\n" : "yy_state_t unsigned char\n");
+    EXPECT_NE(w.read(c.output).find(type), std::string::npos) << type;
+    RunResult cc = sh(std::string(c.command) + " " + c.output + " 2>&1", w.dir);
+    EXPECT_EQ(cc.status, 0) << c.command << (wide ? " (wide)" : "") << "\n" << cc.out;
+}
+
+TEST(Compile, GeneratedCodeCompilesCleanly)
+{
+    const char *cflags = " -Wall -Wextra -pedantic -Werror -fsyntax-only";
+    std::string c89 = std::string("cc -std=c89") + cflags, c11 = std::string("cc -std=c11") + cflags;
+    std::string cxx[] = {"c++ -std=c++11", "c++ -std=c++14", "c++ -std=c++17", "c++ -std=c++20"};
+    std::vector<CompileCase> cases = {
+        {"compile.l", "", c89.c_str(), "lex_yy.c"},
+        {"compile.l", "", c11.c_str(), "lex_yy.c"},
+    };
+    std::vector<std::string> keep;
+    for (const std::string &x : cxx)
+        keep.push_back(x + cflags);
+    for (const std::string &x : keep)
+        cases.push_back({"compile.l", "-LC", x.c_str(), "lex_yy.cpp"});
+    cases.push_back({"compilepas.l", "-LP", "fpc -Mtp -Sew", "lex_yy.pas"});
+    for (const CompileCase &c : cases)
+        for (bool wide : {false, true})
+            compiles(c, wide);
+}
+
 } // namespace
+

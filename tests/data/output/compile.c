@@ -1,0 +1,15 @@
+/* Test prototype for C: the pieces wrap the sections into one function
+   that reads every generated table once. */
+@piece 1 ends: section 1 follows@
+
+int yylex(int yy_rule)
+{
+@piece 2 ends: section 2 follows@
+	switch (yy_rule) {
+@piece 3 ends: section 3 follows@
+	}
+	return yy_la_act[0] + yy_look[0] + yy_final[0] + yy_begin[0] + yy_next[0]
+		+ yy_check[0] + yy_default[0] + yy_base[0] + yy_endst + yy_nxtmax
+		+ YY_LA_SIZE + YYNEWLINE;
+}
+@piece 4 ends: section 4 follows@
