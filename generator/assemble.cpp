@@ -75,9 +75,9 @@ void copyfile(FILE *stream, int section)
 static void setout(FILE *f) { Outf = outf = f; }
 
 // YYNEWLINE is the internal code of a newline.
-static void newlineconst(const char *fmt)
+static void newlineconst()
 {
-    fprintf(Outf, fmt, "YYNEWLINE", transgiven ? int(transtab[10]) : 10);
+    fprintf(Outf, lang().constfmt, "YYNEWLINE", transgiven ? int(transtab[10]) : 10);
 }
 
 // Start condition k is entered as 2k (2k + 1 at the start of a line).
@@ -93,7 +93,7 @@ static void pascalhead(FILE *act)
     copyfile(act, 1);
     writestatetype();
     fputs("const\n", Outf);
-    newlineconst(lang().constfmt);
+    newlineconst();
     startconsts();
     writeconsts();
     copyfile(protofile, 0);
@@ -105,7 +105,7 @@ static void cpphead(FILE *scanout)
 {
     setout(headerfile);
     writestatetype();
-    newlineconst("#define %s %d\n");
+    newlineconst();
     copyfile(protofile, 0);
     setout(scanout);
 }
@@ -137,7 +137,7 @@ void writescanner(const char *outname)
     if (opts.language == LANG_CPP)
         cpphead(scanout);
     else
-        newlineconst(lang().constfmt);
+        newlineconst();
     if (cee) {
         startconsts();
         writeconsts();

@@ -270,11 +270,15 @@ TEST(AcceptTables, NoTrailingContext)
     static uint16_t nodes[] = {1};
     dfaspace[0].nfaset = nodes;
     dfaspace[0].nfacount = 1;
+    int32_t before = bytetotal;
     EXPECT_EQ(accepttables(),
               "#define YY_LA_SIZE 1\n"
               "\nstatic unsigned short yy_la_act[] = {\n 0,\n};\n"
               "\nstatic unsigned char yy_look[] = {\n 0\n};\n"
               "\nstatic short yy_final[] = {\n 0, 1\n};\n");
+    // Both work arrays are charged one element more than they hold, the
+    // empty set of look-ahead vectors too: (300 + 1) x 2 + (0 + 1) x 1.
+    EXPECT_EQ(bytetotal - before, 603);
 }
 
 // The element counter is reset only when a table is opened: in Pascal the
@@ -427,6 +431,24 @@ TEST(Scanner, TrailingContextListing)
                               "yy_final[] = {\n 0, 0, 0, 0, 1\n};",
                               "yy_base[] = {\n 0, 24, 26, 148, 148\n};"})
         EXPECT_NE(out.find(table), std::string::npos) << table;
+}
+
+// The debug traces of the assembly and the table writers, in run order.
+TEST(Scanner, DebugTraces)
+{
+    Workdir w{"proto.txt", "walk.l"};
+    RunResult r = runlex({"-d", "-LP", "-P", "proto.txt", "walk.l"}, w.dir);
+    EXPECT_EQ(r.status, 0);
+    size_t at = 0;
+    for (const char *line : {"dfabuild max=137\n", "copyfile(", ",1) at-EOF=0\n", "copyfile(",
+                             ",0) at-EOF=0\n", "P: copydone max=137\n", "dfaprint: outf=",
+                             " (lex element file)\n", "dfaprint: outf=", "vstart(word,%s_la_act,4) yy=yy Outf=",
+                             "vstart(byte,%s_look,0) yy=yy", "vstart(integer,%s_final,4) yy=yy",
+                             "vstart(%s_state_t,%s_begin,2) yy=yy", "copyfile(", ",4) at-EOF=0\n"}) {
+        size_t next = r.err.find(line, at);
+        ASSERT_NE(next, std::string::npos) << line << " after " << r.err.substr(at, 200);
+        at = next;
+    }
 }
 
 TEST(Scanner, FatalOutputErrors)
