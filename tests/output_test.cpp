@@ -281,6 +281,25 @@ TEST(AcceptTables, NoTrailingContext)
     EXPECT_EQ(bytetotal - before, 603);
 }
 
+// yy_final takes the unsigned type once its last entry passes 32767.
+TEST(AcceptTables, FinalTableWidensAbove32767)
+{
+    for (auto [count, type] : {std::pair<int, const char *>{32767, "short"}, {32768, "unsigned short"}}) {
+        spaces(1, LANG_C);
+        static uint8_t set[2] = {1, 1};
+        ruletab.assign(1, RuleEntry{-1, 1, 0, set, "t.l"});
+        lacount = 0;
+        nfaspace[1] = NfaNode{NODE_FINAL, 0, 0, 0, {0, 0}};
+        std::vector<uint16_t> nodes(size_t(count), 1);
+        dfaspace[0].nfaset = nodes.data();
+        dfaspace[0].nfacount = uint16_t(count);
+        std::string want = std::string("\nstatic ") + type + " yy_final[] = {\n 0, " +
+                           std::to_string(count) + "\n};\n";
+        std::string out = accepttables();
+        EXPECT_EQ(out.substr(out.size() - want.size()), want);
+    }
+}
+
 // The element counter is reset only when a table is opened: in Pascal the
 // closing 0 of yy_la_act, written after the declaration, is element 1 of a
 // count that the deferred yy_look elements continue, so yy_look's first line
