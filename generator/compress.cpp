@@ -14,6 +14,11 @@ constexpr uint16_t UNUSABLE = 65535;
 // without a search.
 DfaMove *pred[256];
 
+// cur's target on each code while it is rated: -1 an explicit absence (not
+// met before usedefault), NOMOVE when cur has no move on the code.
+constexpr int32_t NOMOVE = -2;
+int32_t curtarget[256];
+
 // Every slot below this one is owned: a row whose lowest code is c cannot
 // start below lowfree - c, so the first-fit search may begin there.
 int32_t lowfree;
@@ -28,12 +33,12 @@ uint16_t ratedefault(int cur, int s, uint16_t best, int n) {
     uint16_t a = 0, b = 0, rest = uint16_t(n);
     for (int32_t i = d.firstmove; i != -1; i = moveat(uint32_t(i)).link) {
         const MoveEntry &e = moveat(uint32_t(i));
-        DfaMove *p = pred[i - d.base];
-        if (!p) {
+        int32_t t = curtarget[i - d.base];
+        if (t == NOMOVE) {
             a++;
         } else {
             rest--;
-            if (p->next->target != e.target)
+            if (t != e.target)
                 b++;
         }
         if (uint16_t(a + b) > best)
@@ -83,11 +88,15 @@ int32_t choosedefault(int cur, DfaMove *head) {
     if (!head->next)
         return -1;
     // Cleared in full: a stale entry would point into an earlier state's list.
-    for (DfaMove *&p : pred)
-        p = nullptr;
+    for (int c = 0; c < 256; c++) {
+        pred[c] = nullptr;
+        curtarget[c] = NOMOVE;
+    }
     int n = 0;
-    for (DfaMove *prev = head, *m = head->next; m; prev = m, m = m->next, n++)
+    for (DfaMove *prev = head, *m = head->next; m; prev = m, m = m->next, n++) {
         pred[m->ch] = prev;
+        curtarget[m->ch] = m->target;
+    }
     trace("State %d, default:\n", cur);
     uint16_t best = UNUSABLE;
     int32_t chosen = -1;
@@ -95,7 +104,8 @@ int32_t choosedefault(int cur, DfaMove *head) {
         if (dfaspace[s].mark != 2)
             continue;
         uint16_t r = ratedefault(cur, s, best, n);
-        trace("\t%d rates %u\n", s, unsigned(r));
+        if (opts.debug)
+            trace("\t%d rates %u\n", s, unsigned(r));
         if (r < best) {
             best = r;
             chosen = s;
