@@ -426,7 +426,8 @@ TEST(RunSequence, ErrorsFailTheRunButTheScannerIsStillWritten)
     for (const Case &c : cases) {
         Scratch s;
         s.write("t.l", c.spec);
-        RunResult r = runlex({"t.l"}, s.dir, "", {"ROOTDIR"});
+        // -n: the declarations would turn the statistics on.
+        RunResult r = runlex({"-n", "t.l"}, s.dir, "", {"ROOTDIR"});
         EXPECT_EQ(r.status, c.status) << c.spec;
         EXPECT_EQ(r.err, c.err) << c.spec;
         EXPECT_TRUE(s.exists("lex_yy.c")) << c.spec;
