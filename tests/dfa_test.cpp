@@ -18,7 +18,23 @@ namespace {
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
+// Frees the spaces of an earlier setup in this process.
+void release() {
+    if (!nfaspace)
+        return;
+    for (int s = 0; s < dfanext; s++)
+        tablefree(dfaspace[s].nfaset);
+    tablefree(dfaspace);
+    tablefree(nfaspace);
+    for (MoveEntry *&b : moveblocks) {
+        tablefree(b);
+        b = nullptr;
+    }
+}
+
 void setup(int nstart = 1, uint16_t movelimit = 2500, uint16_t dfalimit = 500) {
+    release();
+    opts.debug = 0;
     limits.nfalimit = 1000;
     limits.dfalimit = dfalimit;
     limits.movelimit = movelimit;
@@ -33,7 +49,8 @@ void setup(int nstart = 1, uint16_t movelimit = 2500, uint16_t dfalimit = 500) {
 
 std::deque<std::vector<uint8_t>> startsets;
 
-void addrule(const NfaFragment *f, std::vector<uint8_t> set, int line = 1,
+// Enters the rule whose expression is f and releases f's record.
+void addrule(NfaFragment *f, std::vector<uint8_t> set, int line = 1,
              const char *file = "spec.l") {
     startsets.push_back(std::move(set));
     RuleEntry r;
@@ -43,6 +60,7 @@ void addrule(const NfaFragment *f, std::vector<uint8_t> set, int line = 1,
     r.startset = startsets.back().data();
     r.file = file;
     ruletab.push_back(r);
+    freefrag(f);
 }
 
 NfaFragment *str(const char *s) {

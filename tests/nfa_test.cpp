@@ -20,6 +20,20 @@ protected:
             transtab[i] = uint8_t(i);
         alloctables();
     }
+    void TearDown() override { release(); }
+
+public:
+    // The spaces of this test, freed so that another alloctables starts anew.
+    static void release() {
+        tablefree(nfaspace);
+        tablefree(dfaspace);
+        for (MoveEntry *&b : moveblocks) {
+            tablefree(b);
+            b = nullptr;
+        }
+        nfaspace = nullptr;
+        dfaspace = nullptr;
+    }
 };
 
 NfaFragment *str(const char *s) {
@@ -31,6 +45,19 @@ NfaFragment *cat(NfaFragment *a, NfaFragment *b) {
     concat(a, b);
     freefrag(b);
     return a;
+}
+
+NfaFragment *alt(NfaFragment *a, NfaFragment *b) {
+    alternate(a, b);
+    freefrag(b);
+    return a;
+}
+
+// repeat leaves r's record to its caller.
+NfaFragment *rep(NfaFragment *r, int min, int max) {
+    NfaFragment *f = repeat(r, uint8_t(min), uint8_t(max));
+    freefrag(r);
+    return f;
 }
 
 // Builds the operands strictly left to right (argument order is unspecified).
@@ -102,7 +129,7 @@ TEST_F(Nfa, StringsClassesAndConcatenation) {
         {"a|bc",
          [] {
              NfaFragment *f = str("a");
-             return alternate(f, str("bc"));
+             return alt(f, str("bc"));
          },
          "1 a 2; 2 E 7; 3 b 4; 4 c 5; 5 E 7; 6 E 1 3; 7 F; ", "6-7"},
         // the closure's split node 3 is abandoned; 2 becomes the loop node
@@ -129,6 +156,7 @@ TEST_F(Nfa, StringsClassesAndConcatenation) {
         NfaFragment *f = c.build();
         EXPECT_EQ(dump(), c.nodes);
         EXPECT_EQ(frag(f), c.result);
+        freefrag(f);
     }
 }
 
@@ -149,36 +177,40 @@ TEST_F(Nfa, RepeatCopiesTheSlotRange) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         nfanext = 1;
-        NfaFragment *f = repeat(str("a"), uint8_t(c.min), uint8_t(c.max));
+        NfaFragment *f = rep(str("a"), c.min, c.max);
         EXPECT_EQ(dump(), c.nodes);
         EXPECT_EQ(frag(f), "3-4");
+        freefrag(f);
     }
 }
 
 TEST_F(Nfa, RepeatRelocatesAbandonedAndLowerSlots) {
     // a(b): the range 1-4 includes the abandoned slot 3, copied to 9 with its
     // reference moved by the same distance 6.
-    NfaFragment *f = repeat(seq("a", "b"), 1, 1);
+    NfaFragment *f = rep(seq("a", "b"), 1, 1);
     EXPECT_EQ(dump(), "1 a 2; 2 b 4; 3 b 4; 4 F; 5 E 7; 6 F; "
                       "7 a 8; 8 b 10; 9 b 10; 10 E 6 6; ");
     EXPECT_EQ(frag(f), "5-6");
 
     // (a|b){2}: the start 5 lies above the slots 1-4, the range is 1-6.
+    freefrag(f);
     nfanext = 1;
     f = str("a");
-    f = repeat(alternate(f, str("b")), 2, 2);
+    f = rep(alt(f, str("b")), 2, 2);
     EXPECT_EQ(dump(), "1 a 2; 2 E 6; 3 b 4; 4 E 6; 5 E 1 3; 6 F; 7 E 19; 8 F; "
                       "9 a 10; 10 E 14; 11 b 12; 12 E 14; 13 E 9 11; 14 E 8 8; "
                       "15 a 16; 16 E 20; 17 b 18; 18 E 20; 19 E 15 17; 20 E 13; ");
     EXPECT_EQ(frag(f), "7-8");
+    freefrag(f);
 }
 
 TEST_F(Nfa, LongChainIsCopiedWhole) {
     limits.nfalimit = 4678;
+    release();
     alloctables();
     std::string s(2000, 'q');
     s.back() = 'z';
-    NfaFragment *f = repeat(str(s.c_str()), 1, 1);
+    NfaFragment *f = rep(str(s.c_str()), 1, 1);
     // r: 1-2001; S 2002, E 2003; copy at 2004-4004.
     EXPECT_EQ(frag(f), "2002-2003");
     EXPECT_EQ(nfanext, 4005);
@@ -189,6 +221,7 @@ TEST_F(Nfa, LongChainIsCopiedWhole) {
     EXPECT_EQ(nfaspace[4004].out[0], 2003);
     for (int i = 1; i < nfanext; i++)
         ASSERT_EQ(nfaspace[i].flags & NF_MARK, 0) << i;
+    freefrag(f);
 }
 
 TEST_F(Nfa, TrailingContextMarks) {
@@ -215,7 +248,7 @@ TEST_F(Nfa, TrailingContextMarks) {
         {"(a/b)|c",
          [] {
              NfaFragment *f = slash("a", [] { return str("b"); });
-             return alternate(f, str("c"));
+             return alt(f, str("c"));
          },
          "1 a 2; 2 b 4 /; 3 b 4 /; 4 E 8 T; 5 c 6; 6 E 8; 7 E 1 5; 8 F T; "},
         {"(a/b)*", [] { return closure(slash("a", [] { return str("b"); })); },
@@ -224,7 +257,7 @@ TEST_F(Nfa, TrailingContextMarks) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         nfanext = 1;
-        c.build();
+        freefrag(c.build());
         EXPECT_EQ(dump(), c.nodes);
     }
 }
@@ -233,7 +266,7 @@ TEST_F(Nfa, NodesRecordTheRuleAndLiteralsRaiseMaxchar) {
     ruletab.resize(2);
     const unsigned char s[] = {'a', 200, 150};
     int32_t before = bytetotal;
-    strfrag(s, 3);
+    freefrag(strfrag(s, 3));
     EXPECT_EQ(nfaspace[1].rule, 2);
     EXPECT_EQ(nfaspace[4].rule, 2);
     EXPECT_EQ(limits.maxchar, 200);
@@ -241,7 +274,7 @@ TEST_F(Nfa, NodesRecordTheRuleAndLiteralsRaiseMaxchar) {
 
     // $ uses the translated newline and leaves maxchar alone
     transtab[int('\n')] = 230;
-    eolfrag();
+    freefrag(eolfrag());
     EXPECT_EQ(nfaspace[5].type, 230);
     EXPECT_EQ(limits.maxchar, 200);
 }
@@ -256,6 +289,7 @@ TEST_F(Nfa, SpaceHoldsTwoNodesFewerThanItsLimit) {
     nfanext = 990;
     NfaFragment *f = str("abc");   // 990-993
     EXPECT_EXIT(repeat(f, 1, 1), ::testing::ExitedWithCode(1), "increase %e from 1000");
+    freefrag(f);
 }
 
 } // namespace
