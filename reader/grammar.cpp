@@ -238,15 +238,17 @@ int scnumber(const Value &v)
 
 // --- expressions and rules ----------------------------------------------------
 
-// One number of a repetition count. A negative value comes from digits that
-// overflowed 16 bits, which the scanner has reported already.
-int countof(int n)
+// One number of a repetition count. Digits that overflowed 16 bits have been
+// reported by the scanner already; their count is the widest too.
+int countof(const Value &v)
 {
-    if (n > MAXREPEAT) {
-        message("repetition count too large: %d", n);
+    if (v.toolarge)
+        return MAXREPEAT;
+    if (v.num > MAXREPEAT) {
+        message("repetition count too large: %d", v.num);
         return MAXREPEAT;
     }
-    return n < 0 ? MAXREPEAT : n;
+    return v.num;
 }
 
 // actionpart -> BLANK: the action after the expression. A lone "|" shares
@@ -306,7 +308,11 @@ int nexttoken(Value &v)
     int t = gettoken();
     switch (t) {
     case NAME: v.text = tokbuf; break;
-    case NUMBER: v.num = tokval; v.text = tokbuf; break;
+    case NUMBER:
+        v.num = tokval;
+        v.text = tokbuf;
+        v.toolarge = tokoverflow;
+        break;
     case STRING: v.text = tokbuf; v.num = toklen; break;
     case DECL:
     case CCLASS: v.num = tokval; break;
@@ -427,10 +433,10 @@ bool regexaction(int a, Value *v, Value &lhs)
         scanmode = SCAN_EXPR;
         lhs.frag = emptyfrag();
         break;
-    case A_COUNT1: lhs.num = lhs.num2 = countof(v[0].num); break;
+    case A_COUNT1: lhs.num = lhs.num2 = countof(v[0]); break;
     case A_COUNT2:
-        lhs.num = countof(v[0].num);
-        lhs.num2 = countof(v[2].num);
+        lhs.num = countof(v[0]);
+        lhs.num2 = countof(v[2]);
         break;
     default: return false;
     }

@@ -103,6 +103,7 @@ void buildtables(const Grammar &g, ParseTables &t);
 struct Value {
     int num = 0;                  // NUMBER, DECL, CCLASS, scref, line, count minimum
     int num2 = 0;                 // count maximum
+    bool toolarge = false;        // NUMBER: its digits did not fit in 16 bits
     NfaFragment *frag = nullptr;  // regex
     uint8_t *set = nullptr;       // scprefix, sclist
     std::string text;             // NAME, STRING, NUMBER as written
