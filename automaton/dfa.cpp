@@ -154,6 +154,8 @@ DfaMove *getmoves(uint16_t p, DfaMove *tail) {
 void collectmoves(DfaState &q) {
     for (int c = 0; c <= limits.maxchar && c < 256; c++)
         hasmove[c] = 0;
+    for (std::vector<uint16_t> &m : movers)
+        m.clear();
     movehead.next = nullptr;
     DfaMove *tail = &movehead;
     for (int i = 0; i < q.nfacount; i++)
@@ -223,8 +225,6 @@ void buildone(int q) {
         }
         schedule(m->target);
     }
-    for (DfaMove *m = movehead.next; m; m = m->next)
-        movers[m->ch].clear();
     DfaState &d = dfaspace[q];
     d.deflt = choosedefault(q, &movehead);
     Setbase(q, findbase(&movehead), &movehead);
