@@ -2,7 +2,6 @@
 // then every reachable state, each compressed into the move space as soon as
 // its moves are known. makedfa is called once by the scanner assembly.
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "automaton/automaton.h"

@@ -2,7 +2,6 @@
 // small constructions of the grammar actions (+, ?, strings, classes, / and $).
 // Called by the grammar actions while the rules section is parsed.
 #include <cassert>
-#include <cstring>
 #include <vector>
 
 #include "automaton/automaton.h"
