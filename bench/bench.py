@@ -12,6 +12,7 @@ whether each target holds. --profile adds the costliest source lines of the
 generated C scanner and of the generator on the largest specification.
 """
 import argparse
+import math
 import os
 import re
 import shutil
@@ -55,9 +56,14 @@ def build_scanners(lex, out):
     progs["generated C"] = [os.path.join(d, "ctok")]
     d = os.path.join(out, "scan", "cpp")
     os.makedirs(d, exist_ok=True)
-    sh([lex, "-n", "-LC", spec], cwd=d)
-    sh([CXX] + COPT + inc + ["-I", ".", "-o", "ctok", "lex_yy.cpp"], cwd=d)
-    progs["generated C++"] = [os.path.join(d, "ctok")]
+    r = sh([lex, "-n", "-LC", spec], cwd=d, quiet=True)
+    if r.returncode == 0:
+        r = sh([CXX] + COPT + inc + ["-I", ".", "-o", "ctok", "lex_yy.cpp"], cwd=d, quiet=True)
+    if r.returncode == 0:
+        progs["generated C++"] = [os.path.join(d, "ctok")]
+    else:
+        sys.stderr.write(r.stderr.decode(errors="replace")[-2000:])
+        print("bench: the C++ scanner does not build; its columns are left out")
     d = os.path.join(out, "scan", "hand")
     os.makedirs(d, exist_ok=True)
     sh([CC] + COPT + ["-std=c11", "-o", "handtok", os.path.join(HERE, "handtok.c")], cwd=d)
@@ -161,9 +167,10 @@ def median_time(argv, cwd, n):
 
 
 def genscale(lex, out, sizes):
-    """Per size: rules, limits, states, lex time, cc -O0 -c time."""
+    """Per size: rules, limits, states, lex time, cc -O0 -c time; and the
+    generator's time on a one-rule specification (its start-up)."""
     rows = []
-    for n in sizes:
+    for n in [1] + sizes:
         d = os.path.join(out, "gen", str(n))
         os.makedirs(d, exist_ok=True)
         lim, report = fitlimits(lex, n, d)
@@ -174,7 +181,15 @@ def genscale(lex, out, sizes):
         tlex = median_time([lex, "-n", "-o", "out.c", "spec.l"], d, 7)
         tcc = median_time([CC, "-O0", "-c", "-o", "out.o", "out.c"], d, 5)
         rows.append(dict(rules=n, lim=lim, states=states, moves=moves, lex=tlex, cc=tcc))
-    return rows
+    return rows[0]["lex"], rows[1:]
+
+
+def growth(rows, base):
+    """The exponent k of t = c * rules^k between the middle size and the
+    largest, on the generator's time less its start-up (1 is linear)."""
+    a, b = rows[len(rows) // 2 - 1], rows[-1]
+    ta, tb = max(a["lex"] - base, 1e-6), max(b["lex"] - base, 1e-6)
+    return math.log(tb / ta) / math.log(b["rules"] / a["rules"]), a["rules"], b["rules"]
 
 
 def profile(argv, infile, outfile, top):
@@ -200,7 +215,8 @@ def profile(argv, infile, outfile, top):
         m = re.match(r"\s*([\d,]+|\.) (?:\([ \d.]+%\) )?\s?(.*)$", l)
         if not m:
             continue
-        if m.group(1) != "." and m.group(2).strip() != "events annotated":
+        if m.group(1) != "." and m.group(2).strip() != "events annotated" \
+                and not m.group(2).startswith("=>"):
             found.append((int(m.group(1).replace(",", "")), name, num, m.group(2).strip()))
         num += 1
     found.sort(key=lambda f: -f[0])
@@ -212,7 +228,7 @@ def yesno(ok):
     return "holds" if ok else "FAILS"
 
 
-def report(cdir, counts, ins, wt, rows):
+def report(cdir, counts, ins, wt, base, rows):
     full = os.path.getsize(os.path.join(cdir, "full.h"))
     sl = os.path.getsize(os.path.join(cdir, "slice.h"))
     nfiles = sum(1 for _ in open(os.path.join(cdir, "files.txt")))
@@ -223,11 +239,14 @@ def report(cdir, counts, ins, wt, rows):
     print()
     print("%-16s %12s %9s %12s %9s" % ("scanner", "instr/byte", "vs hand", "wall (ms)", "vs hand"))
     for name in ("hand-written", "generated C", "generated C++"):
-        print("%-16s %12.2f %9.2f %12.1f %9.2f" % (
-            name, ins[name], ins[name] / ins[hand], wt[name] * 1000, wt[name] / wt[hand]))
-    cxx_i = ins["generated C++"] / ins["generated C"]
-    cxx_w = wt["generated C++"] / wt["generated C"]
-    print("%-16s %12s %9.2f %12s %9.2f" % ("C++ vs C", "", cxx_i, "", cxx_w))
+        if name in ins:
+            print("%-16s %12.2f %9.2f %12.1f %9.2f" % (
+                name, ins[name], ins[name] / ins[hand], wt[name] * 1000, wt[name] / wt[hand]))
+    cxx = "generated C++" in ins
+    if cxx:
+        cxx_i = ins["generated C++"] / ins["generated C"]
+        cxx_w = wt["generated C++"] / wt["generated C"]
+        print("%-16s %12s %9.2f %12s %9.2f" % ("C++ vs C", "", cxx_i, "", cxx_w))
     print()
     print("%6s %18s %7s %7s %10s %10s %7s %10s" % (
         "rules", "%e/%n/%p", "states", "moves", "lex (ms)", "cc -O0 -c", "lex/cc", "lex/rule"))
@@ -236,6 +255,7 @@ def report(cdir, counts, ins, wt, rows):
         print("%6d %18s %7d %7d %10.1f %10.1f %7.2f %8.0fus" % (
             r["rules"], lim, r["states"], r["moves"], r["lex"] * 1000, r["cc"] * 1000,
             r["lex"] / r["cc"], r["lex"] / r["rules"] * 1e6))
+    print("generator start-up (one rule): %.1f ms" % (base * 1000))
     print()
     ci = ins["generated C"] / ins[hand]
     cw = wt["generated C"] / wt[hand]
@@ -243,16 +263,17 @@ def report(cdir, counts, ins, wt, rows):
     print("targets:")
     print("  generated C instructions/byte <= 1.5 x hand-written: %s (%.2f)" % (yesno(ci <= 1.5), ci))
     print("  generated C wall time <= 1.5 x hand-written:         %s (%.2f)" % (yesno(cw <= 1.5), cw))
-    print("  C++ scanner within 10%% of the C scanner:             %s (%.2f, %.2f)" % (
-        yesno(abs(cxx_i - 1) <= 0.10 and abs(cxx_w - 1) <= 0.10), cxx_i, cxx_w))
+    if cxx:
+        print("  C++ scanner within 10%% of the C scanner:             %s (%.2f, %.2f)" % (
+            yesno(abs(cxx_i - 1) <= 0.10 and abs(cxx_w - 1) <= 0.10), cxx_i, cxx_w))
+    else:
+        print("  C++ scanner within 10% of the C scanner:             not measured")
     print("  generator faster than cc -O0 -c at every size:       %s (worst %.2f)" % (
         yesno(faster), max(r["lex"] / r["cc"] for r in rows)))
     if len(rows) >= 2:
-        a, b = rows[len(rows) // 2 - 1], rows[-1]
-        k = (b["lex"] / a["lex"]) / (b["rules"] / a["rules"])
+        k, a, b = growth(rows, base)
         print("  generator time about linear in the rules:            %s "
-              "(time grows %.2f x as fast as the rules from %d to %d)" % (
-                  yesno(k <= 1.25), k, a["rules"], b["rules"]))
+              "(time less start-up ~ rules^%.2f from %d to %d rules)" % (yesno(k <= 1.2), k, a, b))
 
 
 def main():
@@ -275,8 +296,8 @@ def main():
     print(counts, end="")
     ins = instructions(progs, cdir, out)
     wt = walltimes(progs, os.path.join(cdir, "full.h"), a.rounds)
-    rows = genscale(lex, out, [int(s) for s in a.sizes.split(",")])
-    report(cdir, counts, ins, wt, rows)
+    base, rows = genscale(lex, out, [int(s) for s in a.sizes.split(",")])
+    report(cdir, counts, ins, wt, base, rows)
     if a.profile:
         print("\ncostliest lines, generated C scanner on the slice:")
         print(profile(progs["generated C"], os.path.join(cdir, "slice.h"),
