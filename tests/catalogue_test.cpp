@@ -28,6 +28,9 @@ struct Case {
     std::string skip = "";          // reason, when a known open fault makes the row fail
 };
 
+// Rows print as their name in failure messages.
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
 const std::string USAGE =
     "Usage: lex [-achltT] [-L[C|P] [-n|-v] [-p pfx] [-o prog] [-P proto] [file ...]\n";
 const std::set<std::string> SCANNER = {"lex_yy.c"};
