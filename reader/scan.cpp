@@ -192,7 +192,7 @@ static int word(int c)
     uint16_t value = 0;
     for (; n < tokbuf.size() && isdigitchar(tokbuf[n]); n++) {
         int digit = tokbuf[n] - '0';
-        value = uint16_t(value * 10 + digit);   // reduced to 16 bits, as the count wraps
+        value = uint16_t(value * 10 + digit);   // kept modulo 2^16, read as signed below
         if (exact <= INT16_MAX)
             exact = exact * 10 + digit;
     }
