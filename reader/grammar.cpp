@@ -3,6 +3,7 @@
 // readspec calls once per run. The tables come from lalr.cpp at start-up.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "automaton/automaton.h"
 #include "driver/driver.h"
@@ -159,13 +160,27 @@ int16_t lookaheadof(int n, uint16_t end, int line)
     return -1;
 }
 
+// The rules' StartSets live as long as the process. They are released as it
+// ends, while ruletab still exists (the handler runs before the destructors
+// of earlier statics), so that none is left without a reference.
+void releasesets()
+{
+    for (RuleEntry &r : ruletab) {
+        tablefree(r.startset);
+        r.startset = nullptr;
+    }
+}
+
 } // namespace
 
 RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line)
 {
     if (ruletab.size() >= MAXRULES)
         fatal("Too many translations (more than %d)", MAXRULES);
-    ruletab.reserve(MAXRULES);   // entries never move once handed out
+    if (ruletab.empty()) {
+        ruletab.reserve(MAXRULES);   // entries never move once handed out
+        std::atexit(releasesets);
+    }
     int n = int(ruletab.size());
     RuleEntry r;
     r.lookahead = lookaheadof(n, end, line);
