@@ -193,11 +193,11 @@ static int word(int c)
     for (; n < tokbuf.size() && isdigitchar(tokbuf[n]); n++) {
         int digit = tokbuf[n] - '0';
         value = uint16_t(value * 10 + digit);   // kept modulo 2^16, read as signed below
-        if (exact <= INT16_MAX)
+        if (exact <= UINT16_MAX)
             exact = exact * 10 + digit;
     }
     tokval = int16_t(value);
-    tokoverflow = exact > INT16_MAX;
+    tokoverflow = exact > UINT16_MAX;
     if (tokoverflow)
         message("number too large: %s", tokbuf.substr(0, n).c_str());
     return NUMBER;

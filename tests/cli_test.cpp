@@ -359,16 +359,13 @@ TEST(RunSequence, TableSizeLimits)
 
 TEST(RunSequence, MoveLimitBeyondFortyBlocks)
 {
-    // 41000 does not fit a signed 16-bit number: that is reported, and the
-    // value taken as unsigned needs 41 blocks of 1024 entries.
+    // 41000 is read as an unsigned 16-bit number and needs 41 blocks of 1024
+    // entries.
     Scratch s;
     s.write("t.l", "%p 41000\n" + onerule);
     RunResult r = runlex({"t.l"}, s.dir, "", {"ROOTDIR=/nonexistent/"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("number too large: 41000\n"), std::string::npos) << r.err;
-    const std::string tail = "Too many move (%p) entries: 41000\n\n";
-    ASSERT_GE(r.err.size(), tail.size());
-    EXPECT_EQ(r.err.substr(r.err.size() - tail.size()), tail);
+    EXPECT_EQ(r.err, "Too many move (%p) entries: 41000\n\n");
 }
 
 // --- complete runs: statistics and exit status --------------------------------

@@ -131,8 +131,7 @@ TEST_F(Reader, NameModeTokens)
         {"a  \t \n \nb \t", "NAME:a NL NL NAME:b BL", ""},
         {"x/* c *** d **/y", "NAME:x NAME:y", ""},
         {"32767 00032767 32768 65536 99999x\n",
-         "NUM:32767 BL NUM:32767 BL NUM:-32768! BL NUM:0! BL NUM:-31073! NL",
-         "a.l 1: number too large: 32768\n"
+         "NUM:32767 BL NUM:32767 BL NUM:-32768 BL NUM:0! BL NUM:-31073! NL",
          "a.l 1: number too large: 65536\n"
          "a.l 2: number too large: 99999\n"},
         {"a\n/* x\n y", "NAME:a NL BL", "a.l 2: End of file in comment\n"},
