@@ -2,6 +2,7 @@
 // the action of every production, the rule table and parsespec, which
 // readspec calls once per run. The tables come from lalr.cpp at start-up.
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 
@@ -467,6 +468,11 @@ const ParseTables &tables()
         if (!loadgrammar(g, "spec", tokens, precedence, productions, err))
             fatal("specification grammar: %s", err.c_str());
         buildtables(g, t);
+        // Precedence settles every choice except those on the error token,
+        // which has none: there the shift stays, as intended.
+        assert(std::all_of(t.conflicts.begin(), t.conflicts.end(), [](const Conflict &c) {
+            return c.term == SYM_ERROR && !c.reducereduce;
+        }));
     }
     return t;
 }
