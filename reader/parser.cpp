@@ -109,8 +109,11 @@ bool syntaxerror(Parse &p)
     return true;
 }
 
+// The end of the parse: nothing is pending any more, so that later messages
+// name no token.
 int finish(Parse &p, int result)
 {
+    parsechar = -1;
     for (; p.top >= 0; p.top--)
         p.h.discard(values[p.top]);
     p.h.discard(p.lval);

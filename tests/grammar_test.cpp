@@ -154,7 +154,7 @@ std::string readall(FILE *f)
 }
 
 // One specification read from the file s.l in a scratch directory.
-class Spec : public ::testing::Test {
+class Reading : public ::testing::Test {
 public:
     Scratch dir;
     bool ok = false;
@@ -257,7 +257,7 @@ int nodesof(int r)
     return count;
 }
 
-TEST_F(Spec, SectionsRulesAndLines)
+TEST_F(Reading, SectionsRulesAndLines)
 {
     read("%{\n"
          "int a;\n"
@@ -294,7 +294,7 @@ TEST_F(Spec, SectionsRulesAndLines)
     EXPECT_EQ(classcount, 2);   // the class of '.' and [0-9]
 }
 
-TEST_F(Spec, NoUserCodeAndNoRules)
+TEST_F(Reading, NoUserCodeAndNoRules)
 {
     read("%%\n");
     EXPECT_TRUE(ok);
@@ -303,7 +303,7 @@ TEST_F(Spec, NoUserCodeAndNoRules)
     EXPECT_EQ(sectionpos[4], sectionpos[5]);
 }
 
-TEST_F(Spec, PascalActionFraming)
+TEST_F(Reading, PascalActionFraming)
 {
     opts.language = LANG_PASCAL;
     opts.nolines = true;
@@ -320,7 +320,7 @@ struct Expr {
     const char *slash;
 };
 
-TEST_F(Spec, OperatorsAndPrecedence)
+TEST_F(Reading, OperatorsAndPrecedence)
 {
     std::vector<Expr> table = {
         {"ab|cd", {"ab", "cd"}, {"abd", "acd", "a"}, -1, ""},
@@ -362,7 +362,7 @@ TEST_F(Spec, OperatorsAndPrecedence)
     }
 }
 
-TEST_F(Spec, StartConditionPrefixes)
+TEST_F(Reading, StartConditionPrefixes)
 {
     read("%s A B\n%x C\n%%\nx\n<A,B>^x\n^x\n<C>x\n<0>x\n<B>x\n^^x\n");
     EXPECT_TRUE(ok);
@@ -385,7 +385,7 @@ TEST_F(Spec, StartConditionPrefixes)
     }
 }
 
-TEST_F(Spec, TableSizesAndDeclarations)
+TEST_F(Reading, TableSizesAndDeclarations)
 {
     read("%a 2000\n%e 1200\n%array\n%pointer\n%k 10\n\n%%\nx\n");
     EXPECT_TRUE(ok);
@@ -394,14 +394,14 @@ TEST_F(Spec, TableSizesAndDeclarations)
     EXPECT_TRUE(opts.verbose);
 }
 
-TEST_F(Spec, ArrayAloneLeavesStatisticsOff)
+TEST_F(Reading, ArrayAloneLeavesStatisticsOff)
 {
     read("%array\n%%\nx\n");
     EXPECT_TRUE(ok);
     EXPECT_FALSE(opts.verbose);
 }
 
-TEST_F(Spec, TranslationTable)
+TEST_F(Reading, TranslationTable)
 {
     read("%T\n1 abc\n2 \\n\n%T\n%%\n.\n");
     EXPECT_TRUE(ok);
@@ -418,7 +418,7 @@ TEST_F(Spec, TranslationTable)
 
 // Text after "|" is dropped without a message: the token after it is lost,
 // an empty expression joins the rule, and what follows is its action.
-TEST_F(Spec, SilentRecoveryAfterBar)
+TEST_F(Reading, SilentRecoveryAfterBar)
 {
     opts.nolines = true;
     read("%%\na | x y\nb | x\nc\n");
@@ -438,7 +438,7 @@ TEST_F(Spec, SilentRecoveryAfterBar)
 // After a syntax error the error alternative (an empty expression) goes in
 // where the expression can continue, and tokens that still do not fit are
 // dropped in the same state, one by one.
-TEST_F(Spec, RecoveryInsideExpressions)
+TEST_F(Reading, RecoveryInsideExpressions)
 {
     read("%%\n*d  ;\na,,b\na/b,c\na{2,}\n");
     EXPECT_FALSE(ok);
@@ -463,7 +463,7 @@ TEST_F(Spec, RecoveryInsideExpressions)
 
 // An indented line between rules is an expression error at its blank; the
 // empty expression then takes the line as its action.
-TEST_F(Spec, IndentedLineBetweenRules)
+TEST_F(Reading, IndentedLineBetweenRules)
 {
     opts.nolines = true;
     read("%%\na\n foo\nb  y;\n");
@@ -474,7 +474,18 @@ TEST_F(Spec, IndentedLineBetweenRules)
                           "\tcase 2:\n\ty;\n\tbreak;\n");
 }
 
-TEST_F(Spec, FiveHundredRules)
+// The parse gives up at the overflow; the rules before it stay, and no token
+// is left pending for the messages of later phases.
+TEST_F(Reading, StackOverflowEndsTheParse)
+{
+    read("%%\nx\n" + std::string(138, '(') + "a" + std::string(138, ')') + "\ny\n");
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(err, "s.l 3: Parser stack overflow near `)'\n");
+    EXPECT_EQ(ruletab.size(), 1u);
+    EXPECT_EQ(parsechar, -1);
+}
+
+TEST_F(Reading, FiveHundredRules)
 {
     std::string text = "%e 2000\n%%\n";
     for (int i = 0; i < MAXRULES; i++)
@@ -484,7 +495,7 @@ TEST_F(Spec, FiveHundredRules)
     EXPECT_EQ(ruletab.size(), size_t(MAXRULES));
 }
 
-TEST_F(Spec, TrailingContextLimit)
+TEST_F(Reading, TrailingContextLimit)
 {
     std::string text = "%%\n";
     for (int i = 0; i < 128; i++)
