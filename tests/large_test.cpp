@@ -109,4 +109,22 @@ TEST(Large, TenThousandInputFiles) {
     EXPECT_TRUE(endswith(s.read("lex_yy.c"), "#line 2 \"f1\"\n" + code));
 }
 
+// A generated C scanner, built with the sanitizers, on one long token that
+// ends the input: the buffer has to grow at the very end of the data. The
+// lengths are those where the buffer doubles (at 32,767 bytes) and a megabyte.
+TEST(Large, ScannerTokenAtEndOfInput) {
+    Scratch s;
+    s.write("t.l", "%{\n#include <stdio.h>\nstatic long n, len;\n%}\n%%\n[a-z]+\t{ n++; len += yyleng; }\n"
+                   "%%\nint yywrap(void) { return 1; }\n"
+                   "int main(void) { while (yylex()) ; printf(\"%ld %ld\\n\", n, len); return 0; }\n");
+    ASSERT_EQ(runlex({"t.l"}, s.dir).status, 0);
+    RunResult cc = sh("cc -g -fsanitize=address,undefined -fno-sanitize-recover=all -o scan lex_yy.c", s.dir);
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    for (int n : {32766, 32767, 1 << 20}) {
+        RunResult r = run(s.path("scan"), {}, s.dir, rep("b", n), {"ASAN_OPTIONS=detect_leaks=0"});
+        EXPECT_EQ(r.status, 0) << n << " bytes: " << r.err.substr(0, 300);
+        EXPECT_EQ(r.out, "1 " + std::to_string(n) + "\n");
+    }
+}
+
 }  // namespace
