@@ -24,6 +24,7 @@
     && (defined(__unix__) || defined(__unix) || defined(__APPLE__))
 #define _POSIX_C_SOURCE 1
 #endif
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -46,9 +47,22 @@ extern void yyunput(int c);     /* unput(c): c is the next character */
 extern void yyless(int n);      /* keep n characters of the token */
 extern void yymore(void);       /* the next token is appended to this one */
 
-static int yy_start;            /* start condition times 2, set by BEGIN */
+/* The automaton runs on cells: state s is the cell s * YY_ROW, the start
+   of its row in the expanded table (see below). */
+#if UINT_MAX >= 0xFFFFFFFF
+typedef unsigned int yy_cell;
+#else
+typedef unsigned long yy_cell;
+#endif
+#define YY_ROW 256
 
-#define BEGIN yy_start =
+/* The start cell of the next token, by the character before it, for each
+   start condition (YY_ROW cells each: a newline before the token selects
+   the state for a line start).  BEGIN c selects condition c / 2. */
+static yy_cell yy_sct[sizeof yy_begin / sizeof yy_begin[0] / 2 * YY_ROW];
+static const yy_cell *yy_srow = yy_sct;
+
+#define BEGIN yy_srow = yy_sct + YY_ROW / 2 *
 #define ECHO ((void)fwrite(yytext, 1, (size_t)yyleng, yyout))
 #define REJECT goto yy_reject
 #define input() yyinput()
@@ -68,17 +82,14 @@ static int yy_start;            /* start condition times 2, set by BEGIN */
 #define YY_EXPAND_MAX 4096
 #endif
 
-/* The automaton runs on cells: a state s is the cell s * YY_ROW, the start
-   of its row in the expanded table.  Two cells past the last state mark a
-   missing transition and a NUL byte, which may be the end of the data. */
-#if yy_endst < 255
-typedef unsigned short yy_cell;
-#else
-typedef unsigned int yy_cell;
-#endif
-#define YY_ROW 256
-#define YY_DEAD ((yy_cell)(yy_endst * YY_ROW))
-#define YY_NUL ((yy_cell)(YY_DEAD + 1))
+/* Cells from YY_DEAD on are marks that stop the inner loop: no
+   transition, a NUL byte (maybe the end of the data), a newline (counted
+   for yylineno), and YY_ACC + r: no transition, and the token is taken by
+   rule r without further search. */
+#define YY_DEAD ((size_t)yy_endst * YY_ROW)
+#define YY_NULMK (YY_DEAD + 1)
+#define YY_NLMK (YY_DEAD + 2)
+#define YY_ACC (YY_DEAD + 3)
 
 FILE *yyin = NULL;
 FILE *yyout = NULL;
@@ -96,15 +107,18 @@ static unsigned char *yy_tp;    /* start of the token's text (earlier after yymo
 static unsigned char *yy_bp;    /* where the automaton started on the token */
 static unsigned char *yy_cp;    /* next character to read */
 static unsigned char *yy_ep;    /* end of the data; *yy_ep is always 0 */
-static unsigned char *yy_holdp; /* the NUL that ends yytext, or NULL */
+static unsigned char yy_nohold; /* where yy_holdp points when nothing is held */
+static unsigned char *yy_holdp = &yy_nohold; /* the NUL that ends yytext */
 static int yy_hold;             /* the character under that NUL */
 static int yy_more;             /* yymore() was called */
 static int yy_eof;              /* the input gave no more data */
 static int yy_ready;            /* yy_setup() has run */
-static yy_cell *yy_sbuf;        /* cell after each character of the token; yy_size of them */
+static yy_cell *yy_sbuf;        /* cell after each character, when a token needs them */
+static long yy_scap;            /* cells in yy_sbuf */
 static yy_cell *yy_mat;         /* expanded transitions, YY_ROW cells per state, or NULL */
 static yy_cell yy_nul[yy_endst];        /* cell reached from each state on a NUL byte */
-static unsigned char yy_nlst[yy_endst]; /* state may end a token holding a newline */
+static yy_cell yy_nlt[yy_endst];        /* and on a newline */
+static yy_cell yy_dmk[yy_endst];        /* mark for no transition from each state */
 static unsigned char yy_map[256];       /* internal code of each input byte */
 
 static void yy_fatal(const char *msg)
@@ -116,7 +130,8 @@ static void yy_fatal(const char *msg)
 /* The transition of state s on internal code c, from the packed tables:
    i = yy_base[s] + c is s's slot for c when i <= yy_nxtmax and
    yy_check[i] == s, and then yy_next[i] is the target (yy_endst: none);
-   otherwise the default state, which has no default of its own, answers. */
+   otherwise the default state, which has no default of its own, answers.
+   Leaves the target state in t; changes s. */
 #define YY_LOOKUP(t, s, c) \
     for (;;) { \
         int yy_ix = yy_base[s] + (c); \
@@ -135,53 +150,23 @@ static yy_cell yy_cellof(int s, int c)
 {
     int t;
     YY_LOOKUP(t, s, c)
-    return t == yy_endst ? YY_DEAD : (yy_cell)(t * YY_ROW);
+    return (yy_cell)((yy_cell)t * YY_ROW);
 }
 
-/* Marks the states that a token holding a newline can end in: the
-   targets of newline transitions and every state reachable from them.
-   Other tokens need no newline count for yylineno. */
-static void yy_nlmark(void)
-{
-    int *work = (int *)malloc(yy_endst * sizeof(int));
-    int n = 0, s, c;
-    yy_cell t;
-    if (!work)
-        yy_fatal("out of memory");
-    for (s = 0; s < yy_endst; ++s) {
-        t = yy_cellof(s, yy_map['\n']);
-        if (t != YY_DEAD && !yy_nlst[t / YY_ROW]) {
-            yy_nlst[t / YY_ROW] = 1;
-            work[n++] = t / YY_ROW;
-        }
-    }
-    while (n > 0) {
-        s = work[--n];
-        for (c = 0; c < 256; ++c) {
-            t = yy_cellof(s, yy_map[c]);
-            if (t != YY_DEAD && !yy_nlst[t / YY_ROW]) {
-                yy_nlst[t / YY_ROW] = 1;
-                work[n++] = t / YY_ROW;
-            }
-        }
-    }
-    free(work);
-}
-
-/* Allocates the buffers and, when there are few enough states, expands
-   the packed transitions into a table of YY_ROW cells per state, with the
-   input mapping folded in; the NUL column always holds YY_NUL. */
+/* Allocates the buffer and fills the tables derived from the packed ones;
+   when there are few enough states, it expands the transitions into a
+   table of YY_ROW cells per state, with the input mapping folded in. */
 static void yy_setup(void)
 {
-    int s, c;
+    int s, c, i;
+    static short acc[yy_endst];
     if (!yyin)
         yyin = stdin;
     if (!yyout)
         yyout = stdout;
     yy_size = YY_BUFSIZE < 64 ? 64 : YY_BUFSIZE;
     yy_buf = (unsigned char *)malloc(yy_size);
-    yy_sbuf = (yy_cell *)malloc(yy_size * sizeof(yy_cell));
-    if (!yy_buf || !yy_sbuf)
+    if (!yy_buf)
         yy_fatal("out of memory");
     yy_buf[0] = '\n';
     yy_tp = yy_bp = yy_cp = yy_ep = yy_buf + 1;
@@ -192,23 +177,37 @@ static void yy_setup(void)
         yy_mat = (yy_cell *)malloc((size_t)yy_endst * YY_ROW * sizeof(yy_cell));
     for (s = 0; s < yy_endst; ++s) {
         yy_nul[s] = yy_cellof(s, yy_map[0]);
-        if (yy_mat) {
-            yy_mat[s * YY_ROW] = YY_NUL;
-            for (c = 1; c < YY_ROW; ++c)
-                yy_mat[s * YY_ROW + c] = yy_cellof(s, yy_map[c]);
-        }
+        yy_nlt[s] = yy_cellof(s, yy_map['\n']);
+        /* The first rule of the state, if that is the whole choice. */
+        i = yy_final[s];
+        acc[s] = (short)(i < yy_final[s + 1] && yy_la_act[i] >> 9 == 0 ? yy_la_act[i] : -1);
     }
-    yy_nlmark();
+    /* A token must hold a character, so one that ends where it began
+       goes the long way (and finds no rule). */
+    for (i = 0; i < (int)(sizeof yy_begin / sizeof yy_begin[0]); ++i)
+        acc[yy_begin[i]] = -1;
+    for (s = 0; s < yy_endst; ++s) {
+        yy_dmk[s] = (yy_cell)(acc[s] < 0 ? YY_DEAD : YY_ACC + acc[s]);
+        if (yy_nul[s] == YY_DEAD)
+            yy_nul[s] = yy_dmk[s];
+        if (yy_nlt[s] == YY_DEAD)
+            yy_nlt[s] = yy_dmk[s];
+        if (yy_mat)
+            for (c = 0; c < YY_ROW; ++c) {
+                yy_cell t = c == 0 ? YY_NULMK : c == '\n' ? YY_NLMK : yy_cellof(s, yy_map[c]);
+                yy_mat[s * YY_ROW + c] = t == YY_DEAD ? yy_dmk[s] : t;
+            }
+    }
+    for (i = 0; i < (int)(sizeof yy_sct / sizeof yy_sct[0]); ++i)
+        yy_sct[i] = (yy_cell)(yy_begin[(i / YY_ROW) * 2 + (i % YY_ROW == '\n')] * YY_ROW);
     yy_ready = 1;
 }
 
 /* Puts back the character that the NUL ending yytext replaced. */
 static void yy_release(void)
 {
-    if (yy_holdp) {
-        *yy_holdp = (unsigned char)yy_hold;
-        yy_holdp = NULL;
-    }
+    *yy_holdp = (unsigned char)yy_hold;
+    yy_holdp = &yy_nohold;
 }
 
 /* Ends yytext with a NUL again, unless its end lies in unread text. */
@@ -222,25 +221,31 @@ static void yy_terminate(void)
     }
 }
 
-#define YY_OFF(p) ((p) ? (size_t)((p) - yy_buf) : 0)
+/* Number of newlines from p up to e. */
+static int yy_lines(const unsigned char *p, const unsigned char *e)
+{
+    int n = 0;
+    for (; p < e; ++p)
+        if (*p == '\n')
+            ++n;
+    return n;
+}
+
+#define YY_OFF(p) ((size_t)((p) - yy_buf))
 #define YY_MOVED(o) ((o) >= from ? (o) - from + to : (o))
 
 /* Moves the text from index from through the end mark to index to, in a
    buffer of size bytes (at least the present size), and every pointer into
-   that text with it.  The state buffer grows with the buffer. */
+   that text with it.  Call with nothing held. */
 static void yy_reshape(size_t from, size_t to, size_t size)
 {
     size_t tp = YY_OFF(yy_tp), bp = YY_OFF(yy_bp), cp = YY_OFF(yy_cp);
-    size_t ep = YY_OFF(yy_ep), tx = YY_OFF((unsigned char *)yytext);
+    size_t ep = YY_OFF(yy_ep), tx = yytext ? YY_OFF((unsigned char *)yytext) : 0;
     if (size > yy_size) {
         unsigned char *b = (unsigned char *)realloc(yy_buf, size);
-        yy_cell *s = (yy_cell *)realloc(yy_sbuf, size * sizeof(yy_cell));
-        if (b)
-            yy_buf = b;
-        if (s)
-            yy_sbuf = s;
-        if (!b || !s)
+        if (!b)
             yy_fatal("out of memory");
+        yy_buf = b;
         yy_size = size;
     }
     memmove(yy_buf + to, yy_buf + from, ep - from + 1);
@@ -272,9 +277,9 @@ static size_t yy_read(unsigned char *buf, size_t max)
 }
 
 /* Gives up the text before the kept text (from the character before the
-   token's start), doubles the buffer when less than half of it is free,
-   and reads behind the data.  Returns the number of bytes read; 0 at the
-   end of the input, which holds until the next call of yylex. */
+   token's start, or yytext's), doubles the buffer when less than half of
+   it is free, and reads behind the data.  Returns the number of bytes
+   read; 0 at the end of the input, which holds until yylex is called. */
 static size_t yy_fill(void)
 {
     unsigned char *keep = yy_tp;
@@ -284,14 +289,46 @@ static size_t yy_fill(void)
     if (yytext && (unsigned char *)yytext < keep)
         keep = (unsigned char *)yytext;
     yy_reshape((size_t)(keep - 1 - yy_buf), 0, yy_size);
-    if ((size_t)(yy_ep - yy_buf) + 1 > yy_size / 2)
+    if (YY_OFF(yy_ep) + 1 > yy_size / 2)
         yy_reshape(0, 0, yy_size * 2);
-    n = yy_read(yy_ep, yy_size - 1 - (size_t)(yy_ep - yy_buf));
+    n = yy_read(yy_ep, yy_size - 1 - YY_OFF(yy_ep));
     if (n == 0)
         yy_eof = 1;
     yy_ep += n;
     *yy_ep = 0;
     return n;
+}
+
+/* Walks the automaton again over the k characters from yy_bp, from cell
+   s, keeping the cell after each in yy_sbuf[1..k]: the rule search needs
+   them when the fast choice does not apply, and REJECT does. */
+static void yy_record(size_t s, long k)
+{
+    const unsigned char *p = yy_bp;
+    long i;
+    if (k >= yy_scap) {
+        yy_cell *b = (yy_cell *)realloc(yy_sbuf, (size_t)(k + 64) * sizeof(yy_cell));
+        if (!b)
+            yy_fatal("out of memory");
+        yy_sbuf = b;
+        yy_scap = k + 64;
+    }
+    for (i = 1; i <= k; ++i) {
+        int c = *p++;
+        if (c == 0)
+            s = yy_nul[s / YY_ROW];
+        else if (c == '\n')
+            s = yy_nlt[s / YY_ROW];
+        else if (yy_mat)
+            s = yy_mat[s + c];
+        else {
+            int t, st = (int)(s / YY_ROW);
+            c = yy_map[c];
+            YY_LOOKUP(t, st, c)
+            s = (size_t)t * YY_ROW;
+        }
+        yy_sbuf[i] = (yy_cell)s;
+    }
 }
 
 int yyinput(void)
@@ -319,9 +356,9 @@ void yyunput(int c)
     if (yy_cp - yy_buf < 2) {
         /* No room in front of the unread text: move it right, into the
            free end of the buffer or a larger buffer. */
-        size_t used = (size_t)(yy_ep - yy_buf) + 1;
+        size_t used = YY_OFF(yy_ep) + 1;
         size_t size = used + 32 > yy_size ? yy_size * 2 : yy_size;
-        size_t from = (size_t)(yy_cp - yy_buf), to = from + (size - used) / 2;
+        size_t from = YY_OFF(yy_cp), to = from + (size - used) / 2;
         yy_reshape(from, to, size);
         yy_buf[to - 1] = yy_buf[from - 1];
     }
@@ -333,7 +370,6 @@ void yyunput(int c)
 
 void yyless(int n)
 {
-    unsigned char *q, *e;
     if (!yytext)
         return;
     yy_release();
@@ -341,10 +377,7 @@ void yyless(int n)
         n = 0;
     if (n > yyleng)
         n = yyleng;
-    e = (unsigned char *)yytext + yyleng;
-    for (q = (unsigned char *)yytext + n; q < e; ++q)
-        if (*q == '\n')
-            --yylineno;
+    yylineno -= yy_lines((unsigned char *)yytext + n, (unsigned char *)yytext + yyleng);
     yyleng = n;
     yy_cp = (unsigned char *)yytext + n;
     yy_terminate();
@@ -357,11 +390,11 @@ void yymore(void)
 
 int yylex(void)
 {
-    yy_cell yy_s, yy_n, *yy_sp;
     const yy_cell *yy_m;
-    const unsigned char *yy_p;
-    long yy_k, yy_j;
-    int yy_i, yy_e, yy_v, yy_st, yy_nl, yy_rule;
+    size_t yy_s, yy_s0, yy_n;
+    unsigned char *yy_p, *yy_tx;
+    long yy_k, yy_j, yy_jc;
+    int yy_i, yy_ie, yy_v, yy_st, yy_rule, yy_slow;
 
 /* ==== Begin section 2: code at the head of the rules ==== */
 @end of piece 2, section 2 follows@
@@ -370,95 +403,163 @@ int yylex(void)
     if (!yy_ready)
         yy_setup();
     yy_eof = 0;
+    yy_m = yy_mat;
+    yy_k = yy_j = yy_jc = 0;
+    yy_i = yy_ie = yy_slow = 0;
     for (;;) {
         yy_release();
-        yy_tp = yy_cp;
-        if (yy_more && yytext && (unsigned char *)yytext <= yy_cp)
-            yy_tp = (unsigned char *)yytext;
-        yy_more = 0;
-        yy_bp = yy_cp;
+        yy_bp = yy_p = yy_tx = yy_cp;
+        if (yy_more) {
+            if (yytext && (unsigned char *)yytext <= yy_cp)
+                yy_tx = (unsigned char *)yytext;
+            yy_more = 0;
+        }
+        yy_tp = yy_tx;
+        yy_s0 = yy_s = yy_srow[yy_p[-1]];
 
-        /* yy_begin holds the start state of each start condition for a
-           token inside a line and, next to it, for one at a line start. */
-        yy_s = (yy_cell)(yy_begin[yy_start + (yy_cp[-1] == '\n')] * YY_ROW);
-        yy_sp = yy_sbuf;
-        *yy_sp = yy_s;
-        yy_p = yy_cp;
-        yy_m = yy_mat;
-
-        /* Walk the automaton as far as it goes, keeping the cell after
-           each character: the rule is chosen afterwards, from the end. */
+        /* Walk the automaton as far as it goes.  yy_p stops at the
+           character that found no transition or a mark. */
     yy_scan:
         if (yy_m) {
+            size_t yy_a = yy_s, yy_b;
             for (;;) {
-                yy_n = yy_m[yy_s + *yy_p++];
-                if (yy_n >= YY_DEAD)
+                yy_b = yy_m[yy_a + yy_p[0]];
+                if (yy_b >= YY_DEAD) {
+                    yy_s = yy_a;
+                    yy_n = yy_b;
                     break;
-                *++yy_sp = yy_s = yy_n;
+                }
+                yy_a = yy_m[yy_b + yy_p[1]];
+                if (yy_a >= YY_DEAD) {
+                    yy_s = yy_b;
+                    yy_n = yy_a;
+                    ++yy_p;
+                    break;
+                }
+                yy_p += 2;
             }
         } else {
             for (;;) {
-                int yy_c = *yy_p++, yy_t;
-                yy_st = yy_s / YY_ROW;
-                if (yy_c == 0) {
-                    yy_n = YY_NUL;
+                int yy_c = *yy_p, yy_t;
+                if (yy_c == 0 || yy_c == '\n') {
+                    yy_n = yy_c ? YY_NLMK : YY_NULMK;
                     break;
                 }
+                yy_st = (int)(yy_s / YY_ROW);
                 yy_c = yy_map[yy_c];
                 YY_LOOKUP(yy_t, yy_st, yy_c)
                 if (yy_t == yy_endst) {
-                    yy_n = YY_DEAD;
+                    yy_n = yy_dmk[yy_s / YY_ROW];
                     break;
                 }
-                *++yy_sp = yy_s = (yy_cell)(yy_t * YY_ROW);
+                yy_s = (size_t)yy_t * YY_ROW;
+                ++yy_p;
             }
         }
-        if (yy_n == YY_NUL) {
-            yy_k = yy_sp - yy_sbuf;
-            if (yy_p - 1 != yy_ep) {
-                /* A NUL byte of the input. */
-                yy_n = yy_nul[yy_s / YY_ROW];
-                if (yy_n != YY_DEAD) {
-                    *++yy_sp = yy_s = yy_n;
+        if (yy_n < YY_ACC) {
+            if (yy_n == YY_NLMK) {
+                yy_n = yy_nlt[yy_s / YY_ROW];
+                if (yy_n < YY_DEAD) {
+                    ++yylineno;
+                    yy_s = yy_n;
+                    ++yy_p;
                     goto yy_scan;
                 }
-            } else if (yy_fill() > 0) {
+            } else if (yy_n == YY_NULMK && yy_p != yy_ep) {
+                /* A NUL byte of the input. */
+                yy_n = yy_nul[yy_s / YY_ROW];
+                if (yy_n < YY_DEAD) {
+                    yy_s = yy_n;
+                    ++yy_p;
+                    goto yy_scan;
+                }
+            } else if (yy_n == YY_NULMK) {
+                /* The end mark: read more, or end the token here. */
+                yy_k = yy_p - yy_bp;
+                yy_n = yy_fill() > 0;
+                yy_tx = yy_tp;
                 yy_p = yy_bp + yy_k;
-                yy_sp = yy_sbuf + yy_k;
-                goto yy_scan;
-            } else if (yy_k == 0) {
-                /* End of the input between tokens: yywrap decides
-                   whether yyin now holds more. */
-                if (yywrap())
-                    return 0;
-                yy_eof = 0;
-                yy_cp[-1] = '\n';
-                continue;
+                if (yy_n)
+                    goto yy_scan;
+                if (yy_k == 0) {
+                    /* End of the input between tokens: yywrap decides
+                       whether yyin now holds more. */
+                    if (yywrap())
+                        return 0;
+                    yy_eof = 0;
+                    yy_cp[-1] = '\n';
+                    continue;
+                }
+                yy_n = yy_dmk[yy_s / YY_ROW];
+            }
+            if (yy_n < YY_ACC) {
+                yy_j = yy_p - yy_bp;
+                yy_slow = 2;
+                goto yy_reject;
             }
         }
 
-        /* Choose the rule: the longest match first, and in the state
-           reached, the rules it accepts in the order of the specification
-           (yy_la_act from yy_final[s] up to yy_final[s + 1]).  REJECT comes
-           back here for the next candidate. */
-        yy_k = yy_sp - yy_sbuf + 1;
-        yy_i = yy_e = 0;
-        yy_nl = 0;
-        goto yy_reject;
+        /* The rule: the longest match first, and in the state reached,
+           the rules it accepts in the order of the specification.  The
+           mark that ended the walk names the rule when the first one of
+           the state needs no further search. */
+        yy_rule = (int)(yy_n - YY_ACC);
+        yy_slow = 0;
+    yy_accept:
+        yy_cp = yy_p;
+        yytext = (char *)yy_tx;
+        yyleng = (int)(yy_p - yy_tx);
+        yy_hold = *yy_p;
+        yy_holdp = yy_p;
+        *yy_p = 0;
+
+        switch (yy_rule) {
+/* ==== Begin section 3: the rule actions ==== */
+@end of piece 3, section 3 follows@
+/* ==== End section 3 ==== */
+        default:
+            break;
+        }
+        continue;
+
+        /* The rule search, from the scan (yy_slow 2) or from REJECT, which
+           goes on with the next rule of the same state, then with shorter
+           matches.  The rules of state s are yy_la_act from yy_final[s] up
+           to yy_final[s + 1].  The search needs the cell after each
+           character; after the fast choice (yy_slow 0) the state's first
+           rule is used up.  yy_jc is the length whose newlines are counted. */
     yy_reject:
         yy_release();
-        yylineno -= yy_nl;
-        yy_nl = 0;
-        while (yy_i >= yy_e && --yy_k > 0) {
-            yy_st = yy_sbuf[yy_k] / YY_ROW;
+        yy_tx = yy_tp;
+        if (yy_slow != 1) {
+            if (yy_slow == 0) {
+                /* The length of the fast choice, from what actions keep. */
+                yy_j = yyleng - (long)(yy_bp - yy_tp);
+                if (yy_j < 0)
+                    yy_j = 0;
+            }
+            yy_k = yy_jc = yy_j;
+            yy_record(yy_s0, yy_k);
+            yy_i = yy_ie = 0;
+            if (yy_k > 0) {
+                yy_st = (int)(yy_sbuf[yy_k] / YY_ROW);
+                yy_i = yy_final[yy_st] + (yy_slow == 0);
+                yy_ie = yy_final[yy_st + 1];
+            }
+            yy_slow = 1;
+        }
+        while (yy_i >= yy_ie && --yy_k > 0) {
+            yy_st = (int)(yy_sbuf[yy_k] / YY_ROW);
             yy_i = yy_final[yy_st];
-            yy_e = yy_final[yy_st + 1];
+            yy_ie = yy_final[yy_st + 1];
         }
         if (yy_k <= 0) {
             /* No rule matches: the character is copied to yyout. */
-            yy_cp = yy_bp + 1;
-            if (*yy_bp == '\n')
+            if (yy_jc > 0)
+                yylineno -= yy_lines(yy_bp + 1, yy_bp + yy_jc);
+            else if (*yy_bp == '\n')
                 ++yylineno;
+            yy_cp = yy_bp + 1;
             putc(*yy_bp, yyout);
             continue;
         }
@@ -471,7 +572,7 @@ int yylex(void)
                begins; without one the whole match is the token. */
             const unsigned char *yy_lk = yy_look + ((yy_v >> 9) - 1) * YY_LA_SIZE;
             while (yy_j > 0) {
-                yy_st = yy_sbuf[yy_j] / YY_ROW;
+                yy_st = (int)(yy_sbuf[yy_j] / YY_ROW);
                 if (yy_lk[yy_st >> 3] & (1 << (yy_st & 7)))
                     break;
                 --yy_j;
@@ -479,26 +580,10 @@ int yylex(void)
             if (yy_j == 0)
                 yy_j = yy_k;
         }
-        yy_cp = yy_bp + yy_j;
-        yytext = (char *)yy_tp;
-        yyleng = (int)(yy_cp - yy_tp);
-        if (yy_nlst[yy_sbuf[yy_j] / YY_ROW]) {
-            for (yy_p = yy_bp; yy_p < yy_cp; ++yy_p)
-                if (*yy_p == '\n')
-                    ++yy_nl;
-            yylineno += yy_nl;
-        }
-        yy_hold = *yy_cp;
-        yy_holdp = yy_cp;
-        *yy_cp = 0;
-
-        switch (yy_rule) {
-/* ==== Begin section 3: the rule actions ==== */
-@end of piece 3, section 3 follows@
-/* ==== End section 3 ==== */
-        default:
-            break;
-        }
+        yylineno -= yy_lines(yy_bp + yy_j, yy_bp + yy_jc);
+        yy_jc = yy_j;
+        yy_p = yy_bp + yy_j;
+        goto yy_accept;
     }
 }
 
