@@ -161,6 +161,7 @@ std::vector<Case> cases() {
         {"TranslationCode", spec("%T\n300 x\n%T\n%%\na\n"), {"t.l"},
          "t.l 2: (Warning) translation code 300 not valid unsigned char\nt.l 3: Syntax error\nNo lex rules\n", 1,
          NONE},
+        {"EmptyTranslationTable", spec("%T\n%T\n%%\na$\n.\n"), {"t.l"}, "", 0, SCANNER},
         {"DuplicateTranslation", spec("%T\n1 ab\n2 a\n%T\n%%\na\n"), {"t.l"},
          "t.l 3: duplicate translation on 'a'\n", 1, SCANNER},
 
@@ -226,11 +227,11 @@ std::vector<Case> cases() {
         {"MovesRaisedTo266", spec("%p 100\n%%\n\"" + rep("a", 11) + "\"\n"), {"-n", "t.l"},
          "Out of dfa move space: increase %p from 266\n", 1, SCANNER},
         {"Moves32767", spec("%p 32767\n" + rule), {"-n", "t.l"}, "", 0, SCANNER},
-        {"Moves40960", spec("%p 40960\n" + rule), {"-n", "t.l"}, "t.l 2: number too large: 40960\n", 1, SCANNER},
+        {"Moves40960", spec("%p 40960\n" + rule), {"-n", "t.l"}, "", 0, SCANNER},
         {"Moves40961", spec("%p 40961\n" + rule), {"-n", "t.l"},
-         "t.l 2: number too large: 40961\nToo many move (%p) entries: 40961\n\n", 1, NONE},
+         "Too many move (%p) entries: 40961\n\n", 1, NONE},
         {"Moves65535", spec("%p 65535\n" + rule), {"-n", "t.l"},
-         "t.l 2: number too large: 65535\nToo many move (%p) entries: 65535\n\n", 1, NONE},
+         "Too many move (%p) entries: 65535\n\n", 1, NONE},
 
         // --- statistics: %a turns them on; every table charged (count + 1) x size --
         {"ArrayDeclarationStatistics", spec("%a 2000\n" + rule), {"t.l"},

@@ -52,6 +52,20 @@ TEST(Large, DefinitionOf100000Characters) {
     EXPECT_NE(s.read("l.out").find("state 1\n\t[az]  2\n\nstate 2\n\tfinal state\n"), std::string::npos);
 }
 
+// Definitions that refer to each other 10,000 deep: the expansions stack up
+// inside one token and unwind when the innermost value is used up. The value
+// xyz is three one-character strings joined: nodes 3 and 5 are abandoned.
+TEST(Large, DefinitionChain) {
+    std::string defs;
+    for (int i = 0; i < 10000; i++) defs += "D" + std::to_string(i) + " {D" + std::to_string(i + 1) + "}\n";
+    Scratch s;
+    s.write("t.l", defs + "D10000 xyz\n%%\n{D0}\n");
+    RunResult r = runlex({"-T", "t.l"}, s.dir);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(s.read("l.out").find("state 1\n\tx  2\n\nstate 2\n\ty  4\n\nstate 4\n\tz  6\n\nstate 6\n\tfinal state\n"), std::string::npos);
+}
+
 // A string of 4,000 characters fits the largest NFA space (4,001 nodes of at
 // most 4,676) but its chain of 4,001 DFA states cannot fit the largest DFA
 // space (3,638): the string is read whole, and the run ends in the DFA limit.
