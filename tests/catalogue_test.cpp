@@ -175,6 +175,8 @@ std::vector<Case> cases() {
         // --- numbers, counts, trailing context --------------------------------
         {"IgnoredDeclaration", spec("%t 100\n%%\na\n"), {"-n", "t.l"}, "t.l 2: (Warning) ignoring %t\n", 0, SCANNER},
         {"NumberTooLarge", spec("%e 70000\n%%\na\n"), {"-n", "t.l"}, "t.l 2: number too large: 70000\n", 1, SCANNER},
+        {"NumberWrapsToZero", spec("%e 65536\n%%\na\n"), {"-n", "t.l"},
+         "t.l 2: number too large: 65536\nOut of NFA state space: increase %e from 0\n", 1, NONE},
         {"RepeatTooLarge", spec("%%\na{300}\n"), {"t.l"}, "t.l 2: repetition count too large: 300 near `}'\n", 1,
          SCANNER},
         {"RepeatMaxTooLarge", spec("%%\na{2,300}\n"), {"t.l"}, "t.l 2: repetition count too large: 300\n", 1,
