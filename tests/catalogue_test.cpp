@@ -182,6 +182,8 @@ std::vector<Case> cases() {
         {"RepeatMaxTooLarge", spec("%%\na{2,300}\n"), {"t.l"}, "t.l 2: repetition count too large: 300\n", 1,
          SCANNER},
         {"TrailNotAtEnd", spec("%%\n(a/b)c\n"), {"t.l"}, "t.l 3: trailing context not at end of rule\n", 1, SCANNER},
+        {"TrailNotAtEndOfRuleLine", spec("%%\n(a/b)c x;\n"), {"t.l"}, "t.l 2: trailing context not at end of rule\n",
+         1, SCANNER},
         {"LookAhead", spec("%%\na*/a x;\n"), {"t.l"}, "t.l 2: (Warning) can't determine look ahead\n", 0, SCANNER},
         {"LookAheadNamesItsFile", {{"a.l", "%%\n"}, {"b.l", "a*/a x;\n"}}, {"a.l", "b.l"},
          "b.l 1: (Warning) can't determine look ahead\n", 0, SCANNER},
