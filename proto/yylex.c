@@ -82,10 +82,11 @@ static const yy_cell *yy_srow = yy_sct;
 #define YY_EXPAND_MAX 4096
 #endif
 
-/* Cells from YY_DEAD on are marks that stop the inner loop: no
-   transition, a NUL byte (maybe the end of the data), a newline (counted
-   for yylineno), and YY_ACC + r: no transition, and the token is taken by
-   rule r without further search. */
+/* Cells from YY_DEAD on are marks that stop the inner loop:
+     YY_DEAD       no transition (the rule search follows)
+     YY_NULMK      a NUL byte: the end of the data, or see yy_nul
+     YY_NLMK       a newline, counted for yylineno: see yy_nlt
+     YY_ACC + r    no transition, and rule r takes the token at once */
 #define YY_DEAD ((size_t)yy_endst * YY_ROW)
 #define YY_NULMK (YY_DEAD + 1)
 #define YY_NLMK (YY_DEAD + 2)
@@ -153,13 +154,46 @@ static yy_cell yy_cellof(int s, int c)
     return (yy_cell)((yy_cell)t * YY_ROW);
 }
 
-/* Allocates the buffer and fills the tables derived from the packed ones;
-   when there are few enough states, it expands the transitions into a
-   table of YY_ROW cells per state, with the input mapping folded in. */
+/* The tables derived from the packed ones: the first rule of each state
+   when that is the whole choice (as a YY_ACC mark, else YY_DEAD), the
+   targets on NUL and newline, and, when there are few enough states, the
+   transitions expanded into YY_ROW cells per state, with the input mapping
+   folded in. */
+static void yy_derive(void)
+{
+    static short acc[yy_endst];
+    int s, c, i;
+    for (s = 0; s < yy_endst; ++s) {
+        i = yy_final[s];
+        acc[s] = (short)(i < yy_final[s + 1] && yy_la_act[i] >> 9 == 0 ? yy_la_act[i] : -1);
+    }
+    /* A token must hold a character, so one that ends where it began
+       goes the long way (and finds no rule). */
+    for (i = 0; i < (int)(sizeof yy_begin / sizeof yy_begin[0]); ++i)
+        acc[yy_begin[i]] = -1;
+    if (yy_endst <= YY_EXPAND_MAX)
+        yy_mat = (yy_cell *)malloc((size_t)yy_endst * YY_ROW * sizeof(yy_cell));
+    for (s = 0; s < yy_endst; ++s) {
+        yy_dmk[s] = (yy_cell)(acc[s] < 0 ? YY_DEAD : YY_ACC + acc[s]);
+        yy_nul[s] = yy_cellof(s, yy_map[0]);
+        yy_nlt[s] = yy_cellof(s, yy_map['\n']);
+        if (yy_nul[s] == YY_DEAD)
+            yy_nul[s] = yy_dmk[s];
+        if (yy_nlt[s] == YY_DEAD)
+            yy_nlt[s] = yy_dmk[s];
+        for (c = 0; yy_mat && c < YY_ROW; ++c) {
+            yy_cell t = c == 0 ? YY_NULMK : c == '\n' ? YY_NLMK : yy_cellof(s, yy_map[c]);
+            yy_mat[s * YY_ROW + c] = t == YY_DEAD ? yy_dmk[s] : t;
+        }
+    }
+    for (i = 0; i < (int)(sizeof yy_sct / sizeof yy_sct[0]); ++i)
+        yy_sct[i] = (yy_cell)(yy_begin[(i / YY_ROW) * 2 + (i % YY_ROW == '\n')] * YY_ROW);
+}
+
+/* Allocates the buffer and derives the tables. */
 static void yy_setup(void)
 {
-    int s, c, i;
-    static short acc[yy_endst];
+    int c;
     if (!yyin)
         yyin = stdin;
     if (!yyout)
@@ -173,33 +207,7 @@ static void yy_setup(void)
     *yy_ep = 0;
     for (c = 0; c < 256; ++c)
         yy_map[c] = (unsigned char)YY_MAP(c);
-    if (yy_endst <= YY_EXPAND_MAX)
-        yy_mat = (yy_cell *)malloc((size_t)yy_endst * YY_ROW * sizeof(yy_cell));
-    for (s = 0; s < yy_endst; ++s) {
-        yy_nul[s] = yy_cellof(s, yy_map[0]);
-        yy_nlt[s] = yy_cellof(s, yy_map['\n']);
-        /* The first rule of the state, if that is the whole choice. */
-        i = yy_final[s];
-        acc[s] = (short)(i < yy_final[s + 1] && yy_la_act[i] >> 9 == 0 ? yy_la_act[i] : -1);
-    }
-    /* A token must hold a character, so one that ends where it began
-       goes the long way (and finds no rule). */
-    for (i = 0; i < (int)(sizeof yy_begin / sizeof yy_begin[0]); ++i)
-        acc[yy_begin[i]] = -1;
-    for (s = 0; s < yy_endst; ++s) {
-        yy_dmk[s] = (yy_cell)(acc[s] < 0 ? YY_DEAD : YY_ACC + acc[s]);
-        if (yy_nul[s] == YY_DEAD)
-            yy_nul[s] = yy_dmk[s];
-        if (yy_nlt[s] == YY_DEAD)
-            yy_nlt[s] = yy_dmk[s];
-        if (yy_mat)
-            for (c = 0; c < YY_ROW; ++c) {
-                yy_cell t = c == 0 ? YY_NULMK : c == '\n' ? YY_NLMK : yy_cellof(s, yy_map[c]);
-                yy_mat[s * YY_ROW + c] = t == YY_DEAD ? yy_dmk[s] : t;
-            }
-    }
-    for (i = 0; i < (int)(sizeof yy_sct / sizeof yy_sct[0]); ++i)
-        yy_sct[i] = (yy_cell)(yy_begin[(i / YY_ROW) * 2 + (i % YY_ROW == '\n')] * YY_ROW);
+    yy_derive();
     yy_ready = 1;
 }
 
@@ -213,8 +221,11 @@ static void yy_release(void)
 /* Ends yytext with a NUL again, unless its end lies in unread text. */
 static void yy_terminate(void)
 {
-    unsigned char *e = (unsigned char *)yytext + yyleng;
-    if (yytext && e <= yy_cp) {
+    unsigned char *e;
+    if (!yytext)
+        return;
+    e = (unsigned char *)yytext + yyleng;
+    if (e <= yy_cp) {
         yy_hold = *e;
         yy_holdp = e;
         *e = 0;
@@ -459,20 +470,10 @@ int yylex(void)
         if (yy_n < YY_ACC) {
             if (yy_n == YY_NLMK) {
                 yy_n = yy_nlt[yy_s / YY_ROW];
-                if (yy_n < YY_DEAD) {
+                if (yy_n < YY_DEAD)
                     ++yylineno;
-                    yy_s = yy_n;
-                    ++yy_p;
-                    goto yy_scan;
-                }
             } else if (yy_n == YY_NULMK && yy_p != yy_ep) {
-                /* A NUL byte of the input. */
                 yy_n = yy_nul[yy_s / YY_ROW];
-                if (yy_n < YY_DEAD) {
-                    yy_s = yy_n;
-                    ++yy_p;
-                    goto yy_scan;
-                }
             } else if (yy_n == YY_NULMK) {
                 /* The end mark: read more, or end the token here. */
                 yy_k = yy_p - yy_bp;
@@ -491,6 +492,11 @@ int yylex(void)
                     continue;
                 }
                 yy_n = yy_dmk[yy_s / YY_ROW];
+            }
+            if (yy_n < YY_DEAD) {
+                yy_s = yy_n;
+                ++yy_p;
+                goto yy_scan;
             }
             if (yy_n < YY_ACC) {
                 yy_j = yy_p - yy_bp;

@@ -1,1 +1,643 @@
-placeholder prototype
+// Scanner class of lex for C++.
+//
+// This header declares the scanner class that lex generated; the scanner
+// file defines it.  Every name below that begins with the prefix (lex -p;
+// by default two letters y) was renamed with it.  Each object is a scanner
+// of its own over a std::istream, so several of them may run interleaved.
+//
+//     yyLexer lexer(std::cin, std::cout);
+//     while (int token = lexer.yylex()) ...
+//
+// The actions of the specification run inside yylex and use the names of
+// C lex: yytext, yyleng, yylineno, yyin, yyout, input(), unput(c),
+// yyless(n), yymore(), BEGIN, ECHO and REJECT.  A derived class may
+// override yywrap (more input at the end of yyin) and yyread (where input
+// comes from).
+#ifndef yyLexer_DECLARED
+#define yyLexer_DECLARED
+#include <cstddef>
+#include <iostream>
+#include <vector>
+
+class yyLexer {
+public:
+    typedef unsigned int yy_cell;         // a state as the scanner's tables hold it
+
+    explicit yyLexer(std::istream &in = std::cin, std::ostream &out = std::cout);
+    virtual ~yyLexer() {}
+    yyLexer(const yyLexer &) = delete;
+    yyLexer &operator=(const yyLexer &) = delete;
+
+    int yylex();                          // the next token; 0 at the end of the input
+    int input();                          // the next character; 0 at the end
+    void unput(int c);                    // c becomes the next character
+    void yyless(int n);                   // keep n characters of the token
+    void yymore();                        // the next token is appended to this one
+
+    char *yytext;                         // the matched text, ended by a NUL
+    int yyleng;                           // its length (it may contain NUL bytes)
+    int yylineno;                         // number of the current input line
+    std::istream *yyin;                   // input
+    std::ostream *yyout;                  // output of ECHO and the default action
+
+protected:
+    // At the end of yyin: 1 ends the input, 0 goes on with a new yyin.
+    virtual int yywrap();
+    // Reads at most max bytes of yyin into buf; returns the count, 0 at the end.
+    virtual std::size_t yyread(char *buf, std::size_t max);
+
+private:
+    std::vector<unsigned char> yy_buf;    // input buffer; yy_buf[0] is the character
+                                          // before the kept text
+    std::vector<yy_cell> yy_sbuf;         // cell after each character, when needed
+    unsigned char *yy_tp;                 // start of the token's text
+    unsigned char *yy_bp;                 // where the automaton started on the token
+    unsigned char *yy_cp;                 // next character to read
+    unsigned char *yy_ep;                 // end of the data; *yy_ep is 0
+    unsigned char *yy_holdp;              // the NUL that ends yytext
+    unsigned char yy_nohold;              // where yy_holdp points when nothing is held
+    int yy_hold;                          // the character under that NUL
+    bool yy_more;                         // yymore() was called
+    bool yy_eof;                          // the input gave no more data
+    const yy_cell *yy_srow;               // start cells of the start condition (BEGIN)
+
+    void yy_release();
+    void yy_terminate();
+    void yy_reshape(std::size_t from, std::size_t to, std::size_t size);
+    std::size_t yy_fill();
+    void yy_record(std::size_t s, long k);
+};
+#endif
+// ==== End of the header ====
+@end of piece 1, the header; the scanner file follows@
+// Scanner class of lex for C++: the definition.  The class is declared
+// again here, as in the header, so that this file compiles whatever the
+// header is called.
+#ifndef yyLexer_DECLARED
+#define yyLexer_DECLARED
+#include <cstddef>
+#include <iostream>
+#include <vector>
+
+class yyLexer {
+public:
+    typedef unsigned int yy_cell;         // a state as the scanner's tables hold it
+
+    explicit yyLexer(std::istream &in = std::cin, std::ostream &out = std::cout);
+    virtual ~yyLexer() {}
+    yyLexer(const yyLexer &) = delete;
+    yyLexer &operator=(const yyLexer &) = delete;
+
+    int yylex();                          // the next token; 0 at the end of the input
+    int input();                          // the next character; 0 at the end
+    void unput(int c);                    // c becomes the next character
+    void yyless(int n);                   // keep n characters of the token
+    void yymore();                        // the next token is appended to this one
+
+    char *yytext;                         // the matched text, ended by a NUL
+    int yyleng;                           // its length (it may contain NUL bytes)
+    int yylineno;                         // number of the current input line
+    std::istream *yyin;                   // input
+    std::ostream *yyout;                  // output of ECHO and the default action
+
+protected:
+    // At the end of yyin: 1 ends the input, 0 goes on with a new yyin.
+    virtual int yywrap();
+    // Reads at most max bytes of yyin into buf; returns the count, 0 at the end.
+    virtual std::size_t yyread(char *buf, std::size_t max);
+
+private:
+    std::vector<unsigned char> yy_buf;    // input buffer; yy_buf[0] is the character
+                                          // before the kept text
+    std::vector<yy_cell> yy_sbuf;         // cell after each character, when needed
+    unsigned char *yy_tp;                 // start of the token's text
+    unsigned char *yy_bp;                 // where the automaton started on the token
+    unsigned char *yy_cp;                 // next character to read
+    unsigned char *yy_ep;                 // end of the data; *yy_ep is 0
+    unsigned char *yy_holdp;              // the NUL that ends yytext
+    unsigned char yy_nohold;              // where yy_holdp points when nothing is held
+    int yy_hold;                          // the character under that NUL
+    bool yy_more;                         // yymore() was called
+    bool yy_eof;                          // the input gave no more data
+    const yy_cell *yy_srow;               // start cells of the start condition (BEGIN)
+
+    void yy_release();
+    void yy_terminate();
+    void yy_reshape(std::size_t from, std::size_t to, std::size_t size);
+    std::size_t yy_fill();
+    void yy_record(std::size_t s, long k);
+};
+#endif
+
+#include <cstdlib>
+#include <cstring>
+#if defined(__unix__) || defined(__unix) || defined(__APPLE__)
+#include <unistd.h>
+#define YY_ISATTY(in) ((in) == &std::cin && isatty(0))
+#else
+#define YY_ISATTY(in) false
+#endif
+
+typedef yyLexer::yy_cell yy_cell;
+
+// The automaton runs on cells: state s is the cell s * YY_ROW, the start
+// of its row in the expanded table (see below).
+#define YY_ROW 256
+
+// The start cell of a token, by the character before it, for each start
+// condition (YY_ROW cells each: a newline before the token selects the
+// state for a line start).  BEGIN c selects condition c / 2.
+static yy_cell yy_sct[sizeof yy_begin / sizeof yy_begin[0] / 2 * YY_ROW];
+
+#define BEGIN yy_srow = yy_sct + YY_ROW / 2 *
+#define ECHO (yyout->write(yytext, yyleng))
+#define REJECT goto yy_reject
+
+// ==== Begin section 1: code of the definitions section ====
+@end of piece 2, section 1 follows@
+// ==== End section 1 ====
+
+#ifndef YY_MAP
+#define YY_MAP(c) (c)
+#endif
+#ifndef YY_BUFSIZE
+#define YY_BUFSIZE 16384
+#endif
+#ifndef YY_EXPAND_MAX
+#define YY_EXPAND_MAX 4096
+#endif
+
+// Cells from YY_DEAD on are marks that stop the inner loop:
+//   YY_DEAD       no transition (the rule search follows)
+//   YY_NULMK      a NUL byte: the end of the data, or see yy_nul
+//   YY_NLMK       a newline, counted for yylineno: see yy_nlt
+//   YY_ACC + r    no transition, and rule r takes the token at once
+#define YY_DEAD (static_cast<std::size_t>(yy_endst) * YY_ROW)
+#define YY_NULMK (YY_DEAD + 1)
+#define YY_NLMK (YY_DEAD + 2)
+#define YY_ACC (YY_DEAD + 3)
+
+// The transition of state s on internal code c, from the packed tables:
+// i = yy_base[s] + c is s's slot for c when i <= yy_nxtmax and
+// yy_check[i] == s, and then yy_next[i] is the target (yy_endst: none);
+// otherwise the default state, which has no default of its own, answers.
+static int yy_lookup(int s, int c)
+{
+    for (;;) {
+        int i = yy_base[s] + c;
+        if (i <= yy_nxtmax && yy_check[i] == s)
+            return yy_next[i];
+        if (yy_default[s] == yy_endst)
+            return yy_endst;
+        s = yy_default[s];
+    }
+}
+
+// Tables derived from the packed ones once, for every scanner object.
+// When there are few enough states, the transitions are expanded into a
+// table of YY_ROW cells per state, with the input mapping folded in.
+static yy_cell *yy_mat;                       // expanded transitions, or null
+static yy_cell yy_nul[yy_endst];              // cell reached from each state on a NUL byte
+static yy_cell yy_nlt[yy_endst];              // and on a newline
+static yy_cell yy_dmk[yy_endst];              // mark for no transition from each state
+static unsigned char yy_map[256];             // internal code of each input byte
+
+static yy_cell yy_cellof(int s, int c)
+{
+    return static_cast<yy_cell>(yy_lookup(s, c) * YY_ROW);
+}
+
+static bool yy_derive()
+{
+    static std::vector<yy_cell> mat;
+    static short acc[yy_endst];
+    for (int c = 0; c < 256; ++c)
+        yy_map[c] = static_cast<unsigned char>(YY_MAP(c));
+    if (yy_endst <= YY_EXPAND_MAX) {
+        mat.resize(static_cast<std::size_t>(yy_endst) * YY_ROW);
+        yy_mat = mat.data();
+    }
+    for (int s = 0; s < yy_endst; ++s) {
+        yy_nul[s] = yy_cellof(s, yy_map[0]);
+        yy_nlt[s] = yy_cellof(s, yy_map[static_cast<unsigned char>('\n')]);
+        // The first rule of the state, if that is the whole choice.
+        int i = yy_final[s];
+        acc[s] = static_cast<short>(i < yy_final[s + 1] && yy_la_act[i] >> 9 == 0 ? yy_la_act[i] : -1);
+    }
+    // A token must hold a character, so one that ends where it began goes
+    // the long way (and finds no rule).
+    for (std::size_t i = 0; i < sizeof yy_begin / sizeof yy_begin[0]; ++i)
+        acc[yy_begin[i]] = -1;
+    for (int s = 0; s < yy_endst; ++s) {
+        yy_dmk[s] = static_cast<yy_cell>(acc[s] < 0 ? YY_DEAD : YY_ACC + acc[s]);
+        if (yy_nul[s] == YY_DEAD)
+            yy_nul[s] = yy_dmk[s];
+        if (yy_nlt[s] == YY_DEAD)
+            yy_nlt[s] = yy_dmk[s];
+        if (yy_mat)
+            for (int c = 0; c < YY_ROW; ++c) {
+                yy_cell t = c == 0 ? YY_NULMK : c == '\n' ? YY_NLMK : yy_cellof(s, yy_map[c]);
+                yy_mat[s * YY_ROW + c] = t == YY_DEAD ? yy_dmk[s] : t;
+            }
+    }
+    for (std::size_t i = 0; i < sizeof yy_sct / sizeof yy_sct[0]; ++i)
+        yy_sct[i] = static_cast<yy_cell>(yy_begin[(i / YY_ROW) * 2 + (i % YY_ROW == '\n')] * YY_ROW);
+    return true;
+}
+
+yyLexer::yyLexer(std::istream &in, std::ostream &out)
+    : yytext(nullptr), yyleng(0), yylineno(1), yyin(&in), yyout(&out),
+      yy_buf(YY_BUFSIZE < 64 ? 64 : YY_BUFSIZE), yy_nohold(0), yy_hold(0),
+      yy_more(false), yy_eof(false), yy_srow(yy_sct)
+{
+    static const bool derived = yy_derive();
+    (void)derived;
+    yy_buf[0] = '\n';
+    yy_tp = yy_bp = yy_cp = yy_ep = &yy_buf[1];
+    *yy_ep = 0;
+    yy_holdp = &yy_nohold;
+}
+
+int yyLexer::yywrap()
+{
+    return 1;
+}
+
+// A line from a terminal, else a block.
+std::size_t yyLexer::yyread(char *buf, std::size_t max)
+{
+    std::streambuf *sb = yyin->rdbuf();
+    std::size_t n = 0;
+    if (!sb)
+        return 0;
+    if (!YY_ISATTY(yyin)) {
+        std::streamsize got = sb->sgetn(buf, static_cast<std::streamsize>(max));
+        return got > 0 ? static_cast<std::size_t>(got) : 0;
+    }
+    while (n < max) {
+        int c = sb->sbumpc();
+        if (c == std::char_traits<char>::eof())
+            break;
+        buf[n++] = static_cast<char>(c);
+        if (c == '\n')
+            break;
+    }
+    return n;
+}
+
+// Puts back the character that the NUL ending yytext replaced.
+void yyLexer::yy_release()
+{
+    *yy_holdp = static_cast<unsigned char>(yy_hold);
+    yy_holdp = &yy_nohold;
+}
+
+// Ends yytext with a NUL again, unless its end lies in unread text.
+void yyLexer::yy_terminate()
+{
+    if (!yytext)
+        return;
+    unsigned char *e = reinterpret_cast<unsigned char *>(yytext) + yyleng;
+    if (e <= yy_cp) {
+        yy_hold = *e;
+        yy_holdp = e;
+        *e = 0;
+    }
+}
+
+// Number of newlines from p up to e.
+static int yy_lines(const unsigned char *p, const unsigned char *e)
+{
+    int n = 0;
+    for (; p < e; ++p)
+        if (*p == '\n')
+            ++n;
+    return n;
+}
+
+// Moves the text from index from through the end mark to index to, in a
+// buffer of size bytes (at least the present size), and every pointer into
+// that text with it.  Call with nothing held.
+void yyLexer::yy_reshape(std::size_t from, std::size_t to, std::size_t size)
+{
+    unsigned char *b = yy_buf.data();
+    unsigned char *tx = reinterpret_cast<unsigned char *>(yytext);
+    std::size_t tp = yy_tp - b, bp = yy_bp - b, cp = yy_cp - b, ep = yy_ep - b;
+    std::size_t t = tx ? tx - b : 0;
+    if (size > yy_buf.size())
+        yy_buf.resize(size);
+    b = yy_buf.data();
+    std::memmove(b + to, b + from, ep - from + 1);
+    auto moved = [from, to](std::size_t o) { return o >= from ? o - from + to : o; };
+    yy_tp = b + moved(tp);
+    yy_bp = b + moved(bp);
+    yy_cp = b + moved(cp);
+    yy_ep = b + moved(ep);
+    if (tx)
+        yytext = reinterpret_cast<char *>(b + moved(t));
+}
+
+// Gives up the text before the kept text (from the character before the
+// token's start, or yytext's), doubles the buffer when less than half of
+// it is free, and reads behind the data.  Returns the number of bytes
+// read; 0 at the end of the input, which holds until yylex is called.
+std::size_t yyLexer::yy_fill()
+{
+    if (yy_eof)
+        return 0;
+    unsigned char *keep = yy_tp;
+    if (yytext && reinterpret_cast<unsigned char *>(yytext) < keep)
+        keep = reinterpret_cast<unsigned char *>(yytext);
+    yy_reshape(keep - 1 - yy_buf.data(), 0, yy_buf.size());
+    std::size_t used = yy_ep - yy_buf.data() + 1;
+    if (used > yy_buf.size() / 2)
+        yy_reshape(0, 0, yy_buf.size() * 2);
+    std::size_t n = yyread(reinterpret_cast<char *>(yy_ep), yy_buf.size() - used);
+    if (n == 0)
+        yy_eof = true;
+    yy_ep += n;
+    *yy_ep = 0;
+    return n;
+}
+
+// Walks the automaton again over the k characters from yy_bp, from cell
+// s, keeping the cell after each in yy_sbuf[1..k]: the rule search needs
+// them when the fast choice does not apply, and REJECT does.
+void yyLexer::yy_record(std::size_t s, long k)
+{
+    const unsigned char *p = yy_bp;
+    if (static_cast<std::size_t>(k) >= yy_sbuf.size())
+        yy_sbuf.resize(k + 64);
+    for (long i = 1; i <= k; ++i) {
+        int c = *p++;
+        if (c == 0)
+            s = yy_nul[s / YY_ROW];
+        else if (c == '\n')
+            s = yy_nlt[s / YY_ROW];
+        else if (yy_mat)
+            s = yy_mat[s + c];
+        else
+            s = yy_cellof(static_cast<int>(s / YY_ROW), yy_map[c]);
+        yy_sbuf[i] = static_cast<yy_cell>(s);
+    }
+}
+
+int yyLexer::input()
+{
+    yy_release();
+    if (yy_cp == yy_ep && yy_fill() == 0) {
+        yy_terminate();
+        return 0;
+    }
+    int c = *yy_cp++;
+    if (c == '\n')
+        ++yylineno;
+    yy_terminate();
+    return c;
+}
+
+void yyLexer::unput(int c)
+{
+    yy_release();
+    if (yy_cp - yy_buf.data() < 2) {
+        // No room in front of the unread text: move it right, into the
+        // free end of the buffer or a larger buffer.
+        std::size_t used = yy_ep - yy_buf.data() + 1;
+        std::size_t size = used + 32 > yy_buf.size() ? yy_buf.size() * 2 : yy_buf.size();
+        std::size_t from = yy_cp - yy_buf.data(), to = from + (size - used) / 2;
+        yy_reshape(from, to, size);
+        yy_buf[to - 1] = yy_buf[from - 1];
+    }
+    *--yy_cp = static_cast<unsigned char>(c);
+    if (c == '\n')
+        --yylineno;
+    yy_terminate();
+}
+
+void yyLexer::yyless(int n)
+{
+    if (!yytext)
+        return;
+    yy_release();
+    if (n < 0)
+        n = 0;
+    if (n > yyleng)
+        n = yyleng;
+    unsigned char *t = reinterpret_cast<unsigned char *>(yytext);
+    yylineno -= yy_lines(t + n, t + yyleng);
+    yyleng = n;
+    yy_cp = t + n;
+    yy_terminate();
+}
+
+void yyLexer::yymore()
+{
+    yy_more = true;
+}
+
+int yyLexer::yylex()
+{
+    const yy_cell *yy_m = yy_mat;
+    std::size_t yy_s, yy_s0, yy_n;
+    unsigned char *yy_p, *yy_tx;
+    long yy_k = 0, yy_j = 0, yy_jc = 0;
+    int yy_i = 0, yy_ie = 0, yy_v, yy_st, yy_rule, yy_slow = 0;
+
+// ==== Begin section 2: code at the head of the rules ====
+@end of piece 3, section 2 follows@
+// ==== End section 2 ====
+
+    yy_eof = false;
+    for (;;) {
+        yy_release();
+        yy_bp = yy_p = yy_tx = yy_cp;
+        if (yy_more) {
+            if (yytext && reinterpret_cast<unsigned char *>(yytext) <= yy_cp)
+                yy_tx = reinterpret_cast<unsigned char *>(yytext);
+            yy_more = false;
+        }
+        yy_tp = yy_tx;
+        yy_s0 = yy_s = yy_srow[yy_p[-1]];
+
+        // Walk the automaton as far as it goes.  yy_p stops at the
+        // character that found no transition or a mark.
+    yy_scan:
+        if (yy_m) {
+            std::size_t yy_a = yy_s, yy_b;
+            for (;;) {
+                yy_b = yy_m[yy_a + yy_p[0]];
+                if (yy_b >= YY_DEAD) {
+                    yy_s = yy_a;
+                    yy_n = yy_b;
+                    break;
+                }
+                yy_a = yy_m[yy_b + yy_p[1]];
+                if (yy_a >= YY_DEAD) {
+                    yy_s = yy_b;
+                    yy_n = yy_a;
+                    ++yy_p;
+                    break;
+                }
+                yy_p += 2;
+            }
+        } else {
+            for (;;) {
+                int yy_c = *yy_p;
+                if (yy_c == 0 || yy_c == '\n') {
+                    yy_n = yy_c ? YY_NLMK : YY_NULMK;
+                    break;
+                }
+                int yy_t = yy_lookup(static_cast<int>(yy_s / YY_ROW), yy_map[yy_c]);
+                if (yy_t == yy_endst) {
+                    yy_n = yy_dmk[yy_s / YY_ROW];
+                    break;
+                }
+                yy_s = static_cast<std::size_t>(yy_t) * YY_ROW;
+                ++yy_p;
+            }
+        }
+        if (yy_n < YY_ACC) {
+            if (yy_n == YY_NLMK) {
+                yy_n = yy_nlt[yy_s / YY_ROW];
+                if (yy_n < YY_DEAD)
+                    ++yylineno;
+            } else if (yy_n == YY_NULMK && yy_p != yy_ep) {
+                yy_n = yy_nul[yy_s / YY_ROW];
+            } else if (yy_n == YY_NULMK) {
+                // The end mark: read more, or end the token here.
+                yy_k = yy_p - yy_bp;
+                yy_n = yy_fill() > 0;
+                yy_tx = yy_tp;
+                yy_p = yy_bp + yy_k;
+                if (yy_n)
+                    goto yy_scan;
+                if (yy_k == 0) {
+                    // End of the input between tokens: yywrap decides
+                    // whether yyin now holds more.
+                    if (yywrap())
+                        return 0;
+                    yy_eof = false;
+                    yy_cp[-1] = '\n';
+                    continue;
+                }
+                yy_n = yy_dmk[yy_s / YY_ROW];
+            }
+            if (yy_n < YY_DEAD) {
+                yy_s = yy_n;
+                ++yy_p;
+                goto yy_scan;
+            }
+            if (yy_n < YY_ACC) {
+                yy_j = yy_p - yy_bp;
+                yy_slow = 2;
+                goto yy_reject;
+            }
+        }
+
+        // The rule: the longest match first, and in the state reached, the
+        // rules it accepts in the order of the specification.  The mark
+        // that ended the walk names the rule when the first one of the
+        // state needs no further search.
+        yy_rule = static_cast<int>(yy_n - YY_ACC);
+        yy_slow = 0;
+    yy_accept:
+        yy_cp = yy_p;
+        yytext = reinterpret_cast<char *>(yy_tx);
+        yyleng = static_cast<int>(yy_p - yy_tx);
+        yy_hold = *yy_p;
+        yy_holdp = yy_p;
+        *yy_p = 0;
+
+        switch (yy_rule) {
+// ==== Begin section 3: the rule actions ====
+@end of piece 4, section 3 follows@
+// ==== End section 3 ====
+        default:
+            break;
+        }
+        continue;
+
+        // The rule search, from the scan (yy_slow 2) or from REJECT, which
+        // goes on with the next rule of the same state, then with shorter
+        // matches.  The rules of state s are yy_la_act from yy_final[s] up
+        // to yy_final[s + 1].  The search needs the cell after each
+        // character; after the fast choice (yy_slow 0) the state's first
+        // rule is used up.  yy_jc is the length whose newlines are counted.
+    yy_reject:
+        yy_release();
+        yy_tx = yy_tp;
+        if (yy_slow != 1) {
+            if (yy_slow == 0) {
+                // The length of the fast choice, from what actions keep.
+                yy_j = yyleng - static_cast<long>(yy_bp - yy_tp);
+                if (yy_j < 0)
+                    yy_j = 0;
+            }
+            yy_k = yy_jc = yy_j;
+            yy_record(yy_s0, yy_k);
+            yy_i = yy_ie = 0;
+            if (yy_k > 0) {
+                yy_st = static_cast<int>(yy_sbuf[yy_k] / YY_ROW);
+                yy_i = yy_final[yy_st] + (yy_slow == 0);
+                yy_ie = yy_final[yy_st + 1];
+            }
+            yy_slow = 1;
+        }
+        while (yy_i >= yy_ie && --yy_k > 0) {
+            yy_st = static_cast<int>(yy_sbuf[yy_k] / YY_ROW);
+            yy_i = yy_final[yy_st];
+            yy_ie = yy_final[yy_st + 1];
+        }
+        if (yy_k <= 0) {
+            // No rule matches: the character is copied to yyout.
+            if (yy_jc > 0)
+                yylineno -= yy_lines(yy_bp + 1, yy_bp + yy_jc);
+            else if (*yy_bp == '\n')
+                ++yylineno;
+            yy_cp = yy_bp + 1;
+            yyout->put(static_cast<char>(*yy_bp));
+            continue;
+        }
+        yy_v = yy_la_act[yy_i++];
+        yy_rule = yy_v & 511;
+        yy_j = yy_k;
+        if (yy_v >> 9) {
+            // Trailing context: the token ends at the last position whose
+            // state has the rule's bit in yy_look, where its look-ahead
+            // begins; without one the whole match is the token.
+            const unsigned char *yy_lk = yy_look + ((yy_v >> 9) - 1) * YY_LA_SIZE;
+            while (yy_j > 0) {
+                yy_st = static_cast<int>(yy_sbuf[yy_j] / YY_ROW);
+                if (yy_lk[yy_st >> 3] & (1 << (yy_st & 7)))
+                    break;
+                --yy_j;
+            }
+            if (yy_j == 0)
+                yy_j = yy_k;
+        }
+        yylineno -= yy_lines(yy_bp + yy_j, yy_bp + yy_jc);
+        yy_jc = yy_j;
+        yy_p = yy_bp + yy_j;
+        goto yy_accept;
+    }
+}
+
+// ==== Begin section 4: user code ====
+@end of piece 5, section 4 follows@
+Notes for the maintainer (never read by lex: this follows the last marker).
+
+The generator reads five pieces, each ending at a marker.  Piece 1 goes to
+the header, after the state type and YYNEWLINE; the scanner file gets the
+start-condition constants and the tables, then pieces 2 to 5 with sections
+1 to 4 after them.  Every pair of the letters y and y in a piece becomes
+the prefix, so this text spells the prefix apart and uses it only where a
+name must follow -p.  The marker character is used for nothing but the
+markers.
+
+The class is declared twice, in piece 1 for the header and in piece 2 for
+the scanner file, which cannot know the header's name (-D).  The two copies
+must stay identical, token for token.
+
+The driver is the one of the C prototype (see its notes), with the state
+of a scanner in the object and the derived tables shared by all objects,
+built once by the first constructor.
