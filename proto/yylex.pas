@@ -1,1 +1,406 @@
-placeholder prototype
+(* Scanner driver of lex for Turbo Pascal (compile with fpc -Mtp).
+
+   lex writes the definitions code of the specification first, then the
+   state type and the constants, then this driver with the tables inside
+   yylex, the code at the head of the rules (local declarations of yylex),
+   the rule actions (the arms of a case statement on the matched rule)
+   and the user code, which must end with the main program.  Every name
+   below that begins with the prefix (lex -p; by default two letters y)
+   was renamed with it.
+
+   The scanner offers yylex, yytext, yyleng, yylineno, yyin and yyout
+   (pointers to text files, standard input and output unless set), and
+   the procedures input, unput, yymore, yyless, reject, echo and
+   yybegin (BEGIN of C lex, a keyword here).  An action returns a token
+   with "yylex := token; exit".  reject takes effect when the action ends.
+   yytext holds the first 255 characters of a longer token; yyleng is its
+   whole length, and echo writes all of it.
+
+   Two symbols may be defined in the definitions section:
+     {$DEFINE yywrap}  the program defines function yywrap: boolean in the
+                       user code (true: no more input; false: yyin was
+                       switched); without it there is no more input.
+     {$DEFINE yymap}   the program defines function yymap(c: integer):
+                       integer in the user code: the internal code of
+                       input byte c (after a %T table). *)
+
+type
+  yy_chars = array[0..$7FFFFFFF] of char;
+  yy_cells = array[0..$3FFFFFFF] of word;
+
+const
+  yyin: ^text = nil;            (* input; standard input unless set *)
+  yyout: ^text = nil;           (* output of echo and the default action *)
+  yyleng: longint = 0;          (* length of the token *)
+  yylineno: longint = 1;        (* number of the current input line *)
+  yy_start: integer = 0;        (* start condition times 2 *)
+  yy_ready: boolean = false;    (* yy_setup has run *)
+  yy_more: boolean = false;     (* yymore was called *)
+  yy_rej: boolean = false;      (* reject was called *)
+  yy_eof: boolean = false;      (* the input gave no more data *)
+  yy_scap: longint = 0;         (* entries in yy_sbuf *)
+
+var
+  yytext: string;               (* the token, or its first 255 characters *)
+  (* The input buffer holds the data read and not yet given up; its
+     positions: yy_tp (start of the token's text, earlier after yymore)
+     <= yy_bp (where the automaton started) <= yy_cp (next character)
+     <= yy_ep (end of the data).  Position 0 keeps the character before
+     the kept text, so that a token can tell whether it begins a line. *)
+  yy_buf: ^yy_chars;
+  yy_size, yy_tp, yy_bp, yy_cp, yy_ep: longint;
+  yy_sbuf: ^yy_cells;           (* state after each character of the token *)
+  yy_map: array[0..255] of byte; (* internal code of each input byte *)
+
+{$IFDEF yywrap}
+function yywrap: boolean; forward;
+{$ELSE}
+function yywrap: boolean;
+begin
+  yywrap := true
+end;
+{$ENDIF}
+
+{$IFDEF yymap}
+function yymap(c: integer): integer; forward;
+{$ENDIF}
+
+procedure yy_setup;
+var
+  c: integer;
+begin
+  if yyin = nil then
+    yyin := addr(system.input);
+  if yyout = nil then
+    yyout := addr(system.output);
+  yy_size := 16384;
+  getmem(yy_buf, yy_size);
+  yy_buf^[0] := #10;
+  yy_tp := 1;
+  yy_bp := 1;
+  yy_cp := 1;
+  yy_ep := 1;
+  for c := 0 to 255 do
+{$IFDEF yymap}
+    yy_map[c] := yymap(c);
+{$ELSE}
+    yy_map[c] := c;
+{$ENDIF}
+  yy_ready := true
+end;
+
+(* Number of newlines from position p up to e. *)
+function yy_lines(p, e: longint): longint;
+var
+  n: longint;
+begin
+  n := 0;
+  while p < e do
+  begin
+    if yy_buf^[p] = #10 then
+      inc(n);
+    inc(p)
+  end;
+  yy_lines := n
+end;
+
+(* Sets yytext from the yyleng characters at yy_tp (at most 255). *)
+procedure yy_settext;
+var
+  n: longint;
+begin
+  n := yyleng;
+  if n > 255 then
+    n := 255;
+  yytext[0] := chr(n);
+  if n > 0 then
+    move(yy_buf^[yy_tp], yytext[1], n)
+end;
+
+(* Moves the kept text (from the character before yy_tp) to the front,
+   grows the buffer when it is nearly full, and reads up to the end of a
+   line.  Returns the number of characters read; 0 at the end of the
+   input, which holds until yylex is called. *)
+function yy_fill: longint;
+var
+  keep, n: longint;
+  c: char;
+begin
+  yy_fill := 0;
+  if yy_eof then
+    exit;
+  keep := yy_tp - 1;
+  if keep > 0 then
+  begin
+    move(yy_buf^[keep], yy_buf^[0], yy_ep - keep);
+    dec(yy_tp, keep);
+    dec(yy_bp, keep);
+    dec(yy_cp, keep);
+    dec(yy_ep, keep)
+  end;
+  if yy_ep + 256 > yy_size then
+  begin
+    yy_size := yy_size * 2;
+    reallocmem(yy_buf, yy_size)
+  end;
+  n := 0;
+  while (yy_ep + n < yy_size) and not eof(yyin^) do
+  begin
+    read(yyin^, c);
+    yy_buf^[yy_ep + n] := c;
+    inc(n);
+    if c = #10 then
+      break
+  end;
+  if n = 0 then
+    yy_eof := true;
+  inc(yy_ep, n);
+  yy_fill := n
+end;
+
+function input: char;
+begin
+  if not yy_ready then
+    yy_setup;
+  if (yy_cp = yy_ep) and (yy_fill = 0) then
+    input := #0
+  else
+  begin
+    input := yy_buf^[yy_cp];
+    if yy_buf^[yy_cp] = #10 then
+      inc(yylineno);
+    inc(yy_cp)
+  end
+end;
+
+procedure unput(c: char);
+var
+  d: longint;
+begin
+  if not yy_ready then
+    yy_setup;
+  if yy_cp < 2 then
+  begin
+    (* No room in front of the unread text: move it right. *)
+    if yy_ep + 256 > yy_size then
+    begin
+      yy_size := yy_size * 2;
+      reallocmem(yy_buf, yy_size)
+    end;
+    d := (yy_size - yy_ep) div 2;
+    move(yy_buf^[yy_cp], yy_buf^[yy_cp + d], yy_ep - yy_cp);
+    yy_buf^[yy_cp + d - 1] := yy_buf^[yy_cp - 1];
+    inc(yy_cp, d);
+    inc(yy_ep, d)
+  end;
+  dec(yy_cp);
+  yy_buf^[yy_cp] := c;
+  if c = #10 then
+    dec(yylineno)
+end;
+
+procedure yyless(n: longint);
+begin
+  if n < 0 then
+    n := 0;
+  if n > yyleng then
+    n := yyleng;
+  dec(yylineno, yy_lines(yy_tp + n, yy_tp + yyleng));
+  yyleng := n;
+  yy_cp := yy_tp + n;
+  yy_settext
+end;
+
+procedure yymore;
+begin
+  yy_more := true
+end;
+
+procedure reject;
+begin
+  yy_rej := true
+end;
+
+procedure echo;
+var
+  i: longint;
+begin
+  for i := yy_tp to yy_tp + yyleng - 1 do
+    write(yyout^, yy_buf^[i])
+end;
+
+procedure yybegin(c: integer);
+begin
+  yy_start := c
+end;
+
+function yylex: integer;
+const
+(* ==== Begin the tables ==== *)
+@end of piece 1, the tables follow@
+(* ==== End the tables ==== *)
+
+var
+  yy_s, yy_t, yy_st, yy_rule, yy_v, yy_i, yy_ie: integer;
+  yy_k, yy_j, yy_nl: longint;
+  yy_c: byte;
+  yy_lk: longint;
+
+  (* The transition of state s on internal code c, from the packed
+     tables: i = yy_base[s] + c is s's slot for c when i <= yy_nxtmax and
+     yy_check[i] = s, and then yy_next[i] is the target (yy_endst: none);
+     otherwise the default state, which has no default of its own,
+     answers. *)
+  function yy_step(s, c: integer): integer;
+  var
+    i: longint;
+  begin
+    while true do
+    begin
+      i := longint(yy_base[s]) + c;
+      if (i <= yy_nxtmax) and (yy_check[i] = s) then
+      begin
+        yy_step := yy_next[i];
+        exit
+      end;
+      if yy_default[s] = yy_endst then
+      begin
+        yy_step := yy_endst;
+        exit
+      end;
+      s := yy_default[s]
+    end
+  end;
+
+(* ==== Begin section 2: code at the head of the rules ==== *)
+@end of piece 2, section 2 follows@
+(* ==== End section 2 ==== *)
+
+begin
+  yylex := 0;
+  if not yy_ready then
+    yy_setup;
+  yy_eof := false;
+  while true do
+  begin
+    if not yy_more then
+      yy_tp := yy_cp;
+    yy_more := false;
+    yy_bp := yy_cp;
+
+    (* yy_begin holds the start state of each start condition for a
+       token inside a line and, next to it, for one at a line start.
+       Walk the automaton as far as it goes, keeping the state after each
+       character in yy_sbuf. *)
+    if yy_buf^[yy_bp - 1] = #10 then
+      yy_s := yy_begin[yy_start + 1]
+    else
+      yy_s := yy_begin[yy_start];
+    yy_k := 0;
+    while true do
+    begin
+      if (yy_bp + yy_k = yy_ep) and (yy_fill = 0) then
+        break;
+      yy_c := yy_map[ord(yy_buf^[yy_bp + yy_k])];
+      yy_t := yy_step(yy_s, yy_c);
+      if yy_t = yy_endst then
+        break;
+      yy_s := yy_t;
+      inc(yy_k);
+      if yy_k >= yy_scap then
+      begin
+        yy_scap := yy_k * 2 + 64;
+        reallocmem(yy_sbuf, yy_scap * sizeof(word))
+      end;
+      yy_sbuf^[yy_k] := yy_s
+    end;
+    if (yy_k = 0) and (yy_bp = yy_ep) then
+    begin
+      (* End of the input between tokens: yywrap decides whether yyin
+         now holds more. *)
+      if yywrap then
+        exit;
+      yy_eof := false;
+      yy_buf^[yy_bp - 1] := #10;
+      continue
+    end;
+
+    (* Choose the rule: the longest match first, and in the state
+       reached, the rules it accepts in the order of the specification
+       (yy_la_act from yy_final[s] up to yy_final[s + 1]); reject goes on
+       with the next of them, then with shorter matches. *)
+    inc(yy_k);
+    yy_i := 0;
+    yy_ie := 0;
+    yy_nl := 0;
+    repeat
+      yy_rej := false;
+      dec(yylineno, yy_nl);
+      while (yy_i >= yy_ie) and (yy_k > 1) do
+      begin
+        dec(yy_k);
+        yy_st := yy_sbuf^[yy_k];
+        yy_i := yy_final[yy_st];
+        yy_ie := yy_final[yy_st + 1]
+      end;
+      if yy_i >= yy_ie then
+      begin
+        (* No rule matches: the character is copied to yyout. *)
+        write(yyout^, yy_buf^[yy_bp]);
+        if yy_buf^[yy_bp] = #10 then
+          inc(yylineno);
+        yy_cp := yy_bp + 1;
+        break
+      end;
+      yy_v := yy_la_act[yy_i];
+      inc(yy_i);
+      yy_rule := yy_v and 511;
+      yy_j := yy_k;
+      if yy_v shr 9 <> 0 then
+      begin
+        (* Trailing context: the token ends at the last position whose
+           state has the rule's bit in yy_look, where its look-ahead
+           begins; without one the whole match is the token. *)
+        yy_lk := longint((yy_v shr 9) - 1) * YY_LA_SIZE;
+        while yy_j > 0 do
+        begin
+          yy_st := yy_sbuf^[yy_j];
+          if yy_look[yy_lk + yy_st shr 3] and (1 shl (yy_st and 7)) <> 0 then
+            break;
+          dec(yy_j)
+        end;
+        if yy_j = 0 then
+          yy_j := yy_k
+      end;
+      yy_cp := yy_bp + yy_j;
+      yyleng := yy_cp - yy_tp;
+      yy_nl := yy_lines(yy_bp, yy_cp);
+      inc(yylineno, yy_nl);
+      yy_settext;
+      case yy_rule of
+(* ==== Begin section 3: the rule actions ==== *)
+@end of piece 3, section 3 follows@
+(* ==== End section 3 ==== *)
+      -1: ;
+      end
+    until not yy_rej
+  end
+end;
+
+(* ==== Begin section 4: user code, ending with the main program ==== *)
+@end of piece 4, section 4 follows@
+Notes for the maintainer (never read by lex: this follows the last marker).
+
+The generator writes section 1, the state type, the start-condition
+constants and yy_endst and yy_nxtmax in front of piece 1; after it,
+YYNEWLINE again, YY_LA_SIZE and the tables as typed constants, so piece 1
+ends inside the constant part of yylex, where the second YYNEWLINE is a
+new, local constant.  Every pair of the letters y and y in a piece becomes
+the prefix, so this text spells the prefix apart.  The marker character is
+used for nothing but the markers.
+
+The arm "-1: ;" closes the case statement whatever section 3 holds: a
+last rule whose action is a lone vertical bar leaves a label list open.
+
+This driver walks the packed tables directly and keeps the state after
+every character; the C and C++ drivers are the fast ones.
