@@ -89,11 +89,11 @@ def check_scanners(progs, full):
     return first.decode()
 
 
-def callgrind(argv, infile, outfile):
+def callgrind(argv, infile, outfile, cwd=None):
     """Instructions executed by argv reading infile."""
     with open(infile, "rb") as f:
         sh(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + outfile] + argv,
-           stdin=f)
+           stdin=f, cwd=cwd)
     with open(outfile) as f:
         for line in f:
             if line.startswith(("totals:", "summary:")):
@@ -178,18 +178,22 @@ def genscale(lex, out, sizes):
         states = int(m.group(1)) if m else -1
         m = re.search(r"(\d+)/\d+ DFA move entries", report)
         moves = int(m.group(1)) if m else -1
-        tlex = median_time([lex, "-n", "-o", "out.c", "spec.l"], d, 7)
+        argv = [lex, "-n", "-o", "out.c", "spec.l"]
+        tlex = median_time(argv, d, 9)
         tcc = median_time([CC, "-O0", "-c", "-o", "out.o", "out.c"], d, 5)
-        rows.append(dict(rules=n, lim=lim, states=states, moves=moves, lex=tlex, cc=tcc))
-    return rows[0]["lex"], rows[1:]
+        ilex = callgrind(argv, os.devnull, os.path.join(d, "callgrind.lex"), cwd=d)
+        rows.append(dict(rules=n, lim=lim, states=states, moves=moves, lex=tlex, cc=tcc,
+                         ilex=ilex))
+    return rows[0], rows[1:]
 
 
-def growth(rows, base):
-    """The exponent k of t = c * rules^k between the middle size and the
-    largest, on the generator's time less its start-up (1 is linear)."""
+def growth(rows, base, key):
+    """The exponent k of x = c * rules^k between the middle size and the
+    largest, on the generator's figure key less that of one rule (its
+    start-up): 1 is linear growth."""
     a, b = rows[len(rows) // 2 - 1], rows[-1]
-    ta, tb = max(a["lex"] - base, 1e-6), max(b["lex"] - base, 1e-6)
-    return math.log(tb / ta) / math.log(b["rules"] / a["rules"]), a["rules"], b["rules"]
+    xa, xb = max(a[key] - base[key], 1e-9), max(b[key] - base[key], 1e-9)
+    return math.log(xb / xa) / math.log(b["rules"] / a["rules"]), a["rules"], b["rules"]
 
 
 def profile(argv, infile, outfile, top):
@@ -248,14 +252,16 @@ def report(cdir, counts, ins, wt, base, rows):
         cxx_w = wt["generated C++"] / wt["generated C"]
         print("%-16s %12s %9.2f %12s %9.2f" % ("C++ vs C", "", cxx_i, "", cxx_w))
     print()
-    print("%6s %18s %7s %7s %10s %10s %7s %10s" % (
-        "rules", "%e/%n/%p", "states", "moves", "lex (ms)", "cc -O0 -c", "lex/cc", "lex/rule"))
+    print("%6s %16s %6s %6s %9s %10s %7s %10s %10s" % (
+        "rules", "%e/%n/%p", "states", "moves", "lex (ms)", "cc -O0 -c", "lex/cc",
+        "lex Minstr", "instr/rule"))
     for r in rows:
         lim = "%d/%d/%d" % (r["lim"]["e"], r["lim"]["n"], r["lim"]["p"])
-        print("%6d %18s %7d %7d %10.1f %10.1f %7.2f %8.0fus" % (
+        print("%6d %16s %6d %6d %9.1f %10.1f %7.2f %10.1f %10.0f" % (
             r["rules"], lim, r["states"], r["moves"], r["lex"] * 1000, r["cc"] * 1000,
-            r["lex"] / r["cc"], r["lex"] / r["rules"] * 1e6))
-    print("generator start-up (one rule): %.1f ms" % (base * 1000))
+            r["lex"] / r["cc"], r["ilex"] / 1e6, (r["ilex"] - base["ilex"]) / r["rules"]))
+    print("generator start-up (one rule): %.1f ms, %.2f Minstr; instr/rule is less start-up"
+          % (base["lex"] * 1000, base["ilex"] / 1e6))
     print()
     ci = ins["generated C"] / ins[hand]
     cw = wt["generated C"] / wt[hand]
@@ -271,9 +277,11 @@ def report(cdir, counts, ins, wt, base, rows):
     print("  generator faster than cc -O0 -c at every size:       %s (worst %.2f)" % (
         yesno(faster), max(r["lex"] / r["cc"] for r in rows)))
     if len(rows) >= 2:
-        k, a, b = growth(rows, base)
-        print("  generator time about linear in the rules:            %s "
-              "(time less start-up ~ rules^%.2f from %d to %d rules)" % (yesno(k <= 1.2), k, a, b))
+        k, a, b = growth(rows, base, "ilex")
+        kt, _, _ = growth(rows, base, "lex")
+        print("  generator about linear in the rules:                 %s "
+              "(instructions ~ rules^%.2f, time ~ rules^%.2f, %d to %d rules)" % (
+                  yesno(k <= 1.2), k, kt, a, b))
 
 
 def main():
