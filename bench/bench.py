@@ -111,7 +111,7 @@ def instructions(progs, cdir, out):
                          os.path.join(out, "callgrind.%s.empty" % tag))
         full = callgrind(argv, os.path.join(cdir, "slice.h"),
                          os.path.join(out, "callgrind.%s.slice" % tag))
-        res[name] = (full - base) / size
+        res[name] = ((full - base) / size, base)
     return res
 
 
@@ -232,7 +232,7 @@ def yesno(ok):
     return "holds" if ok else "FAILS"
 
 
-def report(cdir, counts, ins, wt, base, rows):
+def report(cdir, counts, ins, startup, wt, base, rows):
     full = os.path.getsize(os.path.join(cdir, "full.h"))
     sl = os.path.getsize(os.path.join(cdir, "slice.h"))
     nfiles = sum(1 for _ in open(os.path.join(cdir, "files.txt")))
@@ -241,11 +241,13 @@ def report(cdir, counts, ins, wt, base, rows):
     print()
     print("corpus: %d bytes from %d headers (%s tokens); slice %d bytes" % (full, nfiles, total, sl))
     print()
-    print("%-16s %12s %9s %12s %9s" % ("scanner", "instr/byte", "vs hand", "wall (ms)", "vs hand"))
+    print("%-16s %12s %9s %12s %9s %14s" % (
+        "scanner", "instr/byte", "vs hand", "wall (ms)", "vs hand", "start-up Minstr"))
     for name in ("hand-written", "generated C", "generated C++"):
         if name in ins:
-            print("%-16s %12.2f %9.2f %12.1f %9.2f" % (
-                name, ins[name], ins[name] / ins[hand], wt[name] * 1000, wt[name] / wt[hand]))
+            print("%-16s %12.2f %9.2f %12.1f %9.2f %14.2f" % (
+                name, ins[name], ins[name] / ins[hand], wt[name] * 1000, wt[name] / wt[hand],
+                startup[name] / 1e6))
     cxx = "generated C++" in ins
     if cxx:
         cxx_i = ins["generated C++"] / ins["generated C"]
@@ -288,7 +290,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--lex", required=True)
     ap.add_argument("--out", required=True)
-    ap.add_argument("--rounds", type=int, default=15)
+    ap.add_argument("--rounds", type=int, default=21)
     ap.add_argument("--sizes", default="25,50,100,200,300,400,500")
     ap.add_argument("--profile", action="store_true")
     a = ap.parse_args()
@@ -302,10 +304,12 @@ def main():
     counts = check_scanners(progs, os.path.join(cdir, "full.h"))
     print("counts on the corpus (all three agree):")
     print(counts, end="")
-    ins = instructions(progs, cdir, out)
+    both = instructions(progs, cdir, out)
+    ins = {n: v[0] for n, v in both.items()}
+    startup = {n: v[1] for n, v in both.items()}
     wt = walltimes(progs, os.path.join(cdir, "full.h"), a.rounds)
     base, rows = genscale(lex, out, [int(s) for s in a.sizes.split(",")])
-    report(cdir, counts, ins, wt, base, rows)
+    report(cdir, counts, ins, startup, wt, base, rows)
     if a.profile:
         print("\ncostliest lines, generated C scanner on the slice:")
         print(profile(progs["generated C"], os.path.join(cdir, "slice.h"),
