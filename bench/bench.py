@@ -22,10 +22,11 @@ import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 import check  # noqa: E402
 import corpus  # noqa: E402
-import specgen  # noqa: E402
+import rulegen  # noqa: E402
 
 CC = os.environ.get("CC", "cc")
 CXX = os.environ.get("CXX", "c++")
@@ -145,7 +146,7 @@ def fitlimits(lex, rules, d):
     spec = os.path.join(d, "spec.l")
     while True:
         with open(spec, "w") as f:
-            f.write(specgen.spec(rules, [lim["e"], lim["n"], lim["p"]]))
+            f.write(rulegen.spec(rules, [lim["e"], lim["n"], lim["p"]]))
         r = sh([lex, "-v", "-o", "out.c", spec], cwd=d, quiet=True)
         err = r.stderr.decode(errors="replace")
         m = re.search(r"increase %(\w) from", err)

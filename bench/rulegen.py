@@ -2,7 +2,7 @@
 """Writes a lex specification with a given number of rules, for timing the
 generator on growing inputs.
 
-Usage: specgen.py RULES [%e %n %p]
+Usage: rulegen.py RULES [E N P]
 The rules look like those of a language's scanner: mostly keywords, some
 keywords followed by digits, operators, a few patterns with classes,
 alternation and closure, a few with trailing context, and at the end an
@@ -79,6 +79,6 @@ def spec(rules, limits=None):
 
 if __name__ == "__main__":
     if len(sys.argv) not in (2, 5):
-        sys.exit("usage: specgen.py RULES [E N P]")
+        sys.exit("usage: rulegen.py RULES [E N P]")
     lim = [int(a) for a in sys.argv[2:]] or None
     sys.stdout.write(spec(int(sys.argv[1]), lim))
