@@ -1,6 +1,9 @@
 // Transition-table compression: the choice of a default state for each new
 // state and the first-fit packing of its remaining moves into the move space.
 // Called by the subset construction once per state, when its moves are known.
+#include <algorithm>
+#include <vector>
+
 #include "driver/driver.h"
 #include "generator/generator.h"
 
@@ -22,6 +25,32 @@ int32_t curtarget[256];
 // Every slot below this one is owned: a row whose lowest code is c cannot
 // start below lowfree - c, so the first-fit search may begin there.
 int32_t lowfree;
+
+// The states that have been placed without a default, ascending. A state
+// that has a default rates as unusable, so without tracing only these need
+// rating; the order, and so every rating and the choice, stays the same.
+// Entries left by an earlier construction in the same process are filtered
+// out where the list is used.
+std::vector<int> candidates;
+
+void addcandidate(int state) {
+    auto at = std::lower_bound(candidates.begin(), candidates.end(), state);
+    if (at == candidates.end() || *at != state)
+        candidates.insert(at, state);
+}
+
+uint16_t ratedefault(int cur, int s, uint16_t best, int n);
+
+// One candidate of cur: rates it and keeps the best so far.
+void consider(int cur, int s, int n, uint16_t &best, int32_t &chosen) {
+    uint16_t r = ratedefault(cur, s, best, n);
+    if (opts.debug)
+        trace("\t%d rates %u\n", s, unsigned(r));
+    if (r < best) {
+        best = r;
+        chosen = s;
+    }
+}
 
 // The number of entries cur would still need of its own with s as default:
 // A slots of s that cur lacks, B codes both have with different targets, and
@@ -100,16 +129,15 @@ int32_t choosedefault(int cur, DfaMove *head) {
     trace("State %d, default:\n", cur);
     uint16_t best = UNUSABLE;
     int32_t chosen = -1;
-    for (int s = 0; s < dfanext; s++) {
-        if (dfaspace[s].mark != 2)
-            continue;
-        uint16_t r = ratedefault(cur, s, best, n);
-        if (opts.debug)
-            trace("\t%d rates %u\n", s, unsigned(r));
-        if (r < best) {
-            best = r;
-            chosen = s;
-        }
+    if (opts.debug) {
+        // The trace names every complete state.
+        for (int s = 0; s < dfanext; s++)
+            if (dfaspace[s].mark == 2)
+                consider(cur, s, n, best, chosen);
+    } else {
+        for (int s : candidates)
+            if (s < dfanext && dfaspace[s].mark == 2 && dfaspace[s].deflt == -1)
+                consider(cur, s, n, best, chosen);
     }
     // Signed 16-bit in the original arithmetic; the values here stay far
     // inside that range, and a rating above n makes the left side negative.
@@ -150,6 +178,8 @@ void Setbase(int state, int32_t b, DfaMove *head) {
     DfaState &d = dfaspace[state];
     d.base = b;
     d.firstmove = -1;
+    if (d.deflt == -1)
+        addcandidate(state);
     if (b == -1) {
         trace("\tno base\n");
         return;
