@@ -1,0 +1,388 @@
+// End-to-end tests of the generated scanners: lex writes a scanner from a
+// specification, the real compilers build it (cc, c++, fpc) and it runs on
+// inputs whose outputs were worked out by hand from the rules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/run.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string q(const std::string &s) { return "'" + s + "'"; }
+
+const std::string WARN = " -Wall -Wextra -pedantic -Werror ";
+
+// Runs lex on spec (as spec.l in d); returns what went wrong, or "".
+std::string lexspec(const Scratch &d, const std::string &spec, std::vector<std::string> args = {}) {
+    d.write("spec.l", spec);
+    args.push_back("spec.l");
+    RunResult r = runlex(args, d.dir);
+    if (r.status != 0 || !r.err.empty())
+        return "lex failed (" + std::to_string(r.status) + "):\n" + r.err;
+    return "";
+}
+
+// Runs a compiler command line in d; returns its complaint, or "".
+std::string compile(const Scratch &d, const std::string &cmd) {
+    RunResult r = sh(cmd, d.dir);
+    if (r.status != 0)
+        return cmd + ":\n" + r.out + r.err;
+    return "";
+}
+
+std::string libl() { return " -L" + q(builddir() + "/lib") + " -ll"; }
+
+// lex, then cc into d/prog.
+std::string buildc(const Scratch &d, const std::string &spec, const std::string &flags = "-std=c89",
+                   const std::vector<std::string> &lexargs = {}) {
+    std::string e = lexspec(d, spec, lexargs);
+    return e.empty() ? compile(d, "cc " + flags + WARN + "-o prog lex_yy.c" + libl()) : e;
+}
+
+// lex -LC, then c++ into d/prog.
+std::string buildcpp(const Scratch &d, const std::string &spec, const std::string &flags = "-std=c++11",
+                     std::vector<std::string> lexargs = {}) {
+    lexargs.insert(lexargs.begin(), "-LC");
+    std::string e = lexspec(d, spec, lexargs);
+    return e.empty() ? compile(d, "c++ " + flags + WARN + "-o prog lex_yy.cpp") : e;
+}
+
+// lex -LP, then fpc -Mtp into d/prog; fpc's warnings and notes count as failures.
+std::string buildpas(const Scratch &d, const std::string &spec) {
+    std::string e = lexspec(d, spec, {"-LP"});
+    if (!e.empty())
+        return e;
+    RunResult r = sh("fpc -Mtp -oprog lex_yy.pas", d.dir);
+    if (r.status != 0 || r.out.find("Warning") != std::string::npos || r.out.find("Note") != std::string::npos)
+        return "fpc:\n" + r.out + r.err;
+    return "";
+}
+
+std::string runprog(const Scratch &d, const std::string &input) {
+    RunResult r = run(d.path("prog"), {}, d.dir, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
+}
+
+// One behaviour of the scanner: a specification without user code, an
+// input, and the output its rules give (the default action echoes).
+struct Case {
+    const char *name;
+    std::string spec;
+    std::string input;
+    std::string want;
+    std::vector<std::string> lexargs;
+};
+
+const std::vector<Case> &cases() {
+    static const std::vector<Case> table = {
+        {"longest match, earliest rule on a tie",
+         "%%\nif\tprintf(\"[IF]\");\n[a-z]+\tprintf(\"[ID %s]\", yytext);\n[ \\n]\t;\n",
+         "if iff i\n", "[IF][ID iff][ID i]", {}},
+        {"unmatched characters are copied",
+         "%%\na+\tprintf(\"<%d>\", yyleng);\n",
+         "xaay\n", "x<2>y\n", {}},
+        {"REJECT: next rule, then shorter matches",
+         "%%\nshe\t{ printf(\"[she]\"); REJECT; }\nhe\t{ printf(\"[he]\"); REJECT; }\n"
+         "[a-z]\tprintf(\"(%s)\", yytext);\n\\n\tECHO;\n",
+         "she\n", "[she](s)[he](h)(e)\n", {}},
+        {"yymore appends the next token",
+         "%%\n\"<\"[a-z]+\t{ yymore(); }\n\">\"\tprintf(\"[%s|%d]\", yytext, yyleng);\n\\n\tECHO;\n",
+         "<abc>\n", "[<abc>|5]\n", {}},
+        {"yyless gives characters back",
+         "%%\n\"ab\"[a-z]*\t{ printf(\"[%s]\", yytext); yyless(2); printf(\"<%s %d>\", yytext, yyleng); }\n"
+         "[a-z]\tprintf(\"(%s)\", yytext);\n\\n\tECHO;\n",
+         "abcd\n", "[abcd]<ab 2>(c)(d)\n", {}},
+        {"input reads past the token and returns 0 at the end",
+         "%%\n\"/*\"\t{ int c, prev = 0; while ((c = input()) != 0) { if (prev == '*' && c == '/') break; "
+         "prev = c; } printf(\"[comment]\"); }\n[a-z]+\tprintf(\"(%s)\", yytext);\n\\n\tECHO;\n",
+         "a/* x*/b\nc/* y", "(a)[comment](b)\n(c)[comment]", {}},
+        {"unput pushes characters back",
+         "%%\nx\t{ unput('b'); unput('a'); }\nab\tprintf(\"[ab]\");\n[a-z]\tprintf(\"(%s)\", yytext);\n\\n\tECHO;\n",
+         "zx\n", "(z)[ab]\n", {}},
+        {"unput in front of the first character",
+         "%%\nx\t{ int i; for (i = 0; i < 100; ++i) unput('a'); }\na+\tprintf(\"[%d]\", yyleng);\n\\n\tECHO;\n",
+         "x\n", "[100]\n", {}},
+        {"inclusive and exclusive start conditions",
+         "%s IN\n%x EX\n%%\n\"(in\"\t{ BEGIN IN; printf(\"[>in]\"); }\n\"(ex\"\t{ BEGIN EX; printf(\"[>ex]\"); }\n"
+         "<IN,EX>\")\"\t{ BEGIN INITIAL; printf(\"[<]\"); }\n<IN>[0-9]+\tprintf(\"[in %s]\", yytext);\n"
+         "<EX>.\tprintf(\"{%s}\", yytext);\n[a-z0-9]+\tprintf(\"(%s)\", yytext);\n\\n\tECHO;\n",
+         "a1(in b2 3)(ex c4)d\n", "(a1)[>in] (b2) [in 3][<][>ex]{ }{c}{4}[<](d)\n", {}},
+        {"^ at a line start, $ before a newline",
+         "%%\n^\"#\"[a-z]+\tprintf(\"[dir %s]\", yytext);\n[a-z]+$\tprintf(\"[end %s]\", yytext);\n"
+         "[a-z#]+\tprintf(\"(%s)\", yytext);\n[ \\n]\tECHO;\n",
+         "#x ab #y cd\n#z\n", "[dir #x] (ab) (#y) [end cd]\n[dir #z]\n", {}},
+        {"fixed and variable trailing context",
+         "%%\n[a-z]+/\"=\"\tprintf(\"[lhs %s]\", yytext);\n[0-9]+/[a-z]\";\"\tprintf(\"[num %s]\", yytext);\n"
+         "[a-z]+/[0-9]x*\tprintf(\"[var %s]\", yytext);\n[a-z0-9]+\tprintf(\"(%s)\", yytext);\n[=; \\n]\tECHO;\n",
+         "x=12a; ab1xx;\n", "[lhs x]=[num 12](a); [var ab](1xx);\n", {}},
+        {"yylineno counts the newlines of tokens",
+         "%%\n[a-z]+\tprintf(\"%d:%s \", yylineno, yytext);\n\"/*\"[^*]*\"*/\"\t;\n\\n\t;\n.\t;\n",
+         "a\nb /* x\ny\n */ c\nd", "1:a 2:b 4:c 5:d ", {}},
+        {"yylineno after yyless gives a newline back",
+         "%%\n\"a\\n\"\t{ yyless(1); printf(\"[a%d]\", yylineno); }\n\\n\tprintf(\"[nl%d]\", yylineno);\n.\t;\n",
+         "a\nb\n", "[a1][nl2][nl3]", {}},
+        {"NUL bytes are ordinary characters",
+         "%%\n[^a\\n]+\tprintf(\"[%d]\", yyleng);\na\tprintf(\"a\");\n",
+         "x\0y\0\0a\n"s, "[5]a\n", {}},
+        {"an unmatched NUL byte is copied",
+         "%%\n[a-z]+\tprintf(\"[%s]\", yytext);\n",
+         "ab\0cd"s, "[ab]\0[cd]"s, {}},
+        {"bytes above 127 take no transition in 7-bit tables",
+         "%%\n[^a]\tprintf(\"<%d>\", (unsigned char)yytext[0]);\na\tprintf(\"a\");\n",
+         "\x80" "a\xff\n", "\x80" "a\xff<10>", {}},
+        {"bytes above 127 with -a",
+         "%%\n[^a]\tprintf(\"<%d>\", (unsigned char)yytext[0]);\na\tprintf(\"a\");\n",
+         "\x80" "a\xff\n", "<128>a<255><10>", {"-a"}},
+        {"a %T table with YY_MAP",
+         "%{\nstatic int xl(int c) { return c >= 'a' && c <= 'z' ? 1 : c >= '0' && c <= '9' ? 2 : c == '\\n' ? 3 : 0; }\n"
+         "#define YY_MAP(c) xl(c)\n%}\n%T\n1\tabcdefghijklmnopqrstuvwxyz\n2\t0123456789\n3\t\\n\n%T\n%%\n"
+         "a+\tprintf(\"[w %s]\", yytext);\n0+\tprintf(\"[n %s]\", yytext);\n\\n\tprintf(\"[nl]\");\n",
+         "hello 42\n", "[w hello] [n 42][nl]", {}},
+        {"a shared action, an empty action and no action",
+         "%%\na\t|\nb\tprintf(\"[%s]\", yytext);\nc\t;\nd\n",
+         "abcd\n", "[a][b]\n", {}},
+    };
+    return table;
+}
+
+// Every case in C89 with the expanded tables, in C11 walking the packed
+// tables, and in C++11 (the same actions, with a main of its own).
+TEST(GeneratedScanner, FeaturesInCAndCpp) {
+    for (const Case &c : cases()) {
+        SCOPED_TRACE(c.name);
+        {
+            Scratch d;
+            std::string e = buildc(d, c.spec, "-std=c89", c.lexargs);
+            ASSERT_EQ(e, "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << "C, expanded tables";
+        }
+        {
+            Scratch d;
+            std::string e = buildc(d, c.spec, "-std=c11 -DYY_EXPAND_MAX=0", c.lexargs);
+            ASSERT_EQ(e, "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << "C, packed tables";
+        }
+        {
+            Scratch d;
+            std::string spec = "%{\n#include <stdio.h>\n%}\n" + c.spec +
+                               "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
+            std::string e = buildcpp(d, spec, "-std=c++11", c.lexargs);
+            ASSERT_EQ(e, "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << "C++";
+        }
+    }
+}
+
+TEST(GeneratedScanner, WordCounterExample) {
+    Scratch d;
+    std::string e = buildc(d, readfile(sourcedir() + "/examples/wc.l"));
+    ASSERT_EQ(e, "");
+    EXPECT_EQ(runprog(d, readfile(sourcedir() + "/examples/sample.txt")), "       3      16     107\n");
+}
+
+TEST(GeneratedScanner, CTokenizer) {
+    const std::string spec =
+        "%{\n#include <stdio.h>\n%}\n%x COMMENT\nID\t[A-Za-z_][A-Za-z0-9_]*\n%%\n"
+        "\"/*\"\tBEGIN COMMENT;\n<COMMENT>\"*/\"\tBEGIN INITIAL;\n<COMMENT>.|\\n\t;\n"
+        "int|char|return|if|else|while\tprintf(\"K:%s \", yytext);\n"
+        "{ID}\tprintf(\"I:%s \", yytext);\n[0-9]+\tprintf(\"N:%s \", yytext);\n"
+        "\\\"([^\"\\\\\\n]|\\\\.)*\\\"\tprintf(\"S:%s \", yytext);\n"
+        "\"==\"|\"!=\"|\"<=\"|\">=\"|\"&&\"|\"||\"|\"++\"\tprintf(\"O:%s \", yytext);\n"
+        "[-+*/%=<>!&|;,(){}]\tprintf(\"P:%s \", yytext);\n[ \\t\\n]+\t;\n.\tprintf(\"?:%s \", yytext);\n";
+    const std::string input =
+        "int main() { /* a \"comment\" */\n  if (x1 <= 10) return \"a\\\"b\";\n  i++; while(y!=0){}\n}\n";
+    const std::string want =
+        "K:int I:main P:( P:) P:{ K:if P:( I:x1 O:<= N:10 P:) K:return S:\"a\\\"b\" P:; "
+        "I:i O:++ P:; K:while P:( I:y O:!= N:0 P:) P:{ P:} P:} ";
+    Scratch d;
+    ASSERT_EQ(buildc(d, spec), "");
+    EXPECT_EQ(runprog(d, input), want);
+}
+
+TEST(GeneratedScanner, CalculatorTokens) {
+    const std::string spec =
+        "%{\n#include <stdio.h>\n#include <stdlib.h>\nenum { NUM = 256, ID };\nstatic double value;\n%}\n"
+        "digit\t[0-9]\n%%\n"
+        "{digit}+(\".\"{digit}*)?([eE][-+]?{digit}+)?\t{ value = atof(yytext); return NUM; }\n"
+        "[a-z][a-z0-9]*\treturn ID;\n[-+*/()=^]\treturn yytext[0];\n[ \\t]+\t;\n\\n\treturn '\\n';\n"
+        "%%\nint main(void)\n{\n    int t;\n    while ((t = yylex()) != 0) {\n"
+        "        if (t == NUM) printf(\"NUM(%g) \", value);\n"
+        "        else if (t == ID) printf(\"ID(%s) \", yytext);\n"
+        "        else if (t == '\\n') printf(\"NL\\n\");\n"
+        "        else printf(\"'%c' \", t);\n    }\n    return 0;\n}\n";
+    Scratch d;
+    ASSERT_EQ(buildc(d, spec, "-std=c11"), "");
+    EXPECT_EQ(runprog(d, "x1 = 3.5e1*(y+2)\n2^10\n"),
+              "ID(x1) '=' NUM(35) '*' '(' ID(y) '+' NUM(2) ')' NL\nNUM(2) '^' NUM(10) NL\n");
+}
+
+// yywrap returning 0 goes on with the new yyin; a token never spans files.
+TEST(GeneratedScanner, YywrapSwitchesFiles) {
+    const std::string spec =
+        "%{\n#include <stdio.h>\nstatic int switched;\n%}\n%%\n[a-z]+\tprintf(\"[%s]\", yytext);\n"
+        "\\n\tprintf(\"|\");\n%%\nint yywrap(void)\n{\n    if (switched++)\n        return 1;\n"
+        "    fclose(yyin);\n    yyin = fopen(\"b.txt\", \"r\");\n    return yyin == NULL;\n}\n"
+        "int main(void)\n{\n    yyin = fopen(\"a.txt\", \"r\");\n    while (yylex() != 0)\n        ;\n"
+        "    printf(\"end\\n\");\n    return 0;\n}\n";
+    Scratch d;
+    d.write("a.txt", "ab\ncd");
+    d.write("b.txt", "ef\n");
+    ASSERT_EQ(buildc(d, spec), "");
+    EXPECT_EQ(runprog(d, ""), "[ab]|[cd][ef]|end\n");
+}
+
+// A token of a megabyte, 40,000 characters pushed back in front of the
+// buffer, and yyless on a long token, under the address and undefined
+// behaviour sanitizers: no access outside a buffer.
+TEST(GeneratedScanner, LongTokensStayInsideTheBuffer) {
+    const std::string spec =
+        "%%\nx\t{ int i; for (i = 0; i < 40000; ++i) unput('a'); }\na+\tprintf(\"[a%d]\", yyleng);\n"
+        "\"y\"b+\t{ printf(\"[yb%d]\", yyleng); yyless(1); }\nb+\tprintf(\"[b%d]\", yyleng);\n"
+        ".|\\n\tprintf(\"(%d)\", yytext[0]);\n";
+    Scratch d;
+    ASSERT_EQ(buildc(d, spec, "-std=c11 -g -fsanitize=address,undefined -fno-sanitize-recover=all"), "");
+    std::string input = "x" + std::string(1 << 20, 'a') + "y" + std::string(300000, 'b') + "\n";
+    EXPECT_EQ(runprog(d, input), "[a1088576][yb300001][b300000](10)");
+}
+
+// Two scanners made with different prefixes, linked into one program and
+// called alternately, each on its own input.
+TEST(GeneratedScanner, TwoPrefixedScannersInOneProgram) {
+    Scratch d;
+    ASSERT_EQ(lexspec(d, "%%\n[a-z]+\t{ printf(\"one:%s\\n\", onetext); return 1; }\n.|\\n\t;\n"
+                         "%%\nint onewrap(void) { return 1; }\n", {"-p", "one", "-o", "one.c"}), "");
+    ASSERT_EQ(lexspec(d, "%%\n[0-9]+\t{ printf(\"two:%s\\n\", twotext); return 1; }\n.|\\n\t;\n"
+                         "%%\nint twowrap(void) { return 1; }\n", {"-p", "two", "-o", "two.c"}), "");
+    d.write("main.c",
+            "#include <stdio.h>\nextern FILE *onein, *twoin;\nint onelex(void);\nint twolex(void);\n"
+            "int main(void)\n{\n    int a = 1, b = 1;\n    onein = fopen(\"one.txt\", \"r\");\n"
+            "    twoin = fopen(\"two.txt\", \"r\");\n    while (a || b) {\n        if (a)\n            a = onelex();\n"
+            "        if (b)\n            b = twolex();\n    }\n    return 0;\n}\n");
+    d.write("one.txt", "ab cd");
+    d.write("two.txt", "12 34 56");
+    ASSERT_EQ(compile(d, "cc -std=c89" + WARN + "-o prog main.c one.c two.c"), "");
+    EXPECT_EQ(runprog(d, ""), "one:ab\ntwo:12\none:cd\ntwo:34\ntwo:56\n");
+}
+
+// Two C++ scanner objects over string streams, called alternately; the
+// scanner file compiles with any header name, and the header on its own.
+TEST(GeneratedScanner, CppObjectsInterleave) {
+    const std::string spec =
+        "%%\n[a-z]+\t{ *yyout << \"<\" << yytext << \">\"; return 1; }\n[0-9]+\treturn 2;\n.|\\n\t;\n"
+        "%%\n#include <sstream>\nint main()\n{\n    std::istringstream in1(\"ab 12 cd\"), in2(\"xy zw\");\n"
+        "    std::ostringstream o1, o2;\n    yyLexer l1(in1, o1), l2(in2, o2);\n    int t1 = 1, t2 = 1;\n"
+        "    std::string trace;\n    while (t1 || t2) {\n"
+        "        if (t1) { t1 = l1.yylex(); trace += char('0' + t1); }\n"
+        "        if (t2) { t2 = l2.yylex(); trace += char('0' + t2); }\n    }\n"
+        "    std::cout << trace << ' ' << o1.str() << ' ' << o2.str() << '\\n';\n    return 0;\n}\n";
+    for (const char *std : {"-std=c++11", "-std=c++14", "-std=c++17", "-std=c++20"}) {
+        SCOPED_TRACE(std);
+        Scratch d;
+        ASSERT_EQ(buildcpp(d, spec, std), "");
+        EXPECT_EQ(runprog(d, ""), "1121100 <ab><cd> <xy><zw>\n");
+    }
+    Scratch d;
+    ASSERT_EQ(lexspec(d, spec, {"-LC", "-D", "other.hpp"}), "");
+    EXPECT_FALSE(d.exists("lex_yy.hpp"));
+    d.write("use.cpp", "#include \"other.hpp\"\n#include \"other.hpp\"\nint f() { yyLexer l; return l.yylex(); }\n");
+    EXPECT_EQ(compile(d, "c++ -std=c++11" + WARN + "-c lex_yy.cpp use.cpp"), "");
+}
+
+// -p renames the C++ class and its names.
+TEST(GeneratedScanner, CppPrefixRenamesTheClass) {
+    const std::string spec =
+        "%%\n[a-z]+\t{ *calcout << calctext << calcleng; return 1; }\n.|\\n\t;\n"
+        "%%\nint main()\n{\n    calcLexer l(std::cin, std::cout);\n    while (l.calclex() != 0)\n        ;\n"
+        "    return 0;\n}\n";
+    Scratch d;
+    ASSERT_EQ(buildcpp(d, spec, "-std=c++11", {"-p", "calc"}), "");
+    EXPECT_EQ(runprog(d, "ab, cde\n"), "ab2cde3");
+}
+
+// The same behaviours in Turbo Pascal, with its own names (yybegin, reject,
+// echo) and its limit: yytext holds the first 255 characters of a token.
+struct PasCase {
+    const char *name;
+    std::string code, decls, rules, user;   // code goes between %{ and %}
+    std::string input, want;
+};
+
+TEST(GeneratedScanner, PascalFeatures) {
+    const std::string main = "begin\n  while yylex <> 0 do\n    ;\nend.\n";
+    const std::vector<PasCase> table = {
+        {"longest match, earliest rule", "", "",
+         "if\twrite('[IF]');\n[a-z]+\twrite('[ID ', yytext, ']');\n[ \\n]\t;\n", main,
+         "if iff i\n", "[IF][ID iff][ID i]"},
+        {"reject", "", "",
+         "she\tbegin write('[she]'); reject end\nhe\tbegin write('[he]'); reject end\n"
+         "[a-z]\twrite('(', yytext, ')');\n\\n\techo;\n", main,
+         "she\n", "[she](s)[he](h)(e)\n"},
+        {"yymore and yyless", "", "",
+         "\"<\"[a-z]+\tyymore;\n\">\"\twrite('[', yytext, '|', yyleng, ']');\n"
+         "\"ab\"[a-z]*\tbegin write('[', yytext, ']'); yyless(2); write('<', yytext, ' ', yyleng, '>') end\n"
+         "[a-z]\twrite('(', yytext, ')');\n\\n\techo;\n", main,
+         "<abc>\nabcd\n", "[<abc>|5]\n[abcd]<ab 2>(c)(d)\n"},
+        {"input and unput", "", "",
+         "\tvar c, prev: char;\n"
+         "\"/*\"\tbegin prev := #0; repeat c := input; if (prev = '*') and (c = '/') then break; prev := c "
+         "until c = #0; write('[comment]') end\nx\tbegin unput('b'); unput('a') end\nab\twrite('[ab]');\n"
+         "[a-z]\twrite('(', yytext, ')');\n\\n\techo;\n", main,
+         "a/* x*/zx\n", "(a)[comment](z)[ab]\n"},
+        {"start conditions, ^ and $", "", "%s SA\n%x SX\n",
+         "\"(in\"\tbegin yybegin(SA); write('[>in]') end\n\"(ex\"\tbegin yybegin(SX); write('[>ex]') end\n"
+         "<SA,SX>\")\"\tbegin yybegin(INITIAL); write('[<]') end\n<SA>[0-9]+\twrite('[in ', yytext, ']');\n"
+         "<SX>.\twrite('{', yytext, '}');\n^\"#\"[a-z]+\twrite('[dir ', yytext, ']');\n"
+         "[a-z]+$\twrite('[end ', yytext, ']');\n[a-z0-9#]+\twrite('(', yytext, ')');\n\\n\techo;\n", main,
+         "a1(in b2 3)(ex c4)d #x\n#y cd\n", "(a1)[>in] (b2) [in 3][<][>ex]{ }{c}{4}[<](d) (#x)\n[dir #y] [end cd]\n"},
+        {"trailing context", "", "",
+         "[a-z]+/\"=\"\twrite('[lhs ', yytext, ']');\n[0-9]+/[a-z]\";\"\twrite('[num ', yytext, ']');\n"
+         "[a-z0-9]+\twrite('(', yytext, ')');\n[=;\\n]\techo;\n", main,
+         "x=12a;\n", "[lhs x]=[num 12](a);\n"},
+        {"yylineno and tokens longer than a string", "", "",
+         "[a-x]+\twrite(yylineno, ':', yyleng, ':', length(yytext), ' ');\ny+\techo;\n\\n\t;\n", main,
+         "ab\n" + std::string(300, 'x') + "\n" + std::string(400, 'y') + "\ncd",
+         "1:2:2 2:300:255 " + std::string(400, 'y') + "4:2:2 "},
+        {"yywrap and yymap of the program", "{$DEFINE yywrap}\n{$DEFINE yymap}\nvar second: text;\n  done: boolean;\n",
+         "%T\n1\tabcdefghijklmnopqrstuvwxyz\n2\t0123456789\n3\t\\n\n%T\n",
+         "a+\twrite('[w ', yytext, ']');\n0+\twrite('[n ', yytext, ']');\n\\n\twrite('[nl]');\n",
+         "function yymap(c: integer): integer;\nbegin\n  if (c >= ord('a')) and (c <= ord('z')) then yymap := 1\n"
+         "  else if (c >= ord('0')) and (c <= ord('9')) then yymap := 2\n  else if c = 10 then yymap := 3\n"
+         "  else yymap := 0\nend;\n\nfunction yywrap: boolean;\nbegin\n  if done then\n    yywrap := true\n"
+         "  else\n  begin\n    done := true;\n    assign(second, 'b.txt');\n    reset(second);\n"
+         "    yyin := addr(second);\n    yywrap := false\n  end\nend;\n\n"
+         "begin\n  while yylex <> 0 do\n    ;\n  writeln('|end')\nend.\n",
+         "hello 42\nab", "[w hello] [n 42][nl][w ab][w cd] [n 7][nl]|end\n"},
+    };
+    for (const PasCase &c : table) {
+        SCOPED_TRACE(c.name);
+        Scratch d;
+        d.write("b.txt", "cd 7\n");
+        std::string spec = "%{\nprogram p;\n" + c.code + "%}\n" + c.decls + "%%\n" + c.rules + "%%\n" + c.user;
+        ASSERT_EQ(buildpas(d, spec), "");
+        EXPECT_EQ(runprog(d, c.input), c.want);
+    }
+}
+
+// cmake --install puts the program, the prototypes, the library and the
+// manual page under the prefix, and the installed lex works from elsewhere.
+TEST(GeneratedScanner, InstalledTreeWorks) {
+    Scratch d;
+    std::string root = d.path("root");
+    RunResult r = sh("cmake --install " + q(builddir()) + " --prefix " + q(root));
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    for (const char *f : {"bin/lex", "etc/yylex.c", "etc/yylex.cpp", "etc/yylex.pas", "lib/libl.a",
+                          "share/man/man1/lex.1"})
+        EXPECT_TRUE(d.exists(std::string("root/") + f)) << f;
+    d.write("wc.l", readfile(sourcedir() + "/examples/wc.l"));
+    r = run(root + "/bin/lex", {"wc.l"}, d.dir, "", {"ROOTDIR"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(compile(d, "cc -o prog lex_yy.c -L" + q(root + "/lib") + " -ll"), "");
+    EXPECT_EQ(runprog(d, "one two\nthree\n"), "       2       3      14\n");
+}
+
+}  // namespace
