@@ -1,0 +1,215 @@
+// Differential test of generated C scanners: random specifications over a
+// small alphabet and random inputs, the scanner's tokens compared with a
+// naive simulation of the matching rules that tests every prefix with
+// std::regex, so that driver and tables are checked together on cases
+// nobody wrote by hand.  LEX_DIFF_SEED and LEX_DIFF_SPECS vary the run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/run.h"
+
+namespace {
+
+// One expression in lex syntax and in ECMAScript syntax; nullable: it
+// matches the empty string.
+struct Pat {
+    std::string lex, re;
+    bool nullable = false;
+};
+
+// A rule: its expression (with the trailing part, if any, separately),
+// whether it is anchored at a line start, and whether its action rejects.
+struct Rule {
+    Pat lead, trail;        // trail.lex empty: no trailing context
+    bool anchored = false;
+    bool rejects = false;
+    std::regex whole, leadonly;
+};
+
+using Rng = std::mt19937;
+
+int pick(Rng &g, int n) { return std::uniform_int_distribution<int>(0, n - 1)(g); }
+
+Pat atom(Rng &g) {
+    switch (pick(g, 8)) {
+    case 0: return {"a", "a"};
+    case 1: return {"b", "b"};
+    case 2: return {"c", "c"};
+    case 3: return {"[ab]", "[ab]"};
+    case 4: return {"[^a]", "[^a]"};
+    case 5: return {".", "."};
+    case 6: return {"\"ab\"", "ab"};
+    default: return {"\\n", "\\n"};
+    }
+}
+
+// A random expression; loops = false keeps it free of * and + (a
+// trailing part whose beginning cannot come round again).
+Pat expr(Rng &g, int depth, bool loops) {
+    if (depth <= 0)
+        return atom(g);
+    Pat a = expr(g, depth - 1, loops);
+    switch (pick(g, loops ? 8 : 6)) {
+    case 0:
+    case 1: {
+        Pat b = expr(g, depth - 1, loops);
+        return {"(" + a.lex + ")(" + b.lex + ")", "(?:" + a.re + ")(?:" + b.re + ")", a.nullable && b.nullable};
+    }
+    case 2: {
+        Pat b = expr(g, depth - 1, loops);
+        return {"(" + a.lex + "|" + b.lex + ")", "(?:" + a.re + "|" + b.re + ")", a.nullable || b.nullable};
+    }
+    case 3: return {"(" + a.lex + ")?", "(?:" + a.re + ")?", true};
+    case 4: {
+        int n = pick(g, 3), m = n + pick(g, 2);
+        std::string c = "{" + std::to_string(n) + "," + std::to_string(m) + "}";
+        return {"(" + a.lex + ")" + c, "(?:" + a.re + ")" + c, n == 0 || a.nullable};
+    }
+    case 5: return a;
+    // A loop over an expression that matches the empty string would make
+    // the backtracking regex engine take exponential time.
+    case 6: return a.nullable ? a : Pat{"(" + a.lex + ")*", "(?:" + a.re + ")*", true};
+    default: return a.nullable ? a : Pat{"(" + a.lex + ")+", "(?:" + a.re + ")+", false};
+    }
+}
+
+std::vector<Rule> rules(Rng &g) {
+    std::vector<Rule> rs(1 + pick(g, 5));
+    for (Rule &r : rs) {
+        r.lead = expr(g, pick(g, 4), true);
+        int kind = pick(g, 8);
+        if (kind == 0)
+            r.trail = {"$", "\\n"};
+        else if (kind == 1) {
+            // Not empty, and without loops: its first character cannot recur.
+            Pat a = atom(g), b = expr(g, pick(g, 2), false);
+            r.trail = {"(" + a.lex + ")(" + b.lex + ")", "(?:" + a.re + ")(?:" + b.re + ")"};
+        }
+        r.anchored = pick(g, 6) == 0;
+        r.rejects = pick(g, 5) == 0;
+        r.whole = std::regex("(?:" + r.lead.re + ")(?:" + r.trail.re + ")");
+        r.leadonly = std::regex(r.lead.re);
+    }
+    return rs;
+}
+
+std::string specof(const std::vector<Rule> &rs) {
+    std::string s = "%{\n#include <stdio.h>\n%}\n%%\n";
+    for (size_t i = 0; i < rs.size(); ++i) {
+        const Rule &r = rs[i];
+        s += r.anchored ? "^" : "";
+        s += "(" + r.lead.lex + ")";
+        if (r.trail.lex == "$")
+            s += "$";
+        else if (!r.trail.lex.empty())
+            s += "/" + r.trail.lex;
+        s += "\t{ printf(\"<" + std::to_string(i) + ":\"); fwrite(yytext, 1, (size_t)yyleng, stdout); "
+             "printf(\">\");" + std::string(r.rejects ? " REJECT;" : "") + " }\n";
+    }
+    return s;
+}
+
+bool matches(const std::regex &re, const std::string &in, size_t pos, size_t len) {
+    return std::regex_match(in.begin() + pos, in.begin() + pos + len, re);
+}
+
+// What the scanner must print: at each position the candidates are the
+// rules whose whole expression matches a prefix of at least one
+// character, longest first and in rule order for one length; an action
+// that rejects passes to the next candidate.  With trailing context the
+// text ends at the last position of the match where the leading part
+// matches (the whole match if there is none); no candidate left: the
+// character is copied.
+std::string simulate(const std::vector<Rule> &rs, const std::string &in) {
+    std::string out;
+    size_t pos = 0;
+    while (pos < in.size()) {
+        bool bol = pos == 0 || in[pos - 1] == '\n';
+        size_t next = pos + 1;
+        bool done = false;
+        for (size_t k = in.size() - pos; k >= 1 && !done; --k)
+            for (size_t i = 0; i < rs.size() && !done; ++i) {
+                const Rule &r = rs[i];
+                if ((r.anchored && !bol) || !matches(r.whole, in, pos, k))
+                    continue;
+                size_t j = k;
+                if (!r.trail.lex.empty()) {
+                    size_t t = k;
+                    while (t >= 1 && !matches(r.leadonly, in, pos, t))
+                        --t;
+                    if (t >= 1)
+                        j = t;
+                }
+                out += "<" + std::to_string(i) + ":" + in.substr(pos, j) + ">";
+                if (!r.rejects) {
+                    next = pos + j;
+                    done = true;
+                }
+            }
+        if (!done)
+            out += in[pos];
+        pos = next;
+    }
+    return out;
+}
+
+std::string input(Rng &g) {
+    static const char alphabet[] = {'a', 'b', 'c', 'a', 'b', '\n', 'd', '\0'};
+    std::string s(pick(g, 30), ' ');
+    for (char &c : s)
+        c = alphabet[pick(g, sizeof alphabet)];
+    return s;
+}
+
+int envint(const char *name, int dflt) {
+    const char *v = getenv(name);
+    return v && *v ? atoi(v) : dflt;
+}
+
+std::string printable(const std::string &s) {
+    std::string r;
+    for (char c : s)
+        r += c == '\n' ? std::string("\\n") : c == '\0' ? std::string("\\0") : std::string(1, c);
+    return r;
+}
+
+// Each specification is built twice: with the expanded table, and walking
+// the packed tables from a small buffer that reads three bytes at a time,
+// so that tokens cross refills.
+TEST(ScannerDifferential, AgreesWithSimulation) {
+    Rng g(static_cast<unsigned>(envint("LEX_DIFF_SEED", 20261222)));
+    const std::string lib = " -L'" + builddir() + "/lib' -ll";
+    const std::string modes[] = {
+        "", " -DYY_EXPAND_MAX=0 -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'"};
+    int specs = envint("LEX_DIFF_SPECS", 30);
+    for (int n = 0; n < specs; ++n) {
+        std::vector<Rule> rs = rules(g);
+        std::string spec = specof(rs);
+        SCOPED_TRACE(spec);
+        Scratch d;
+        d.write("spec.l", spec);
+        RunResult r = runlex({"spec.l"}, d.dir);
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (int m = 0; m < 2; ++m) {
+            std::string exe = "prog" + std::to_string(m);
+            r = sh("cc -std=c89 -Wall -Wextra -pedantic -Werror" + modes[m] + " -o " + exe + " lex_yy.c" + lib, d.dir);
+            ASSERT_EQ(r.status, 0) << r.err;
+        }
+        for (int k = 0; k < 12; ++k) {
+            std::string in = input(g);
+            std::string want = simulate(rs, in);
+            for (int m = 0; m < 2; ++m) {
+                RunResult got = run(d.path("prog" + std::to_string(m)), {}, d.dir, in);
+                ASSERT_EQ(got.status, 0) << got.err;
+                EXPECT_EQ(printable(got.out), printable(want)) << "mode " << m << ", input \"" << printable(in) << "\"";
+            }
+        }
+    }
+}
+
+}  // namespace
