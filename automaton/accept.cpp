@@ -82,6 +82,10 @@ void writelaact(AcceptWork &w)
     if (pascal()) {
         vrelease(lang().wordtype, "%s_la_act", w.actcount);
         velement(" 0");
+    } else if (w.actcount == 0) {
+        // No state accepts anything (every rule's pattern is unmatchable):
+        // C has no empty initialiser, so the table gets one unused element.
+        velement(" 0");
     }
     vend();
 }

@@ -281,6 +281,26 @@ TEST(AcceptTables, NoTrailingContext)
     EXPECT_EQ(bytetotal - before, 603);
 }
 
+// A rule that can never match (an empty class) leaves every state without an
+// accepted rule; C cannot write an empty initialiser, so yy_la_act gets one
+// unused element and yy_final still counts none.
+TEST(AcceptTables, NoStateAcceptsAnything)
+{
+    spaces(1, LANG_C);
+    static uint8_t set[2] = {1, 1};
+    ruletab.assign(1, RuleEntry{-1, 1, 0, set, "t.l"});
+    lacount = 0;
+    nfaspace[1] = NfaNode{NODE_CCL, 1, 0, 0, {2, 0}};
+    static uint16_t nodes[] = {1};
+    dfaspace[0].nfaset = nodes;
+    dfaspace[0].nfacount = 1;
+    EXPECT_EQ(accepttables(),
+              "#define YY_LA_SIZE 1\n"
+              "\nstatic unsigned short yy_la_act[] = {\n 0\n};\n"
+              "\nstatic unsigned char yy_look[] = {\n 0\n};\n"
+              "\nstatic short yy_final[] = {\n 0, 0\n};\n");
+}
+
 // yy_final takes the unsigned type once its last entry passes 32767.
 TEST(AcceptTables, FinalTableWidensAbove32767)
 {
