@@ -8,6 +8,7 @@
 
 #include "driver/driver.h"
 #include "reader/reader.h"
+#include "support/fixtures.h"
 #include "support/run.h"
 
 namespace {
@@ -23,22 +24,14 @@ std::string readall(FILE *f)
 class Action : public ::testing::Test {
 public:
     Scratch dir;
+    std::vector<std::string> names;
     void SetUp() override { ASSERT_EQ(chdir(dir.dir.c_str()), 0); }
     void TearDown() override { actclose(); }
     // The texts as the input files a.l, b.l, ...; a fresh action file; the
     // first skip characters already read (as the token before the copy).
     void input(const std::vector<std::string> &texts, int skip)
     {
-        std::vector<std::string> names;
-        for (size_t i = 0; i < texts.size(); i++) {
-            names.push_back(std::string(1, char('a' + i)) + ".l");
-            dir.write(names.back(), texts[i]);
-        }
-        std::vector<char *> argv;
-        for (std::string &n : names)
-            argv.push_back(&n[0]);
-        setinput(int(argv.size()), argv.data());
-        ASSERT_TRUE(nextfile());
+        ASSERT_TRUE(openinputs(dir, texts, names));
         actclose();
         actopen();
         for (int i = 0; i < skip; i++)

@@ -7,6 +7,7 @@
 
 #include "driver/driver.h"
 #include "reader/reader.h"
+#include "support/fixtures.h"
 #include "support/run.h"
 
 namespace {
@@ -17,8 +18,7 @@ public:
     void SetUp() override
     {
         ASSERT_EQ(chdir(dir.dir.c_str()), 0);
-        for (int i = 0; i < 256; i++)
-            transtab[i] = uint8_t(i);
+        identitytrans();
     }
     // The text after a '[' as the whole input, in the file a.l.
     void input(const std::string &text)

@@ -12,36 +12,22 @@
 #include "driver/driver.h"
 #include "generator/generator.h"
 #include "reader/reader.h"
+#include "support/fixtures.h"
 
 namespace {
 
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-// Frees the spaces of an earlier setup in this process.
-void release() {
-    if (!nfaspace)
-        return;
-    for (int s = 0; s < dfanext; s++)
-        tablefree(dfaspace[s].nfaset);
-    tablefree(dfaspace);
-    tablefree(nfaspace);
-    for (MoveEntry *&b : moveblocks) {
-        tablefree(b);
-        b = nullptr;
-    }
-}
-
 void setup(int nstart = 1, uint16_t movelimit = 2500, uint16_t dfalimit = 500) {
-    release();
+    releasespaces();
     opts.debug = 0;
     limits.nfalimit = 1000;
     limits.dfalimit = dfalimit;
     limits.movelimit = movelimit;
     limits.nstart = nstart;
     limits.maxchar = 127;
-    for (int i = 0; i < 256; i++)
-        transtab[i] = uint8_t(i);
+    identitytrans();
     ruletab.clear();
     nxtmax = 0;
     alloctables();
@@ -63,15 +49,6 @@ void addrule(NfaFragment *f, std::vector<uint8_t> set, int line = 1,
     freefrag(f);
 }
 
-NfaFragment *str(const char *s) {
-    return strfrag(reinterpret_cast<const unsigned char *>(s), int(std::string(s).size()));
-}
-
-NfaFragment *cat(NfaFragment *a, NfaFragment *b) {
-    concat(a, b);
-    freefrag(b);
-    return a;
-}
 
 std::string chname(int c) {
     return c > 32 && c < 127 ? std::string(1, char(c)) : std::to_string(c);

@@ -14,6 +14,7 @@
 #include "automaton/automaton.h"
 #include "driver/driver.h"
 #include "reader/reader.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -229,20 +230,6 @@ int naivemove(int s, int c) {
     return -2;
 }
 
-// Releases the spaces of the previous specification.
-void releasespaces() {
-    if (!nfaspace)
-        return;
-    for (int s = 0; s < dfanext; s++)
-        tablefree(dfaspace[s].nfaset);
-    tablefree(dfaspace);
-    tablefree(nfaspace);
-    for (MoveEntry *&b : moveblocks) {
-        tablefree(b);
-        b = nullptr;
-    }
-}
-
 // One random specification: conditions, rules with start sets, some anchored,
 // some with trailing context.
 void makespec(Gen &g) {
@@ -251,8 +238,7 @@ void makespec(Gen &g) {
     limits.movelimit = 40960;
     limits.nstart = 1 + g.pick(3);
     limits.maxchar = 127;
-    for (int i = 0; i < 256; i++)
-        transtab[i] = uint8_t(i);
+    identitytrans();
     nxtmax = 0;
     classcount = 0;
     ruletab.clear();

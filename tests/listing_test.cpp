@@ -13,6 +13,7 @@
 #include "generator/generator.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -164,22 +165,6 @@ TEST(NfaListing, LongChainOnSmallStack)
     ASSERT_EQ(pthread_create(&t, &attr, [](void *) -> void * { nodeprint(1); return nullptr; }, nullptr), 0);
     pthread_join(t, nullptr);
     EXPECT_TRUE(nfaspace[n].flags & NF_MARK);
-}
-
-// Gives state s the row base with the moves (character, target) in
-// ascending character order, chained as the compression chains them.
-void row(int s, int32_t base, std::vector<std::pair<int, int>> moves)
-{
-    dfaspace[s].base = base;
-    int32_t prev = -1;
-    for (auto [c, t] : moves) {
-        int32_t i = base + c;
-        moveat(uint32_t(i)) = MoveEntry{t, s, -1};
-        if (prev < 0) dfaspace[s].firstmove = i;
-        else moveat(uint32_t(prev)).link = i;
-        prev = i;
-        if (i > nxtmax) nxtmax = i;
-    }
 }
 
 // Runs of one, five and six characters, neighbours with different targets,

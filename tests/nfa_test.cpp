@@ -8,6 +8,7 @@
 #include "automaton/automaton.h"
 #include "driver/driver.h"
 #include "reader/reader.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -36,16 +37,6 @@ public:
     }
 };
 
-NfaFragment *str(const char *s) {
-    return strfrag(reinterpret_cast<const unsigned char *>(s), int(std::string(s).size()));
-}
-
-// Joins a and b as the grammar does: concatenation, then b's record released.
-NfaFragment *cat(NfaFragment *a, NfaFragment *b) {
-    concat(a, b);
-    freefrag(b);
-    return a;
-}
 
 NfaFragment *alt(NfaFragment *a, NfaFragment *b) {
     alternate(a, b);

@@ -12,6 +12,7 @@
 #include "generator/generator.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
+#include "support/fixtures.h"
 #include "support/run.h"
 
 namespace {
@@ -53,22 +54,6 @@ void spaces(int states, TargetLanguage language, const char *prefix = "yy")
     nxtmax = 0;
     for (int s = 0; s < states; s++)
         dfaspace[s] = DfaState{-1, -1, -1, 0, 2, 0, nullptr};
-}
-
-// Gives state s the row base with the moves (character, target) in
-// ascending character order, chained as the compression chains them.
-void row(int s, int32_t base, std::vector<std::pair<int, int>> moves)
-{
-    dfaspace[s].base = base;
-    int32_t prev = -1;
-    for (auto [c, t] : moves) {
-        int32_t i = base + c;
-        moveat(uint32_t(i)) = MoveEntry{t, s, -1};
-        if (prev < 0) dfaspace[s].firstmove = i;
-        else moveat(uint32_t(prev)).link = i;
-        prev = i;
-        if (i > nxtmax) nxtmax = i;
-    }
 }
 
 // Three states: 0 owns slots 1 and 3, 1 owns nothing and defaults to 0,

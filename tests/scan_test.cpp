@@ -9,6 +9,7 @@
 
 #include "driver/driver.h"
 #include "reader/reader.h"
+#include "support/fixtures.h"
 #include "support/run.h"
 
 namespace {
@@ -19,23 +20,13 @@ public:
     void SetUp() override
     {
         ASSERT_EQ(chdir(dir.dir.c_str()), 0);
-        for (int i = 0; i < 256; i++)
-            transtab[i] = uint8_t(i);
+        identitytrans();
     }
     // The input files a.l, b.l, ... holding the given texts, opened as the
     // reader's entry opens them.
     void input(const std::vector<std::string> &texts)
     {
-        names.clear();
-        for (size_t i = 0; i < texts.size(); i++) {
-            names.push_back(std::string(1, char('a' + i)) + ".l");
-            dir.write(names.back(), texts[i]);
-        }
-        std::vector<char *> argv;
-        for (std::string &n : names)
-            argv.push_back(&n[0]);
-        setinput(int(argv.size()), argv.data());
-        ASSERT_TRUE(nextfile());
+        ASSERT_TRUE(openinputs(dir, texts, names));
     }
     void input(const std::string &text) { input(std::vector<std::string>{text}); }
     std::vector<std::string> names;

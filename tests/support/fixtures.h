@@ -1,0 +1,32 @@
+// Test support: small fixtures shared by the in-process tests of the reader,
+// the automaton and the output (see fixtures.cpp).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "automaton/automaton.h"
+#include "support/run.h"
+
+// Writes texts as the files a.l, b.l, ... in dir and makes them the reader's
+// input, the first one opened. names keeps the argument strings alive.
+// Returns false when the first file cannot be opened.
+bool openinputs(const Scratch &dir, const std::vector<std::string> &texts,
+                std::vector<std::string> &names);
+
+// Every input code translates to itself.
+void identitytrans();
+
+// Frees the NFA, DFA and move spaces (and the state sets) of an earlier
+// construction in this process, so that alloctables() can run again.
+void releasespaces();
+
+// A string fragment, and a concatenation that releases b's record as the
+// grammar does.
+NfaFragment *str(const char *s);
+NfaFragment *cat(NfaFragment *a, NfaFragment *b);
+
+// Gives state s the row base with the moves (character, target) in ascending
+// character order, chained as the compression chains them; raises nxtmax.
+void row(int s, int32_t base, const std::vector<std::pair<int, int>> &moves);
