@@ -134,8 +134,10 @@ std::vector<Case> cases() {
 
         // --- syntax errors and their location --------------------------------
         {"EmptyInput", spec(""), {"t.l"}, "t.l 1: Syntax error\nNo lex rules\n", 1, NONE},
+        // A word that ends its line has had the newline read and counted.
         {"WordEndsLine", spec("%xfoo\n%%\na\n"), {"t.l"}, "t.l 2: Syntax error\nNo lex rules\n", 1, NONE},
         {"NameWithoutValue", spec("foo\n%%\na\n"), {"t.l"}, "t.l 2: Syntax error\nNo lex rules\n", 1, NONE},
+        // " near `%c'" for codes 32 to 126 only; a blank token counts as 32.
         {"NearTilde", spec("~\n%%\na\n"), {"t.l"}, "t.l 1: Syntax error near `~'\nNo lex rules\n", 1, NONE},
         {"NotNearDelete", spec("\x7f\n%%\na\n"), {"t.l"}, "t.l 1: Syntax error\nNo lex rules\n", 1, NONE},
         {"NearBlankInPrefix", spec("%s A\n%%\n<A >x\n"), {"t.l"}, "t.l 3: Syntax error near ` '\nNo lex rules\n",
@@ -144,6 +146,7 @@ std::vector<Case> cases() {
         {"RuleStartsWithStar", spec("%%\n*a\n"), {"t.l"}, "t.l 2: Syntax error near `*'\n", 1, SCANNER},
         {"UnescapedComma", spec("%%\na,b\n"), {"t.l"}, "t.l 2: Syntax error near `,'\n", 1, SCANNER},
         {"OpenRepetition", spec("%%\na{2,}\n"), {"t.l"}, "t.l 2: Syntax error near `}'\n", 1, SCANNER},
+        // Text after a lone | is dropped silently; byte 255 is no end of input.
         {"TextAfterBar", spec("%%\na | x y\n"), {"t.l"}, "", 0, SCANNER},
         {"Byte255IsACharacter", spec("%%\n\xff\n"), {"t.l"}, "", 0, SCANNER},
 
@@ -153,11 +156,13 @@ std::vector<Case> cases() {
         {"UndefinedConditionNumber", spec("%%\n<7>x\n"), {"t.l"}, "t.l 2: undefined start condition `7'\n", 1,
          SCANNER},
         {"SixtyConditions", spec(conditions(60) + "%%\n<S59>a\n"), {"t.l"}, "", 0, SCANNER},
+        // Each rule's start set takes 2 x (conditions + INITIAL) bytes, charged one more.
         {"StartSetLargest", spec(conditions(32758) + rule), {"t.l"}, "", 0, SCANNER},
         {"StartSetTooLarge", spec(conditions(32759) + rule), {"t.l"},
          "Table for start condition too large for machine (65521 bytes)\n", 1, NONE},
 
         // --- translations ----------------------------------------------------
+        // The rest of a refused translation line is read as tokens: x ends line 2.
         {"TranslationCode", spec("%T\n300 x\n%T\n%%\na\n"), {"t.l"},
          "t.l 2: (Warning) translation code 300 not valid unsigned char\nt.l 3: Syntax error\nNo lex rules\n", 1,
          NONE},
@@ -177,10 +182,12 @@ std::vector<Case> cases() {
         {"NumberTooLarge", spec("%e 70000\n%%\na\n"), {"-n", "t.l"}, "t.l 2: number too large: 70000\n", 1, SCANNER},
         {"NumberWrapsToZero", spec("%e 65536\n%%\na\n"), {"-n", "t.l"},
          "t.l 2: number too large: 65536\nOut of NFA state space: increase %e from 0\n", 1, NONE},
+        // {n} is reduced with } as look-ahead; {n,m} needs none.
         {"RepeatTooLarge", spec("%%\na{300}\n"), {"t.l"}, "t.l 2: repetition count too large: 300 near `}'\n", 1,
          SCANNER},
         {"RepeatMaxTooLarge", spec("%%\na{2,300}\n"), {"t.l"}, "t.l 2: repetition count too large: 300\n", 1,
          SCANNER},
+        // Reported at the rule's line: the line after it when it has no action.
         {"TrailNotAtEnd", spec("%%\n(a/b)c\n"), {"t.l"}, "t.l 3: trailing context not at end of rule\n", 1, SCANNER},
         {"TrailNotAtEndOfRuleLine", spec("%%\n(a/b)c x;\n"), {"t.l"}, "t.l 2: trailing context not at end of rule\n",
          1, SCANNER},
