@@ -47,20 +47,24 @@ extern void yyunput(int c);     /* unput(c): c is the next character */
 extern void yyless(int n);      /* keep n characters of the token */
 extern void yymore(void);       /* the next token is appended to this one */
 
-/* The automaton runs on cells: state s is the cell s * YY_ROW, the start
-   of its row in the expanded table (see below). */
-#if UINT_MAX >= 0xFFFFFFFF
-typedef unsigned int yy_cell;
-#else
-typedef unsigned long yy_cell;
-#endif
+/* The automaton runs on cells.  Each state has a record of cells: a few
+   cells of facts about the state, then, when the transitions are
+   expanded, one cell per input byte holding the cell of the next state.
+   A state is known by the cell just after its facts, so a step is one
+   load:  next = cell[byte].to.  The cells after the last record are marks
+   (see YY_DEAD below). */
+typedef union yy_cell_u {
+    const union yy_cell_u *to;  /* a transition, or a fact that is a cell */
+    long n;                     /* the state's number; an accept mark's rule */
+    const unsigned char *stay;  /* the fact that is the state's stay row */
+} yy_cell;
 #define YY_ROW 256
 
 /* The start cell of the next token, by the character before it, for each
    start condition (YY_ROW cells each: a newline before the token selects
    the state for a line start).  BEGIN c selects condition c / 2. */
-static yy_cell yy_sct[sizeof yy_begin / sizeof yy_begin[0] / 2 * YY_ROW];
-static const yy_cell *yy_srow = yy_sct;
+static const yy_cell *yy_sct[sizeof yy_begin / sizeof yy_begin[0] / 2 * YY_ROW];
+static const yy_cell *const *yy_srow = yy_sct;
 
 #define BEGIN yy_srow = yy_sct + YY_ROW / 2 *
 #define ECHO ((void)fwrite(yytext, 1, (size_t)yyleng, yyout))
@@ -82,15 +86,40 @@ static const yy_cell *yy_srow = yy_sct;
 #define YY_EXPAND_MAX 4096
 #endif
 
-/* Cells from YY_DEAD on are marks that stop the inner loop:
+/* The facts of the state of cell c: the bytes it stays in on (see
+   YY_LOOPMK), its number, the mark for no transition from it (YY_DEAD, or
+   YY_ACC + r when rule r takes the token at once), and the cells reached
+   on a newline and on a NUL byte. */
+#define YY_FACTS 5
+#define YY_STAY(c) ((c)[-5].stay)
+#define YY_STATE(c) ((int)(c)[-4].n)
+#define YY_DMK(c) ((c)[-3].to)
+#define YY_NLT(c) ((c)[-2].to)
+#define YY_NUL(c) ((c)[-1].to)
+#if yy_endst <= YY_EXPAND_MAX
+#define YY_WIDTH (YY_FACTS + YY_ROW)
+#else
+#define YY_WIDTH YY_FACTS
+#endif
+#define YY_EXPANDED (YY_WIDTH > YY_FACTS)
+#define YY_CELL(s) (yy_cells + (size_t)(s) * YY_WIDTH + YY_FACTS)
+
+/* The marks, from YY_DEAD (the cell of state yy_endst, which means none)
+   on, stop the inner loop:
      YY_DEAD       no transition (the rule search follows)
-     YY_NULMK      a NUL byte: the end of the data, or see yy_nul
-     YY_NLMK       a newline, counted for yylineno: see yy_nlt
-     YY_ACC + r    no transition, and rule r takes the token at once */
-#define YY_DEAD ((size_t)yy_endst * YY_ROW)
+     YY_NULMK      a NUL byte: the end of the data, or see YY_NUL
+     YY_NLMK       a newline, counted for yylineno: see YY_NLT
+     YY_LOOPMK     a transition of the state to itself: a run follows, in
+                   which the state's stay row (1 for each byte it stays in
+                   on) tells where the run ends
+     YY_ACC + r    no transition, and rule r takes the token at once; the
+                   mark's n is r */
+#define YY_MARKS (4 + 512)
+#define YY_DEAD YY_CELL(yy_endst)
 #define YY_NULMK (YY_DEAD + 1)
 #define YY_NLMK (YY_DEAD + 2)
-#define YY_ACC (YY_DEAD + 3)
+#define YY_LOOPMK (YY_DEAD + 3)
+#define YY_ACC (YY_DEAD + 4)
 
 FILE *yyin = NULL;
 FILE *yyout = NULL;
@@ -114,12 +143,10 @@ static int yy_hold;             /* the character under that NUL */
 static int yy_more;             /* yymore() was called */
 static int yy_eof;              /* the input gave no more data */
 static int yy_ready;            /* yy_setup() has run */
-static yy_cell *yy_sbuf;        /* cell after each character, when a token needs them */
+static const yy_cell **yy_sbuf; /* cell after each character, when a token needs them */
 static long yy_scap;            /* cells in yy_sbuf */
-static yy_cell *yy_mat;         /* expanded transitions, YY_ROW cells per state, or NULL */
-static yy_cell yy_nul[yy_endst];        /* cell reached from each state on a NUL byte */
-static yy_cell yy_nlt[yy_endst];        /* and on a newline */
-static yy_cell yy_dmk[yy_endst];        /* mark for no transition from each state */
+static yy_cell yy_cells[yy_endst * YY_WIDTH + YY_FACTS + YY_MARKS];   /* records, marks */
+static unsigned char yy_stays[YY_EXPANDED ? yy_endst * YY_ROW : 1];  /* stay rows */
 static unsigned char yy_map[256];       /* internal code of each input byte */
 
 static void yy_fatal(const char *msg)
@@ -147,47 +174,118 @@ static void yy_fatal(const char *msg)
         (s) = yy_default[s]; \
     }
 
-static yy_cell yy_cellof(int s, int c)
+static const yy_cell *yy_cellof(int s, int c)
 {
     int t;
     YY_LOOKUP(t, s, c)
-    return (yy_cell)((yy_cell)t * YY_ROW);
+    return YY_CELL(t);
 }
 
-/* The tables derived from the packed ones: the first rule of each state
-   when that is the whole choice (as a YY_ACC mark, else YY_DEAD), the
-   targets on NUL and newline, and, when there are few enough states, the
-   transitions expanded into YY_ROW cells per state, with the input mapping
-   folded in. */
+/* Expands the transitions of every state into the YY_ROW cells of its
+   record, in the order of the internal codes, in rounds.  A round takes
+   the states whose default is done (or that have none): it starts the row
+   of each with a copy of its default's row (or with no transitions), then
+   puts in their own slots, going once through yy_check.  A default has
+   no default of its own, so two rounds do it. */
+static void yy_expand(void)
+{
+    static int round[yy_endst];         /* the round of each state, from 1 */
+    int s, i, c, k = 0, left = yy_endst;
+    while (left > 0) {
+        ++k;
+        for (s = 0; s < yy_endst; ++s) {
+            yy_cell *r = YY_CELL(s);
+            int d = yy_default[s];
+            if (round[s] || (d != yy_endst && (!round[d] || round[d] == k)))
+                continue;
+            if (d == yy_endst)
+                for (c = 0; c < YY_ROW; ++c)
+                    r[c].to = YY_DEAD;
+            else
+                memcpy(r, YY_CELL(d), YY_ROW * sizeof *r);
+            round[s] = k;
+            --left;
+        }
+        for (i = 0; i <= yy_nxtmax; ++i) {
+            s = (int)yy_check[i];
+            c = s < yy_endst && round[s] == k ? i - (int)yy_base[s] : -1;
+            if (c >= 0 && c < YY_ROW)
+                YY_CELL(s)[c].to = YY_CELL(yy_next[i]);
+        }
+    }
+}
+
+/* Puts each expanded row in the order of the input bytes and puts the
+   marks in: the state's own for no transition, YY_NULMK and YY_NLMK, and
+   YY_LOOPMK where it stays, with its stay row (the next free one of
+   yy_stays, if it stays on any byte). */
+static void yy_finish(void)
+{
+    yy_cell tmp[YY_ROW];
+    unsigned char *y = yy_stays;
+    int s, c, same = 1, loops;
+    for (c = 0; c < YY_ROW; ++c)
+        same &= yy_map[c] == c;
+    for (s = 0; s < yy_endst; ++s) {
+        yy_cell *r = YY_CELL(s);
+        const yy_cell *m = YY_DMK(r);
+        if (!same) {
+            memcpy(tmp, r, sizeof tmp);
+            for (c = 0; c < YY_ROW; ++c)
+                r[c] = tmp[yy_map[c]];
+        }
+        r[0].to = YY_NULMK;
+        r['\n'].to = YY_NLMK;
+        loops = 0;
+        for (c = 0; c < YY_ROW; ++c)
+            if (r[c].to == YY_DEAD)
+                r[c].to = m;
+            else if (r[c].to == r) {
+                r[c].to = YY_LOOPMK;
+                y[c] = 1;
+                loops = 1;
+            }
+        if (loops) {
+            r[-5].stay = y;
+            y += YY_ROW;
+        }
+    }
+}
+
+/* The facts of each state (its number, the mark for no transition: the
+   first rule of the state when that is the whole choice, the targets on
+   newline and NUL), the expanded rows when there are few enough states,
+   the rules of the accept marks, and the start cells. */
 static void yy_derive(void)
 {
-    static short acc[yy_endst];
-    int s, c, i;
+    int s, i;
     for (s = 0; s < yy_endst; ++s) {
+        yy_cell *r = YY_CELL(s);
         i = yy_final[s];
-        acc[s] = (short)(i < yy_final[s + 1] && yy_la_act[i] >> 9 == 0 ? yy_la_act[i] : -1);
+        r[-4].n = s;
+        r[-3].to = i < yy_final[s + 1] && yy_la_act[i] >> 9 == 0 ? YY_ACC + yy_la_act[i] : YY_DEAD;
     }
     /* A token must hold a character, so one that ends where it began
        goes the long way (and finds no rule). */
     for (i = 0; i < (int)(sizeof yy_begin / sizeof yy_begin[0]); ++i)
-        acc[yy_begin[i]] = -1;
-    if (yy_endst <= YY_EXPAND_MAX)
-        yy_mat = (yy_cell *)malloc((size_t)yy_endst * YY_ROW * sizeof(yy_cell));
+        YY_CELL(yy_begin[i])[-3].to = YY_DEAD;
     for (s = 0; s < yy_endst; ++s) {
-        yy_dmk[s] = (yy_cell)(acc[s] < 0 ? YY_DEAD : YY_ACC + acc[s]);
-        yy_nul[s] = yy_cellof(s, yy_map[0]);
-        yy_nlt[s] = yy_cellof(s, yy_map['\n']);
-        if (yy_nul[s] == YY_DEAD)
-            yy_nul[s] = yy_dmk[s];
-        if (yy_nlt[s] == YY_DEAD)
-            yy_nlt[s] = yy_dmk[s];
-        for (c = 0; yy_mat && c < YY_ROW; ++c) {
-            yy_cell t = c == 0 ? YY_NULMK : c == '\n' ? YY_NLMK : yy_cellof(s, yy_map[c]);
-            yy_mat[s * YY_ROW + c] = t == YY_DEAD ? yy_dmk[s] : t;
-        }
+        yy_cell *r = YY_CELL(s);
+        r[-2].to = yy_cellof(s, yy_map['\n']);
+        r[-1].to = yy_cellof(s, yy_map[0]);
+        if (r[-2].to == YY_DEAD)
+            r[-2].to = YY_DMK(r);
+        if (r[-1].to == YY_DEAD)
+            r[-1].to = YY_DMK(r);
     }
+    if (YY_EXPANDED) {
+        yy_expand();
+        yy_finish();
+    }
+    for (i = 0; i < YY_MARKS - 4; ++i)
+        YY_ACC[i].n = i;
     for (i = 0; i < (int)(sizeof yy_sct / sizeof yy_sct[0]); ++i)
-        yy_sct[i] = (yy_cell)(yy_begin[(i / YY_ROW) * 2 + (i % YY_ROW == '\n')] * YY_ROW);
+        yy_sct[i] = YY_CELL(yy_begin[(i / YY_ROW) * 2 + (i % YY_ROW == '\n')]);
 }
 
 /* Allocates the buffer and derives the tables. */
@@ -247,11 +345,13 @@ static int yy_lines(const unsigned char *p, const unsigned char *e)
 
 /* Moves the text from index from through the end mark to index to, in a
    buffer of size bytes (at least the present size), and every pointer into
-   that text with it.  Call with nothing held. */
+   that text with it.  Call with the held character put back: the place
+   where it was is forgotten. */
 static void yy_reshape(size_t from, size_t to, size_t size)
 {
     size_t tp = YY_OFF(yy_tp), bp = YY_OFF(yy_bp), cp = YY_OFF(yy_cp);
     size_t ep = YY_OFF(yy_ep), tx = yytext ? YY_OFF((unsigned char *)yytext) : 0;
+    yy_holdp = &yy_nohold;
     if (size > yy_size) {
         unsigned char *b = (unsigned char *)realloc(yy_buf, size);
         if (!b)
@@ -313,12 +413,12 @@ static size_t yy_fill(void)
 /* Walks the automaton again over the k characters from yy_bp, from cell
    s, keeping the cell after each in yy_sbuf[1..k]: the rule search needs
    them when the fast choice does not apply, and REJECT does. */
-static void yy_record(size_t s, long k)
+static void yy_record(const yy_cell *s, long k)
 {
     const unsigned char *p = yy_bp;
     long i;
     if (k >= yy_scap) {
-        yy_cell *b = (yy_cell *)realloc(yy_sbuf, (size_t)(k + 64) * sizeof(yy_cell));
+        const yy_cell **b = (const yy_cell **)realloc((void *)yy_sbuf, (size_t)(k + 64) * sizeof *b);
         if (!b)
             yy_fatal("out of memory");
         yy_sbuf = b;
@@ -327,18 +427,19 @@ static void yy_record(size_t s, long k)
     for (i = 1; i <= k; ++i) {
         int c = *p++;
         if (c == 0)
-            s = yy_nul[s / YY_ROW];
+            s = YY_NUL(s);
         else if (c == '\n')
-            s = yy_nlt[s / YY_ROW];
-        else if (yy_mat)
-            s = yy_mat[s + c];
-        else {
-            int t, st = (int)(s / YY_ROW);
+            s = YY_NLT(s);
+        else if (YY_EXPANDED) {
+            if (s[c].to != YY_LOOPMK)
+                s = s[c].to;
+        } else {
+            int t, st = YY_STATE(s);
             c = yy_map[c];
             YY_LOOKUP(t, st, c)
-            s = (size_t)t * YY_ROW;
+            s = YY_CELL(t);
         }
-        yy_sbuf[i] = (yy_cell)s;
+        yy_sbuf[i] = s;
     }
 }
 
@@ -401,8 +502,7 @@ void yymore(void)
 
 int yylex(void)
 {
-    const yy_cell *yy_m;
-    size_t yy_s, yy_s0, yy_n;
+    const yy_cell *yy_s, *yy_s0, *yy_n;
     unsigned char *yy_p, *yy_tx;
     long yy_k, yy_j, yy_jc;
     int yy_i, yy_ie, yy_v, yy_st, yy_rule, yy_slow;
@@ -414,11 +514,13 @@ int yylex(void)
     if (!yy_ready)
         yy_setup();
     yy_eof = 0;
-    yy_m = yy_mat;
     yy_k = yy_j = yy_jc = 0;
     yy_i = yy_ie = yy_slow = 0;
     for (;;) {
-        yy_release();
+        /* The character under the NUL that ended the last token goes
+           back; yy_holdp may go on pointing at it, as putting it back
+           again changes nothing until the text moves. */
+        *yy_holdp = (unsigned char)yy_hold;
         yy_bp = yy_p = yy_tx = yy_cp;
         if (yy_more) {
             if (yytext && (unsigned char *)yytext <= yy_cp)
@@ -431,24 +533,48 @@ int yylex(void)
         /* Walk the automaton as far as it goes.  yy_p stops at the
            character that found no transition or a mark. */
     yy_scan:
-        if (yy_m) {
-            size_t yy_a = yy_s, yy_b;
+        if (YY_EXPANDED) {
+            /* Two steps a turn, until a mark; then a run where the state
+               stays, with a load that does not wait for the one before. */
+            const yy_cell *yy_a = yy_s, *yy_b;
+            const unsigned char *yy_y;
             for (;;) {
-                yy_b = yy_m[yy_a + yy_p[0]];
-                if (yy_b >= YY_DEAD) {
-                    yy_s = yy_a;
-                    yy_n = yy_b;
-                    break;
+                for (;;) {
+                    yy_b = yy_a[yy_p[0]].to;
+                    if (yy_b >= YY_DEAD) {
+                        yy_s = yy_a;
+                        break;
+                    }
+                    yy_a = yy_b[yy_p[1]].to;
+                    if (yy_a >= YY_DEAD) {
+                        yy_s = yy_b;
+                        yy_b = yy_a;
+                        ++yy_p;
+                        break;
+                    }
+                    yy_p += 2;
                 }
-                yy_a = yy_m[yy_b + yy_p[1]];
-                if (yy_a >= YY_DEAD) {
-                    yy_s = yy_b;
-                    yy_n = yy_a;
-                    ++yy_p;
+                if (yy_b != YY_LOOPMK)
                     break;
+                yy_y = YY_STAY(yy_s);
+                for (;;) {
+                    if (!yy_y[yy_p[1]]) {
+                        ++yy_p;
+                        break;
+                    }
+                    if (!yy_y[yy_p[2]]) {
+                        yy_p += 2;
+                        break;
+                    }
+                    yy_p += 2;
                 }
-                yy_p += 2;
+                yy_b = yy_s[*yy_p].to;
+                if (yy_b >= YY_DEAD)
+                    break;
+                yy_a = yy_b;
+                ++yy_p;
             }
+            yy_n = yy_b;
         } else {
             for (;;) {
                 int yy_c = *yy_p, yy_t;
@@ -456,31 +582,32 @@ int yylex(void)
                     yy_n = yy_c ? YY_NLMK : YY_NULMK;
                     break;
                 }
-                yy_st = (int)(yy_s / YY_ROW);
+                yy_st = YY_STATE(yy_s);
                 yy_c = yy_map[yy_c];
                 YY_LOOKUP(yy_t, yy_st, yy_c)
                 if (yy_t == yy_endst) {
-                    yy_n = yy_dmk[yy_s / YY_ROW];
+                    yy_n = YY_DMK(yy_s);
                     break;
                 }
-                yy_s = (size_t)yy_t * YY_ROW;
+                yy_s = YY_CELL(yy_t);
                 ++yy_p;
             }
         }
         if (yy_n < YY_ACC) {
             if (yy_n == YY_NLMK) {
-                yy_n = yy_nlt[yy_s / YY_ROW];
+                yy_n = YY_NLT(yy_s);
                 if (yy_n < YY_DEAD)
                     ++yylineno;
             } else if (yy_n == YY_NULMK && yy_p != yy_ep) {
-                yy_n = yy_nul[yy_s / YY_ROW];
+                yy_n = YY_NUL(yy_s);
             } else if (yy_n == YY_NULMK) {
                 /* The end mark: read more, or end the token here. */
+                size_t yy_got;
                 yy_k = yy_p - yy_bp;
-                yy_n = yy_fill() > 0;
+                yy_got = yy_fill();
                 yy_tx = yy_tp;
                 yy_p = yy_bp + yy_k;
-                if (yy_n)
+                if (yy_got > 0)
                     goto yy_scan;
                 if (yy_k == 0) {
                     /* End of the input between tokens: yywrap decides
@@ -491,7 +618,7 @@ int yylex(void)
                     yy_cp[-1] = '\n';
                     continue;
                 }
-                yy_n = yy_dmk[yy_s / YY_ROW];
+                yy_n = YY_DMK(yy_s);
             }
             if (yy_n < YY_DEAD) {
                 yy_s = yy_n;
@@ -509,7 +636,7 @@ int yylex(void)
            the rules it accepts in the order of the specification.  The
            mark that ended the walk names the rule when the first one of
            the state needs no further search. */
-        yy_rule = (int)(yy_n - YY_ACC);
+        yy_rule = (int)yy_n->n;
         yy_slow = 0;
     yy_accept:
         yy_cp = yy_p;
@@ -548,14 +675,14 @@ int yylex(void)
             yy_record(yy_s0, yy_k);
             yy_i = yy_ie = 0;
             if (yy_k > 0) {
-                yy_st = (int)(yy_sbuf[yy_k] / YY_ROW);
+                yy_st = YY_STATE(yy_sbuf[yy_k]);
                 yy_i = yy_final[yy_st] + (yy_slow == 0);
                 yy_ie = yy_final[yy_st + 1];
             }
             yy_slow = 1;
         }
         while (yy_i >= yy_ie && --yy_k > 0) {
-            yy_st = (int)(yy_sbuf[yy_k] / YY_ROW);
+            yy_st = YY_STATE(yy_sbuf[yy_k]);
             yy_i = yy_final[yy_st];
             yy_ie = yy_final[yy_st + 1];
         }
@@ -578,7 +705,7 @@ int yylex(void)
                begins; without one the whole match is the token. */
             const unsigned char *yy_lk = yy_look + ((yy_v >> 9) - 1) * YY_LA_SIZE;
             while (yy_j > 0) {
-                yy_st = (int)(yy_sbuf[yy_j] / YY_ROW);
+                yy_st = YY_STATE(yy_sbuf[yy_j]);
                 if (yy_lk[yy_st >> 3] & (1 << (yy_st & 7)))
                     break;
                 --yy_j;
@@ -610,14 +737,29 @@ yy_begin, yy_next, yy_check, yy_default, yy_base.  yy_base and yy_final may
 be unsigned when their values need it, so the driver does all table
 arithmetic in int.
 
-The driver keeps the cell after each character of the token (yy_sbuf) and
-chooses the rule once per token, backwards from the longest match; REJECT
-resumes that search, yy_look finds where trailing context begins.  The
-expanded table has a NUL column of YY_NUL marks, so the inner loop needs a
-single comparison per character: YY_NUL there is either the end mark at
-yy_ep or a NUL byte, whose real transition is in yy_nul.  Characters above
-the highest code of the tables find no slot (the check entry never
-matches), so they take no transition.
+The cells are pointers, so that a step is a single load with the byte as
+index, and the record of a state carries what the slower paths need (its
+number, its mark for no transition, its targets on newline and NUL, its
+stay row) at small negative offsets.  yy_cells is sized at compile time,
+as yy_endst and YY_EXPAND_MAX are constants; the marks lie behind the last
+record, so one comparison with YY_DEAD tells a mark from a state.  The
+expanded rows have YY_NULMK in the NUL column and YY_NLMK in the newline
+column, so the inner loop needs a single comparison per character:
+YY_NULMK is either the end mark at yy_ep or a NUL byte, whose real target
+is the state's YY_NUL.  Characters above the highest code of the tables
+find no slot (the check entry never matches), so they take no transition.
+
+Most of the text of a token is read in runs where the state stays the
+same (the rest of a name, white space, the body of a comment).  A step of
+the chained walk waits for the load before it; a step of a run does not,
+as the next address depends on the state of the run only, so the run loop
+goes several times as fast.  The self transitions in the rows are
+YY_LOOPMK for that reason, and yy_record and the run loop know it.
+
+The driver keeps the cell after each character of the token (yy_sbuf) only
+when the rule search needs it, and chooses the rule once per token,
+backwards from the longest match; REJECT resumes that search, yy_look
+finds where trailing context begins.
 
 A token needs at least one character; an accepted trailing-context rule
 whose leading part would be empty keeps the whole match.
