@@ -21,7 +21,11 @@
 
 class yyLexer {
 public:
-    typedef unsigned int yy_cell;         // a state as the scanner's tables hold it
+    union yy_cell {                       // a cell of the scanner's automaton
+        const yy_cell *to;                // a transition, or a fact that is a cell
+        long n;                           // the state's number; an accept mark's rule
+        const unsigned char *stay;        // the fact that is the state's stay row
+    };
 
     explicit yyLexer(std::istream &in = std::cin, std::ostream &out = std::cout);
     virtual ~yyLexer() {}
@@ -49,7 +53,7 @@ protected:
 private:
     std::vector<unsigned char> yy_buf;    // input buffer; yy_buf[0] is the character
                                           // before the kept text
-    std::vector<yy_cell> yy_sbuf;         // cell after each character, when needed
+    std::vector<const yy_cell *> yy_sbuf; // cell after each character, when needed
     unsigned char *yy_tp;                 // start of the token's text
     unsigned char *yy_bp;                 // where the automaton started on the token
     unsigned char *yy_cp;                 // next character to read
@@ -59,13 +63,13 @@ private:
     int yy_hold;                          // the character under that NUL
     bool yy_more;                         // yymore() was called
     bool yy_eof;                          // the input gave no more data
-    const yy_cell *yy_srow;               // start cells of the start condition (BEGIN)
+    const yy_cell *const *yy_srow;        // start cells of the start condition (BEGIN)
 
     void yy_release();
     void yy_terminate();
     void yy_reshape(std::size_t from, std::size_t to, std::size_t size);
     std::size_t yy_fill();
-    void yy_record(std::size_t s, long k);
+    void yy_record(const yy_cell *s, long k);
 };
 #endif
 // ==== End of the header ====
@@ -81,7 +85,11 @@ private:
 
 class yyLexer {
 public:
-    typedef unsigned int yy_cell;         // a state as the scanner's tables hold it
+    union yy_cell {                       // a cell of the scanner's automaton
+        const yy_cell *to;                // a transition, or a fact that is a cell
+        long n;                           // the state's number; an accept mark's rule
+        const unsigned char *stay;        // the fact that is the state's stay row
+    };
 
     explicit yyLexer(std::istream &in = std::cin, std::ostream &out = std::cout);
     virtual ~yyLexer() {}
@@ -109,7 +117,7 @@ protected:
 private:
     std::vector<unsigned char> yy_buf;    // input buffer; yy_buf[0] is the character
                                           // before the kept text
-    std::vector<yy_cell> yy_sbuf;         // cell after each character, when needed
+    std::vector<const yy_cell *> yy_sbuf; // cell after each character, when needed
     unsigned char *yy_tp;                 // start of the token's text
     unsigned char *yy_bp;                 // where the automaton started on the token
     unsigned char *yy_cp;                 // next character to read
@@ -119,13 +127,13 @@ private:
     int yy_hold;                          // the character under that NUL
     bool yy_more;                         // yymore() was called
     bool yy_eof;                          // the input gave no more data
-    const yy_cell *yy_srow;               // start cells of the start condition (BEGIN)
+    const yy_cell *const *yy_srow;        // start cells of the start condition (BEGIN)
 
     void yy_release();
     void yy_terminate();
     void yy_reshape(std::size_t from, std::size_t to, std::size_t size);
     std::size_t yy_fill();
-    void yy_record(std::size_t s, long k);
+    void yy_record(const yy_cell *s, long k);
 };
 #endif
 
@@ -140,14 +148,18 @@ private:
 
 typedef yyLexer::yy_cell yy_cell;
 
-// The automaton runs on cells: state s is the cell s * YY_ROW, the start
-// of its row in the expanded table (see below).
+// The automaton runs on cells.  Each state has a record of cells: a few
+// cells of facts about the state, then, when the transitions are
+// expanded, one cell per input byte holding the cell of the next state.
+// A state is known by the cell just after its facts, so a step is one
+// load:  next = cell[byte].to.  The cells after the last record are marks
+// (see YY_DEAD below).
 #define YY_ROW 256
 
 // The start cell of a token, by the character before it, for each start
 // condition (YY_ROW cells each: a newline before the token selects the
 // state for a line start).  BEGIN c selects condition c / 2.
-static yy_cell yy_sct[sizeof yy_begin / sizeof yy_begin[0] / 2 * YY_ROW];
+static const yy_cell *yy_sct[sizeof yy_begin / sizeof yy_begin[0] / 2 * YY_ROW];
 
 #define BEGIN yy_srow = yy_sct + YY_ROW / 2 *
 #define ECHO (yyout->write(yytext, yyleng))
@@ -167,15 +179,41 @@ static yy_cell yy_sct[sizeof yy_begin / sizeof yy_begin[0] / 2 * YY_ROW];
 #define YY_EXPAND_MAX 4096
 #endif
 
-// Cells from YY_DEAD on are marks that stop the inner loop:
+// The facts of the state of cell c: the bytes it stays in on (see
+// YY_LOOPMK), its number, the mark for no transition from it (YY_DEAD, or
+// YY_ACC + r when rule r takes the token at once), and the cells reached
+// on a newline and on a NUL byte.
+#define YY_FACTS 5
+#define YY_STAY(c) ((c)[-5].stay)
+#define YY_STATE(c) (static_cast<int>((c)[-4].n))
+#define YY_DMK(c) ((c)[-3].to)
+#define YY_NLT(c) ((c)[-2].to)
+#define YY_NUL(c) ((c)[-1].to)
+static const bool yy_expanded = yy_endst <= YY_EXPAND_MAX;
+static const std::size_t yy_width = yy_expanded ? YY_FACTS + YY_ROW : YY_FACTS;
+#define YY_CELL(s) (yy_cells + static_cast<std::size_t>(s) * yy_width + YY_FACTS)
+
+// The marks, from YY_DEAD (the cell of state yy_endst, which means none)
+// on, stop the inner loop:
 //   YY_DEAD       no transition (the rule search follows)
-//   YY_NULMK      a NUL byte: the end of the data, or see yy_nul
-//   YY_NLMK       a newline, counted for yylineno: see yy_nlt
-//   YY_ACC + r    no transition, and rule r takes the token at once
-#define YY_DEAD (static_cast<std::size_t>(yy_endst) * YY_ROW)
+//   YY_NULMK      a NUL byte: the end of the data, or see YY_NUL
+//   YY_NLMK       a newline, counted for yylineno: see YY_NLT
+//   YY_LOOPMK     a transition of the state to itself: a run follows, in
+//                 which the state's stay row (1 for each byte it stays in
+//                 on) tells where the run ends
+//   YY_ACC + r    no transition, and rule r takes the token at once; the
+//                 mark's n is r
+#define YY_MARKS (4 + 512)
+#define YY_DEAD YY_CELL(yy_endst)
 #define YY_NULMK (YY_DEAD + 1)
 #define YY_NLMK (YY_DEAD + 2)
-#define YY_ACC (YY_DEAD + 3)
+#define YY_LOOPMK (YY_DEAD + 3)
+#define YY_ACC (YY_DEAD + 4)
+
+// The records of the states, then the marks; and the stay rows.
+static yy_cell yy_cells[yy_endst * yy_width + YY_FACTS + YY_MARKS];
+static unsigned char yy_stays[yy_expanded ? yy_endst * YY_ROW : 1];
+static unsigned char yy_map[256];             // internal code of each input byte
 
 // The transition of state s on internal code c, from the packed tables:
 // i = yy_base[s] + c is s's slot for c when i <= yy_nxtmax and
@@ -193,55 +231,118 @@ static int yy_lookup(int s, int c)
     }
 }
 
-// Tables derived from the packed ones once, for every scanner object.
-// When there are few enough states, the transitions are expanded into a
-// table of YY_ROW cells per state, with the input mapping folded in.
-static yy_cell *yy_mat;                       // expanded transitions, or null
-static yy_cell yy_nul[yy_endst];              // cell reached from each state on a NUL byte
-static yy_cell yy_nlt[yy_endst];              // and on a newline
-static yy_cell yy_dmk[yy_endst];              // mark for no transition from each state
-static unsigned char yy_map[256];             // internal code of each input byte
-
-static yy_cell yy_cellof(int s, int c)
+static const yy_cell *yy_cellof(int s, int c)
 {
-    return static_cast<yy_cell>(yy_lookup(s, c) * YY_ROW);
+    return YY_CELL(yy_lookup(s, c));
 }
 
+// Expands the transitions of every state into the YY_ROW cells of its
+// record, in the order of the internal codes, in rounds.  A round takes
+// the states whose default is done (or that have none): it starts the row
+// of each with a copy of its default's row (or with no transitions), then
+// puts in their own slots, going once through yy_check.  A default has
+// no default of its own, so two rounds do it.
+static void yy_expand()
+{
+    static int round[yy_endst];             // the round of each state, from 1
+    int k = 0, left = yy_endst;
+    while (left > 0) {
+        ++k;
+        for (int s = 0; s < yy_endst; ++s) {
+            yy_cell *r = YY_CELL(s);
+            int d = yy_default[s];
+            if (round[s] || (d != yy_endst && (!round[d] || round[d] == k)))
+                continue;
+            if (d == yy_endst)
+                for (int c = 0; c < YY_ROW; ++c)
+                    r[c].to = YY_DEAD;
+            else
+                std::memcpy(r, YY_CELL(d), YY_ROW * sizeof *r);
+            round[s] = k;
+            --left;
+        }
+        for (int i = 0; i <= yy_nxtmax; ++i) {
+            int s = static_cast<int>(yy_check[i]);
+            int c = s < yy_endst && round[s] == k ? i - static_cast<int>(yy_base[s]) : -1;
+            if (c >= 0 && c < YY_ROW)
+                YY_CELL(s)[c].to = YY_CELL(yy_next[i]);
+        }
+    }
+}
+
+// Puts each expanded row in the order of the input bytes and puts the
+// marks in: the state's own for no transition, YY_NULMK and YY_NLMK, and
+// YY_LOOPMK where it stays, with its stay row (the next free one of
+// yy_stays, if it stays on any byte).
+static void yy_finish()
+{
+    yy_cell tmp[YY_ROW];
+    unsigned char *y = yy_stays;
+    bool same = true;
+    for (int c = 0; c < YY_ROW; ++c)
+        same = same && yy_map[c] == c;
+    for (int s = 0; s < yy_endst; ++s) {
+        yy_cell *r = YY_CELL(s);
+        const yy_cell *m = YY_DMK(r);
+        if (!same) {
+            std::memcpy(tmp, r, sizeof tmp);
+            for (int c = 0; c < YY_ROW; ++c)
+                r[c] = tmp[yy_map[c]];
+        }
+        r[0].to = YY_NULMK;
+        r[static_cast<unsigned char>('\n')].to = YY_NLMK;
+        bool loops = false;
+        for (int c = 0; c < YY_ROW; ++c)
+            if (r[c].to == YY_DEAD) {
+                r[c].to = m;
+            } else if (r[c].to == r) {
+                r[c].to = YY_LOOPMK;
+                y[c] = 1;
+                loops = true;
+            }
+        if (loops) {
+            r[-5].stay = y;
+            y += YY_ROW;
+        }
+    }
+}
+
+// The tables derived from the packed ones once, for every scanner object:
+// the facts of each state (its number, the mark for no transition: the
+// first rule of the state when that is the whole choice, the targets on
+// newline and NUL), the expanded rows when there are few enough states,
+// the rules of the accept marks, and the start cells.
 static bool yy_derive()
 {
-    static std::vector<yy_cell> mat;
-    static short acc[yy_endst];
     for (int c = 0; c < 256; ++c)
         yy_map[c] = static_cast<unsigned char>(YY_MAP(c));
-    if (yy_endst <= YY_EXPAND_MAX) {
-        mat.resize(static_cast<std::size_t>(yy_endst) * YY_ROW);
-        yy_mat = mat.data();
-    }
     for (int s = 0; s < yy_endst; ++s) {
-        yy_nul[s] = yy_cellof(s, yy_map[0]);
-        yy_nlt[s] = yy_cellof(s, yy_map[static_cast<unsigned char>('\n')]);
-        // The first rule of the state, if that is the whole choice.
+        yy_cell *r = YY_CELL(s);
         int i = yy_final[s];
-        acc[s] = static_cast<short>(i < yy_final[s + 1] && yy_la_act[i] >> 9 == 0 ? yy_la_act[i] : -1);
+        r[-4].n = s;
+        r[-3].to = i < yy_final[s + 1] && yy_la_act[i] >> 9 == 0 ? YY_ACC + yy_la_act[i] : YY_DEAD;
     }
     // A token must hold a character, so one that ends where it began goes
     // the long way (and finds no rule).
     for (std::size_t i = 0; i < sizeof yy_begin / sizeof yy_begin[0]; ++i)
-        acc[yy_begin[i]] = -1;
+        YY_CELL(yy_begin[i])[-3].to = YY_DEAD;
     for (int s = 0; s < yy_endst; ++s) {
-        yy_dmk[s] = static_cast<yy_cell>(acc[s] < 0 ? YY_DEAD : YY_ACC + acc[s]);
-        if (yy_nul[s] == YY_DEAD)
-            yy_nul[s] = yy_dmk[s];
-        if (yy_nlt[s] == YY_DEAD)
-            yy_nlt[s] = yy_dmk[s];
-        if (yy_mat)
-            for (int c = 0; c < YY_ROW; ++c) {
-                yy_cell t = c == 0 ? YY_NULMK : c == '\n' ? YY_NLMK : yy_cellof(s, yy_map[c]);
-                yy_mat[s * YY_ROW + c] = t == YY_DEAD ? yy_dmk[s] : t;
-            }
+        yy_cell *r = YY_CELL(s);
+        r[-2].to = yy_cellof(s, yy_map[static_cast<unsigned char>('\n')]);
+        r[-1].to = yy_cellof(s, yy_map[0]);
+        if (r[-2].to == YY_DEAD)
+            r[-2].to = YY_DMK(r);
+        if (r[-1].to == YY_DEAD)
+            r[-1].to = YY_DMK(r);
     }
+    if (yy_expanded) {
+        yy_expand();
+        yy_finish();
+    }
+    for (int i = 0; i < YY_MARKS - 4; ++i)
+        YY_ACC[i].n = i;
     for (std::size_t i = 0; i < sizeof yy_sct / sizeof yy_sct[0]; ++i)
-        yy_sct[i] = static_cast<yy_cell>(yy_begin[(i / YY_ROW) * 2 + (i % YY_ROW == '\n')] * YY_ROW);
+        yy_sct[i] = YY_CELL(yy_begin[(i / YY_ROW) * 2 + (i % YY_ROW == '\n')]);
     return true;
 }
 
@@ -317,13 +418,15 @@ static int yy_lines(const unsigned char *p, const unsigned char *e)
 
 // Moves the text from index from through the end mark to index to, in a
 // buffer of size bytes (at least the present size), and every pointer into
-// that text with it.  Call with nothing held.
+// that text with it.  Call with the held character put back: the place
+// where it was is forgotten.
 void yyLexer::yy_reshape(std::size_t from, std::size_t to, std::size_t size)
 {
     unsigned char *b = yy_buf.data();
     unsigned char *tx = reinterpret_cast<unsigned char *>(yytext);
     std::size_t tp = yy_tp - b, bp = yy_bp - b, cp = yy_cp - b, ep = yy_ep - b;
     std::size_t t = tx ? tx - b : 0;
+    yy_holdp = &yy_nohold;
     if (size > yy_buf.size())
         yy_buf.resize(size);
     b = yy_buf.data();
@@ -363,7 +466,7 @@ std::size_t yyLexer::yy_fill()
 // Walks the automaton again over the k characters from yy_bp, from cell
 // s, keeping the cell after each in yy_sbuf[1..k]: the rule search needs
 // them when the fast choice does not apply, and REJECT does.
-void yyLexer::yy_record(std::size_t s, long k)
+void yyLexer::yy_record(const yy_cell *s, long k)
 {
     const unsigned char *p = yy_bp;
     if (static_cast<std::size_t>(k) >= yy_sbuf.size())
@@ -371,14 +474,14 @@ void yyLexer::yy_record(std::size_t s, long k)
     for (long i = 1; i <= k; ++i) {
         int c = *p++;
         if (c == 0)
-            s = yy_nul[s / YY_ROW];
+            s = YY_NUL(s);
         else if (c == '\n')
-            s = yy_nlt[s / YY_ROW];
-        else if (yy_mat)
-            s = yy_mat[s + c];
-        else
-            s = yy_cellof(static_cast<int>(s / YY_ROW), yy_map[c]);
-        yy_sbuf[i] = static_cast<yy_cell>(s);
+            s = YY_NLT(s);
+        else if (!yy_expanded)
+            s = yy_cellof(YY_STATE(s), yy_map[c]);
+        else if (s[c].to != YY_LOOPMK)
+            s = s[c].to;
+        yy_sbuf[i] = s;
     }
 }
 
@@ -437,8 +540,7 @@ void yyLexer::yymore()
 
 int yyLexer::yylex()
 {
-    const yy_cell *yy_m = yy_mat;
-    std::size_t yy_s, yy_s0, yy_n;
+    const yy_cell *yy_s, *yy_s0, *yy_n;
     unsigned char *yy_p, *yy_tx;
     long yy_k = 0, yy_j = 0, yy_jc = 0;
     int yy_i = 0, yy_ie = 0, yy_v, yy_st, yy_rule, yy_slow = 0;
@@ -449,7 +551,10 @@ int yyLexer::yylex()
 
     yy_eof = false;
     for (;;) {
-        yy_release();
+        // The character under the NUL that ended the last token goes back;
+        // yy_holdp may go on pointing at it, as putting it back again
+        // changes nothing until the text moves.
+        *yy_holdp = static_cast<unsigned char>(yy_hold);
         yy_bp = yy_p = yy_tx = yy_cp;
         if (yy_more) {
             if (yytext && reinterpret_cast<unsigned char *>(yytext) <= yy_cp)
@@ -462,24 +567,47 @@ int yyLexer::yylex()
         // Walk the automaton as far as it goes.  yy_p stops at the
         // character that found no transition or a mark.
     yy_scan:
-        if (yy_m) {
-            std::size_t yy_a = yy_s, yy_b;
+        if (yy_expanded) {
+            // Two steps a turn, until a mark; then a run where the state
+            // stays, with a load that does not wait for the one before.
+            const yy_cell *yy_a = yy_s, *yy_b;
             for (;;) {
-                yy_b = yy_m[yy_a + yy_p[0]];
-                if (yy_b >= YY_DEAD) {
-                    yy_s = yy_a;
-                    yy_n = yy_b;
-                    break;
+                for (;;) {
+                    yy_b = yy_a[yy_p[0]].to;
+                    if (yy_b >= YY_DEAD) {
+                        yy_s = yy_a;
+                        break;
+                    }
+                    yy_a = yy_b[yy_p[1]].to;
+                    if (yy_a >= YY_DEAD) {
+                        yy_s = yy_b;
+                        yy_b = yy_a;
+                        ++yy_p;
+                        break;
+                    }
+                    yy_p += 2;
                 }
-                yy_a = yy_m[yy_b + yy_p[1]];
-                if (yy_a >= YY_DEAD) {
-                    yy_s = yy_b;
-                    yy_n = yy_a;
-                    ++yy_p;
+                if (yy_b != YY_LOOPMK)
                     break;
+                const unsigned char *yy_y = YY_STAY(yy_s);
+                for (;;) {
+                    if (!yy_y[yy_p[1]]) {
+                        ++yy_p;
+                        break;
+                    }
+                    if (!yy_y[yy_p[2]]) {
+                        yy_p += 2;
+                        break;
+                    }
+                    yy_p += 2;
                 }
-                yy_p += 2;
+                yy_b = yy_s[*yy_p].to;
+                if (yy_b >= YY_DEAD)
+                    break;
+                yy_a = yy_b;
+                ++yy_p;
             }
+            yy_n = yy_b;
         } else {
             for (;;) {
                 int yy_c = *yy_p;
@@ -487,29 +615,29 @@ int yyLexer::yylex()
                     yy_n = yy_c ? YY_NLMK : YY_NULMK;
                     break;
                 }
-                int yy_t = yy_lookup(static_cast<int>(yy_s / YY_ROW), yy_map[yy_c]);
+                int yy_t = yy_lookup(YY_STATE(yy_s), yy_map[yy_c]);
                 if (yy_t == yy_endst) {
-                    yy_n = yy_dmk[yy_s / YY_ROW];
+                    yy_n = YY_DMK(yy_s);
                     break;
                 }
-                yy_s = static_cast<std::size_t>(yy_t) * YY_ROW;
+                yy_s = YY_CELL(yy_t);
                 ++yy_p;
             }
         }
         if (yy_n < YY_ACC) {
             if (yy_n == YY_NLMK) {
-                yy_n = yy_nlt[yy_s / YY_ROW];
+                yy_n = YY_NLT(yy_s);
                 if (yy_n < YY_DEAD)
                     ++yylineno;
             } else if (yy_n == YY_NULMK && yy_p != yy_ep) {
-                yy_n = yy_nul[yy_s / YY_ROW];
+                yy_n = YY_NUL(yy_s);
             } else if (yy_n == YY_NULMK) {
                 // The end mark: read more, or end the token here.
                 yy_k = yy_p - yy_bp;
-                yy_n = yy_fill() > 0;
+                std::size_t yy_got = yy_fill();
                 yy_tx = yy_tp;
                 yy_p = yy_bp + yy_k;
-                if (yy_n)
+                if (yy_got > 0)
                     goto yy_scan;
                 if (yy_k == 0) {
                     // End of the input between tokens: yywrap decides
@@ -520,7 +648,7 @@ int yyLexer::yylex()
                     yy_cp[-1] = '\n';
                     continue;
                 }
-                yy_n = yy_dmk[yy_s / YY_ROW];
+                yy_n = YY_DMK(yy_s);
             }
             if (yy_n < YY_DEAD) {
                 yy_s = yy_n;
@@ -538,7 +666,7 @@ int yyLexer::yylex()
         // rules it accepts in the order of the specification.  The mark
         // that ended the walk names the rule when the first one of the
         // state needs no further search.
-        yy_rule = static_cast<int>(yy_n - YY_ACC);
+        yy_rule = static_cast<int>(yy_n->n);
         yy_slow = 0;
     yy_accept:
         yy_cp = yy_p;
@@ -577,14 +705,14 @@ int yyLexer::yylex()
             yy_record(yy_s0, yy_k);
             yy_i = yy_ie = 0;
             if (yy_k > 0) {
-                yy_st = static_cast<int>(yy_sbuf[yy_k] / YY_ROW);
+                yy_st = YY_STATE(yy_sbuf[yy_k]);
                 yy_i = yy_final[yy_st] + (yy_slow == 0);
                 yy_ie = yy_final[yy_st + 1];
             }
             yy_slow = 1;
         }
         while (yy_i >= yy_ie && --yy_k > 0) {
-            yy_st = static_cast<int>(yy_sbuf[yy_k] / YY_ROW);
+            yy_st = YY_STATE(yy_sbuf[yy_k]);
             yy_i = yy_final[yy_st];
             yy_ie = yy_final[yy_st + 1];
         }
@@ -607,7 +735,7 @@ int yyLexer::yylex()
             // begins; without one the whole match is the token.
             const unsigned char *yy_lk = yy_look + ((yy_v >> 9) - 1) * YY_LA_SIZE;
             while (yy_j > 0) {
-                yy_st = static_cast<int>(yy_sbuf[yy_j] / YY_ROW);
+                yy_st = YY_STATE(yy_sbuf[yy_j]);
                 if (yy_lk[yy_st >> 3] & (1 << (yy_st & 7)))
                     break;
                 --yy_j;
