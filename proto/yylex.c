@@ -554,7 +554,8 @@ int yylex(void)
                     }
                     yy_p += 2;
                 }
-                if (yy_b != YY_LOOPMK)
+                /* (An accept mark is the most common: it is tested first.) */
+                if (yy_b >= YY_ACC || yy_b != YY_LOOPMK)
                     break;
                 yy_y = YY_STAY(yy_s);
                 for (;;) {

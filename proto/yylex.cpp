@@ -587,7 +587,8 @@ int yyLexer::yylex()
                     }
                     yy_p += 2;
                 }
-                if (yy_b != YY_LOOPMK)
+                // (An accept mark is the most common: it is tested first.)
+                if (yy_b >= YY_ACC || yy_b != YY_LOOPMK)
                     break;
                 const unsigned char *yy_y = YY_STAY(yy_s);
                 for (;;) {
