@@ -158,11 +158,15 @@ std::string simulate(const std::vector<Rule> &rs, const std::string &in) {
     return out;
 }
 
+// Up to 29 characters; a character is sometimes repeated, so that runs in
+// a state that stays on it get long enough to cross a refill.
 std::string input(Rng &g) {
     static const char alphabet[] = {'a', 'b', 'c', 'a', 'b', '\n', 'd', '\0'};
-    std::string s(pick(g, 30), ' ');
-    for (char &c : s)
-        c = alphabet[pick(g, sizeof alphabet)];
+    size_t n = pick(g, 30);
+    std::string s;
+    while (s.size() < n)
+        s.append(pick(g, 4) == 0 ? 2 + pick(g, 6) : 1, alphabet[pick(g, sizeof alphabet)]);
+    s.resize(n);
     return s;
 }
 
@@ -178,14 +182,16 @@ std::string printable(const std::string &s) {
     return r;
 }
 
-// Each specification is built twice: with the expanded table, and walking
-// the packed tables from a small buffer that reads three bytes at a time,
-// so that tokens cross refills.
+// Each specification is built three ways: with the expanded table and the
+// whole input in one read; with the expanded table from a small buffer
+// that reads three bytes at a time, so that tokens and runs of one state
+// cross refills; and walking the packed tables from that small buffer.
 TEST(ScannerDifferential, AgreesWithSimulation) {
     Rng g(static_cast<unsigned>(envint("LEX_DIFF_SEED", 20261222)));
     const std::string lib = " -L'" + builddir() + "/lib' -ll";
-    const std::string modes[] = {
-        "", " -DYY_EXPAND_MAX=0 -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'"};
+    const std::string small = " -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'";
+    const std::string modes[] = {"", small, " -DYY_EXPAND_MAX=0" + small};
+    const int nmodes = sizeof modes / sizeof modes[0];
     int specs = envint("LEX_DIFF_SPECS", 30);
     for (int n = 0; n < specs; ++n) {
         std::vector<Rule> rs = rules(g);
@@ -195,7 +201,7 @@ TEST(ScannerDifferential, AgreesWithSimulation) {
         d.write("spec.l", spec);
         RunResult r = runlex({"spec.l"}, d.dir);
         ASSERT_EQ(r.status, 0) << r.err;
-        for (int m = 0; m < 2; ++m) {
+        for (int m = 0; m < nmodes; ++m) {
             std::string exe = "prog" + std::to_string(m);
             r = sh("cc -std=c89 -Wall -Wextra -pedantic -Werror" + modes[m] + " -o " + exe + " lex_yy.c" + lib, d.dir);
             ASSERT_EQ(r.status, 0) << r.err;
@@ -203,7 +209,7 @@ TEST(ScannerDifferential, AgreesWithSimulation) {
         for (int k = 0; k < 12; ++k) {
             std::string in = input(g);
             std::string want = simulate(rs, in);
-            for (int m = 0; m < 2; ++m) {
+            for (int m = 0; m < nmodes; ++m) {
                 RunResult got = run(d.path("prog" + std::to_string(m)), {}, d.dir, in);
                 ASSERT_EQ(got.status, 0) << got.err;
                 EXPECT_EQ(printable(got.out), printable(want)) << "mode " << m << ", input \"" << printable(in) << "\"";
