@@ -6,7 +6,8 @@ Builds the C tokenizer three ways (lex to C, lex to C++, by hand) in DIR/scan,
 checks them on the hand-worked cases of check.py and on the full corpus
 (identical counts), then prints: instructions per input byte under callgrind
 on the 1 MiB slice (an empty input's count subtracted), the median wall time
-of interleaved runs over the 16 MiB corpus, the generator's time on
+of interleaved runs over the 16 MiB corpus (a ratio of two scanners is the
+median of their ratios within each round), the generator's time on
 specifications of 25 to 500 rules beside `cc -O0 -c` of what it wrote, and
 whether each target holds. --profile adds the costliest source lines of the
 generated C scanner and of the generator on the largest specification.
@@ -127,7 +128,7 @@ def wall(argv, infile):
 
 
 def walltimes(progs, infile, rounds):
-    """Median seconds per program over rounds; each round runs every
+    """Seconds of each program in each round; each round runs every
     program once, in an order that rotates from round to round."""
     names = list(progs)
     times = {n: [] for n in names}
@@ -135,7 +136,14 @@ def walltimes(progs, infile, rounds):
         for i in range(len(names)):
             n = names[(r + i) % len(names)]
             times[n].append(wall(progs[n], infile))
-    return {n: statistics.median(t) for n, t in times.items()}
+    return times
+
+
+def wallratio(times, a, b):
+    """The median over the rounds of a's time over b's in the same round:
+    the two ran close together, so a change of load between rounds
+    moves both, which the ratio of the two medians does not allow for."""
+    return statistics.median(x / y for x, y in zip(times[a], times[b]))
 
 
 def fitlimits(lex, rules, d):
@@ -247,12 +255,12 @@ def report(cdir, counts, ins, startup, wt, base, rows):
     for name in ("hand-written", "generated C", "generated C++"):
         if name in ins:
             print("%-16s %12.2f %9.2f %12.1f %9.2f %14.2f" % (
-                name, ins[name], ins[name] / ins[hand], wt[name] * 1000, wt[name] / wt[hand],
-                startup[name] / 1e6))
+                name, ins[name], ins[name] / ins[hand], statistics.median(wt[name]) * 1000,
+                wallratio(wt, name, hand), startup[name] / 1e6))
     cxx = "generated C++" in ins
     if cxx:
         cxx_i = ins["generated C++"] / ins["generated C"]
-        cxx_w = wt["generated C++"] / wt["generated C"]
+        cxx_w = wallratio(wt, "generated C++", "generated C")
         print("%-16s %12s %9.2f %12s %9.2f" % ("C++ vs C", "", cxx_i, "", cxx_w))
     print()
     print("%6s %16s %6s %6s %9s %10s %7s %10s %10s" % (
@@ -267,7 +275,7 @@ def report(cdir, counts, ins, startup, wt, base, rows):
           % (base["lex"] * 1000, base["ilex"] / 1e6))
     print()
     ci = ins["generated C"] / ins[hand]
-    cw = wt["generated C"] / wt[hand]
+    cw = wallratio(wt, "generated C", hand)
     faster = all(r["lex"] < r["cc"] for r in rows)
     print("targets:")
     print("  generated C instructions/byte <= 1.5 x hand-written: %s (%.2f)" % (yesno(ci <= 1.5), ci))
