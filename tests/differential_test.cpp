@@ -3,6 +3,10 @@
 // naive simulation of the matching rules that tests every prefix with
 // std::regex, so that driver and tables are checked together on cases
 // nobody wrote by hand.  LEX_DIFF_SEED and LEX_DIFF_SPECS vary the run.
+// gcc 12 with the sanitizers sees an uninitialised std::function inside
+// the regex compiler's states, where there is none.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +14,7 @@
 #include <regex>
 #include <string>
 #include <vector>
+#pragma GCC diagnostic pop
 
 #include "support/run.h"
 
