@@ -107,6 +107,10 @@ static void cpphead(FILE *scanout)
     writestatetype();
     newlineconst();
     copyfile(protofile, 0);
+    // The header stays open until the process ends, but nothing more is
+    // written to it: a write that failed is reported now, not lost at exit.
+    if (fflush(headerfile) != 0 || ferror(headerfile))
+        fatal("Write error on %s", limits.headername);
     setout(scanout);
 }
 

@@ -63,7 +63,8 @@ void dotclass(int entry)
     cc = {};
     for (int c = 0; c <= limits.maxchar && c < 256; c++)
         addchar(cc, c);
-    cc.bits[transtab['\n'] >> 3] &= uint8_t(~(1 << (transtab['\n'] & 7)));
+    int newline = transtab[10];
+    cc.bits[newline >> 3] &= uint8_t(~(1 << (newline & 7)));
     if (classcount <= entry)
         classcount = entry + 1;
 }

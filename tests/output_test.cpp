@@ -482,6 +482,8 @@ TEST(Scanner, FatalOutputErrors)
     } cases[] = {
         {"-t -P proto.txt walk.l >/dev/full", "Write error on <stdout>\n"},
         {"-o /dev/full -P proto.txt walk.l", "Write error on /dev/full\n"},
+        // The C++ header's part is checked as soon as it is complete.
+        {"-LC -D /dev/full -P proto.txt walk.l", "Write error on /dev/full\n"},
         {"-P nowhere walk.l", "Cannot open file 'nowhere'\n"},
     };
     for (const Case &c : cases) {
