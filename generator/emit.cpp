@@ -135,15 +135,14 @@ static void writenext()
     closepascal();
 }
 
-// The marker of a free slot: C keeps ~0; C++ refuses the narrowing of ~0
-// into the state type, so it gets the all-ones value written out.
+// The marker of a free slot: the all-ones value of the state type, written
+// out, so that C and C++ read the same number (C++ refuses ~0, that is -1,
+// in an unsigned table).
 static const char *freecheck()
 {
-    switch (opts.language) {
-    case LANG_PASCAL: return widestates() ? " $FFFF," : " $FF,";
-    case LANG_CPP: return widestates() ? " 65535," : " 255,";
-    default: return " ~0,";
-    }
+    if (pascal())
+        return widestates() ? " $FFFF," : " $FF,";
+    return widestates() ? " 65535," : " 255,";
 }
 
 static void writecheck()

@@ -41,7 +41,11 @@ extern char *yytext;            /* the matched text, ended by a NUL */
 extern int yyleng;              /* its length (it may contain NUL bytes) */
 extern int yylineno;            /* number of the current input line */
 extern int yylex(void);
+#ifdef __cplusplus
+extern "C" int yywrap(void);    /* from the user or from -ll, in C */
+#else
 extern int yywrap(void);        /* from the user or from -ll */
+#endif
 extern int yyinput(void);       /* input(): next character, 0 at the end */
 extern void yyunput(int c);     /* unput(c): c is the next character */
 extern void yyless(int n);      /* keep n characters of the token */
@@ -721,6 +725,14 @@ int yylex(void)
     }
 }
 
+#ifdef __cplusplus
+/* Compiled as C++, yylex has a C++ name; the main of -ll is C and calls
+   it by its C name, which this gives it too. */
+namespace yy_c {
+extern "C" int yylex(void) { return ::yylex(); }
+}
+#endif
+
 /* ==== Begin section 4: user code ==== */
 @end of piece 4, section 4 follows@
 Notes for the maintainer (never read by lex: this follows the last marker).
@@ -761,6 +773,10 @@ The driver keeps the cell after each character of the token (yy_sbuf) only
 when the rule search needs it, and chooses the rule once per token,
 backwards from the longest match; REJECT resumes that search, yy_look
 finds where trailing context begins.
+
+Compiled as C++, the scanner declares yywrap with C linkage and gives
+yylex a C name too (through a function in a namespace of its own), so that
+the C library of -ll supplies main and yywrap there as well.
 
 A token needs at least one character; an accepted trailing-context rule
 whose leading part would be empty keeps the whole match.

@@ -85,7 +85,7 @@ TEST(Tables, SmallDfaInC)
               "#ifndef yy_state_t\n#define yy_state_t unsigned char\n#endif\n"
               "\nstatic yy_state_t yy_begin[] = {\n 0, 0, 0\n};\n"
               "\nstatic yy_state_t yy_next[] = {\n 3, 1, 3, 2,\n};\n"
-              "\nstatic yy_state_t yy_check[] = {\n ~0, 0, 2, 0,\n};\n"
+              "\nstatic yy_state_t yy_check[] = {\n 255, 0, 2, 0,\n};\n"
               "\nstatic yy_state_t yy_default[] = {\n 3, 0, 0,\n};\n"
               "\nstatic short yy_base[] = {\n 0, 4, 2, 4\n};\n");
 }
@@ -150,8 +150,8 @@ TEST(Tables, StateTypeThreshold)
         int states;
         const char *type, *freemark;
     } cases[] = {
-        {LANG_C, 253, "#define yy_state_t unsigned char\n", "{\n ~0,"},
-        {LANG_C, 254, "#define yy_state_t unsigned short\n", "{\n ~0,"},
+        {LANG_C, 253, "#define yy_state_t unsigned char\n", "{\n 255,"},
+        {LANG_C, 254, "#define yy_state_t unsigned short\n", "{\n 65535,"},
         {LANG_CPP, 253, "#define yy_state_t unsigned char\n", "{\n 255,"},
         {LANG_CPP, 254, "#define yy_state_t unsigned short\n", "{\n 65535,"},
         {LANG_PASCAL, 253, "\tyy_state_t = byte;\n", "(\n $FF,"},

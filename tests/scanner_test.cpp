@@ -151,7 +151,8 @@ const std::vector<Case> &cases() {
 }
 
 // Every case in C89 with the expanded tables, in C11 walking the packed
-// tables, and in C++11 (the same actions, with a main of its own).
+// tables, the same C scanner compiled as C++ (main and yywrap still from
+// -ll), and in C++11 (the same actions, with a main of its own).
 TEST(GeneratedScanner, FeaturesInCAndCpp) {
     for (const Case &c : cases()) {
         SCOPED_TRACE(c.name);
@@ -166,6 +167,13 @@ TEST(GeneratedScanner, FeaturesInCAndCpp) {
             std::string e = buildc(d, c.spec, "-std=c11 -DYY_EXPAND_MAX=0", c.lexargs);
             ASSERT_EQ(e, "");
             EXPECT_EQ(runprog(d, c.input), c.want) << "C, packed tables";
+        }
+        {
+            Scratch d;
+            std::string e = lexspec(d, c.spec, c.lexargs);
+            ASSERT_EQ(e, "");
+            ASSERT_EQ(compile(d, "c++ -x c++ -std=c++11" + WARN + "-o prog lex_yy.c -x none" + libl()), "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << "C compiled as C++";
         }
         {
             Scratch d;
