@@ -17,6 +17,7 @@ struct RunOptions {
     const char *protoname = nullptr;    // prototype path (default chosen after the options)
     const char *prefix = "yy";          // identifier prefix (-p)
     const char *listname = nullptr;     // "l.out" with -T
+    bool dot = false;                   // -G: the DFA as a Graphviz graph beside the scanner
     bool nolines = false;               // -l: no line directives
     bool verbose = false;               // -v, or a table-size declaration
     bool noverbose = false;             // -n

@@ -25,6 +25,7 @@ static const char *const helptext[] = {
     "-LC\tgenerate C++ output instead of C",
     "-D file\tgenerate C++ header into 'file' instead of lex_yy.hpp",
     "-T\twrite state table to 'l.out'",
+    "-G\twrite the DFA as a Graphviz graph beside the scanner (.dot)",
     "-v\tprint amount of table space used",
     "-n\tsuppress -v if table size changed",
     "-p pfx\tchange 'yy' prefix in code to 'pfx'",
@@ -90,6 +91,7 @@ static void optletters(int argc, char **argv, int &i)
         case 't': opts.outname = nullptr; break;
         case 'v': opts.verbose = true; break;
         case 'T': opts.listname = "l.out"; break;
+        case 'G': opts.dot = true; break;
         case 'L': language(arg, p); break;
         case 'D':
             limits.headername = optvalue(argc, argv, i, "Missing header filename after -D");
@@ -147,6 +149,30 @@ static void closelisting()
         fatal("Write error on %s", "l.out");
 }
 
+// The graph goes beside the scanner: its name with ".dot" for the extension
+// (lex_yy.dot when the scanner goes to standard output).
+static std::string dotname()
+{
+    std::string name = opts.outname ? opts.outname : "lex_yy.c";
+    size_t base = name.find_last_of('/');
+    base = base == std::string::npos ? 0 : base + 1;
+    size_t ext = name.rfind('.');
+    if (ext != std::string::npos && ext > base)
+        name.erase(ext);
+    return name + ".dot";
+}
+
+static void writedot()
+{
+    std::string name = dotname();
+    FILE *f = openfile(name.c_str(), "w", false);
+    dotprint(f);
+    bool bad = ferror(f) != 0;
+    bad = fclose(f) != 0 || bad;
+    if (bad)
+        fatal("Write error on %s", name.c_str());
+}
+
 int lexmain(int argc, char **argv)
 {
     static char stdinname[] = "-";
@@ -166,6 +192,8 @@ int lexmain(int argc, char **argv)
         fatal("No lex rules");
     writescanner(opts.outname);
     closelisting();
+    if (opts.dot)
+        writedot();
     if (opts.verbose)
         printstats();
     cleanup();

@@ -14,6 +14,9 @@ void charprint(int c);               // one character in escaped form, to lexout
 void charprintto(FILE *f, int c);    // the same to another stream
 void setprint(FILE *f, const DfaState *s);   // "{ n n ...}"
 
+// The DFA as a Graphviz graph (-G), from the finished automaton.
+void dotprint(FILE *f);
+
 // DFA listing, written by dfaprint as it walks the states.
 void dfalisthead();                  // header and the start pairs
 void dfaliststate(int i);            // "\nstate %d " and the set
