@@ -30,6 +30,8 @@ static void located(const char *fmt, va_list ap)
 
 void message(const char *fmt, ...)
 {
+    if (fmt[0] == '?' && opts.nowarn)
+        return;
     fprintf(stderr, "%s %d: ", curname.c_str(), curline);
     va_list ap;
     va_start(ap, fmt);
@@ -39,6 +41,8 @@ void message(const char *fmt, ...)
 
 void messageat(const char *file, int line, const char *fmt, ...)
 {
+    if (fmt[0] == '?' && opts.nowarn)
+        return;
     fprintf(stderr, "%s %d: ", file, line);
     va_list ap;
     va_start(ap, fmt);

@@ -22,7 +22,16 @@ struct RunOptions {
     bool verbose = false;               // -v, or a table-size declaration
     bool noverbose = false;             // -n
     uint16_t debug = 0;                 // count of -d; non-zero turns traces on
+    // Settings that %option lines of the definitions section may also give.
+    unsigned given = 0;                 // GIVEN_* bits: set on the command line, which wins
+    bool nowrap = false;                // noyywrap: the end of the input ends the scan
+    int interactive = -1;               // 1 always, 0 never, -1 as the input is (a terminal)
+    bool caseless = false;              // letters in patterns match either case
+    bool nowarn = false;                // warnings are not printed
+    bool nodefault = false;             // unmatched input stops the scanner, not echoed
+    bool posix = false;                 // definitions are substituted as parenthesised groups
 };
+enum { GIVEN_PREFIX = 1, GIVEN_OUT = 2, GIVEN_HEADER = 4, GIVEN_8BIT = 8 };
 extern RunOptions opts;
 
 // Table sizes and character range; set by options and by the definitions section.
@@ -93,3 +102,7 @@ void printstats();
 extern FILE *headerfile;               // C++ header stream (-LC), open to process exit
 int lexmain(int argc, char **argv);
 bool readspec(int count, char **names);
+// One word of a %option line: name or "no" name (hasvalue false), or
+// name=value; line is that of the %option line. An unknown word is warned
+// about and ignored.
+void setoption(const std::string &name, const std::string &value, bool hasvalue, int line);

@@ -2,6 +2,7 @@
 // defaults chosen after the options, and the phases of a run in their order.
 // Called by main; everything after the options is delegated to the subsystems.
 #include <cstdlib>
+#include <deque>
 
 #include "driver/driver.h"
 #include "generator/generator.h"
@@ -82,25 +83,38 @@ static void optletters(int argc, char **argv, int &i)
     const char *arg = argv[i];
     for (const char *p = arg + 1; *p; p++) {
         switch (*p) {
-        case 'a': limits.maxchar = 255; break;
+        case 'a':
+            limits.maxchar = 255;
+            opts.given |= GIVEN_8BIT;
+            break;
         case 'c': break;
         case 'd': opts.debug++; break;
         case 'h': showhelp(); exit(0);
         case 'l': opts.nolines = true; break;
         case 'n': opts.noverbose = true; break;
-        case 't': opts.outname = nullptr; break;
+        case 't':
+            opts.outname = nullptr;
+            opts.given |= GIVEN_OUT;
+            break;
         case 'v': opts.verbose = true; break;
         case 'T': opts.listname = "l.out"; break;
         case 'G': opts.dot = true; break;
         case 'L': language(arg, p); break;
         case 'D':
             limits.headername = optvalue(argc, argv, i, "Missing header filename after -D");
+            opts.given |= GIVEN_HEADER;
             break;
         case 'P':
             opts.protoname = optvalue(argc, argv, i, "Missing prototype filename after -P");
             break;
-        case 'o': opts.outname = optvalue(argc, argv, i, "Missing output filename after -o"); break;
-        case 'p': opts.prefix = optvalue(argc, argv, i, "Missing prefix after -p"); break;
+        case 'o':
+            opts.outname = optvalue(argc, argv, i, "Missing output filename after -o");
+            opts.given |= GIVEN_OUT;
+            break;
+        case 'p':
+            opts.prefix = optvalue(argc, argv, i, "Missing prefix after -p");
+            opts.given |= GIVEN_PREFIX;
+            break;
         default: unknown(arg);
         }
     }
@@ -127,6 +141,112 @@ static void defaultproto()
         return;
     mapped = rootmap(opts.language == LANG_CPP ? "/etc/yylex.cpp" : lang().defaultproto);
     opts.protoname = mapped.c_str();
+}
+
+// --- %option ------------------------------------------------------------
+
+// Whether the C++ header at headername was made by this run (it did not
+// exist before), so that a header-file option may remove it again.
+static bool headermade;
+
+static void openheader()
+{
+    FILE *f = fopen(limits.headername, "r");
+    headermade = f == nullptr;
+    if (f)
+        fclose(f);
+    headerfile = openfile(limits.headername, "w", false);
+}
+
+// header-file in C++: the header opened before the specification was read
+// is still empty; the one named in the file takes its place.
+static void moveheader(const char *name)
+{
+    if (opts.language == LANG_CPP && headerfile) {
+        fclose(headerfile);
+        if (headermade)
+            remove(limits.headername);
+        limits.headername = name;
+        openheader();
+    } else {
+        limits.headername = name;
+    }
+}
+
+// The values of options outlive the line they were read from.
+static const char *keep(const std::string &value)
+{
+    static std::deque<std::string> values;
+    values.push_back(value);
+    return values.back().c_str();
+}
+
+namespace {
+enum OptionKind { OPT_ACCEPT, OPT_FLAG, OPT_VALUE };
+struct OptionWord {
+    const char *name;
+    OptionKind kind;
+    void (*set)(bool on, const char *value);
+};
+
+const OptionWord optionwords[] = {
+    {"yywrap", OPT_FLAG, [](bool on, const char *) { opts.nowrap = !on; }},
+    {"yylineno", OPT_ACCEPT, nullptr},   // the line number is always counted
+    {"input", OPT_ACCEPT, nullptr},
+    {"unput", OPT_ACCEPT, nullptr},
+    {"yymore", OPT_ACCEPT, nullptr},
+    {"pointer", OPT_ACCEPT, nullptr},    // as %pointer and %array
+    {"array", OPT_ACCEPT, nullptr},
+    {"never-interactive", OPT_FLAG, [](bool on, const char *) { opts.interactive = on ? 0 : -1; }},
+    {"always-interactive", OPT_FLAG, [](bool on, const char *) { opts.interactive = on ? 1 : -1; }},
+    {"8bit", OPT_FLAG,
+     [](bool on, const char *) {
+         if (!(opts.given & GIVEN_8BIT))
+             limits.maxchar = on ? 255 : 127;
+     }},
+    {"7bit", OPT_FLAG,
+     [](bool on, const char *) {
+         if (!(opts.given & GIVEN_8BIT))
+             limits.maxchar = on ? 127 : 255;
+     }},
+    {"caseless", OPT_FLAG, [](bool on, const char *) { opts.caseless = on; }},
+    {"case-insensitive", OPT_FLAG, [](bool on, const char *) { opts.caseless = on; }},
+    {"case-sensitive", OPT_FLAG, [](bool on, const char *) { opts.caseless = !on; }},
+    {"warn", OPT_FLAG, [](bool on, const char *) { opts.nowarn = !on; }},
+    {"default", OPT_FLAG, [](bool on, const char *) { opts.nodefault = !on; }},
+    {"posix", OPT_FLAG, [](bool on, const char *) { opts.posix = on; }},
+    {"prefix", OPT_VALUE,
+     [](bool, const char *v) {
+         if (!(opts.given & GIVEN_PREFIX))
+             opts.prefix = v;
+     }},
+    {"outfile", OPT_VALUE,
+     [](bool, const char *v) {
+         if (!(opts.given & GIVEN_OUT))
+             opts.outname = v;
+     }},
+    {"header-file", OPT_VALUE,
+     [](bool, const char *v) {
+         if (!(opts.given & GIVEN_HEADER))
+             moveheader(v);
+     }},
+};
+} // namespace
+
+void setoption(const std::string &name, const std::string &value, bool hasvalue, int line)
+{
+    for (const OptionWord &w : optionwords) {
+        // A flag may be turned off with "no"; a value must be given, and not empty.
+        bool on = name == w.name;
+        bool off = !on && name.compare(0, 2, "no") == 0 && name.substr(2) == w.name;
+        bool fits = w.kind == OPT_VALUE ? on && hasvalue && !value.empty() : !hasvalue;
+        if ((!on && !off) || !fits)
+            continue;
+        if (w.set)
+            w.set(on, hasvalue ? keep(value) : nullptr);
+        return;
+    }
+    messageat(curname.c_str(), line, "?ignoring %%option `%s'", name.c_str());
 }
 
 bool readspec(int count, char **names)
@@ -181,7 +301,7 @@ int lexmain(int argc, char **argv)
     int first = parseoptions(argc, argv);
     defaultproto();
     if (opts.language == LANG_CPP)
-        headerfile = openfile(limits.headername, "w", false);
+        openheader();
     actopen();
     bool ok = first < argc ? readspec(argc - first, argv + first) : readspec(1, stdinlist);
     if (opts.listname)

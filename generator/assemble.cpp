@@ -87,6 +87,25 @@ static void startconsts()
         fprintf(Outf, lang().constfmt, starttab[k].name.c_str(), int(2 * k));
 }
 
+// The settings of %option lines that the driver reads as symbols; nothing
+// is written without them.
+static void optionconsts()
+{
+    bool pascal = opts.language == LANG_PASCAL;
+    auto symbol = [&](const char *name, int value) {
+        if (pascal)
+            fprintf(Outf, "{$DEFINE %s}\n", name);
+        else
+            fprintf(Outf, "#define %s %d\n", name, value);
+    };
+    if (opts.nowrap)
+        symbol("YY_NOWRAP", 1);
+    if (opts.nodefault)
+        symbol("YY_NODEFAULT", 1);
+    if (opts.interactive >= 0 && !pascal)
+        symbol("YY_INTERACTIVE", opts.interactive);
+}
+
 // Pascal: section 1, the types and constants, then piece 1.
 static void pascalhead(FILE *act)
 {
@@ -96,6 +115,7 @@ static void pascalhead(FILE *act)
     newlineconst();
     startconsts();
     writeconsts();
+    optionconsts();
     copyfile(protofile, 0);
     trace("P: copydone max=%d\n", int(nxtmax));
 }
@@ -145,6 +165,7 @@ void writescanner(const char *outname)
     if (cee) {
         startconsts();
         writeconsts();
+        optionconsts();
     }
     if (lexout)
         nfaprint();

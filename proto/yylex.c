@@ -19,6 +19,13 @@
  *   YY_BUFSIZE             first size of the input buffer
  *   YY_EXPAND_MAX          most states whose transitions are expanded into
  *                          a full table at start-up (0: walk the packed ones)
+ * lex defines these with the tables for the %option lines of the
+ * specification:
+ *   YY_NOWRAP              noyywrap: the end of yyin ends the input
+ *   YY_INTERACTIVE         1 always-interactive, 0 never-interactive: read
+ *                          a line at a time, or a block, whatever yyin is
+ *   YY_NODEFAULT           nodefault: input that no rule matches stops the
+ *                          scanner instead of being copied to yyout
  */
 #if defined(__STRICT_ANSI__) && !defined(_POSIX_C_SOURCE) \
     && (defined(__unix__) || defined(__unix) || defined(__APPLE__))
@@ -28,7 +35,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#if defined(__unix__) || defined(__unix) || defined(__APPLE__)
+#if defined(YY_INTERACTIVE)
+#define YY_ISATTY(f) YY_INTERACTIVE
+#elif defined(__unix__) || defined(__unix) || defined(__APPLE__)
 #include <unistd.h>
 #define YY_ISATTY(f) isatty(fileno(f))
 #else
@@ -88,6 +97,11 @@ static const yy_cell *const *yy_srow = yy_sct;
 #endif
 #ifndef YY_EXPAND_MAX
 #define YY_EXPAND_MAX 4096
+#endif
+#ifdef YY_NOWRAP
+#define YY_WRAP() 1
+#else
+#define YY_WRAP() yywrap()
 #endif
 
 /* The facts of the state of cell c: the bytes it stays in on (see
@@ -617,7 +631,7 @@ int yylex(void)
                 if (yy_k == 0) {
                     /* End of the input between tokens: yywrap decides
                        whether yyin now holds more. */
-                    if (yywrap())
+                    if (YY_WRAP())
                         return 0;
                     yy_eof = 0;
                     yy_cp[-1] = '\n';
@@ -693,6 +707,9 @@ int yylex(void)
         }
         if (yy_k <= 0) {
             /* No rule matches: the character is copied to yyout. */
+#ifdef YY_NODEFAULT
+            yy_fatal("no rule matches the input");
+#endif
             if (yy_jc > 0)
                 yylineno -= yy_lines(yy_bp + 1, yy_bp + yy_jc);
             else if (*yy_bp == '\n')

@@ -139,7 +139,13 @@ private:
 
 #include <cstdlib>
 #include <cstring>
-#if defined(__unix__) || defined(__unix) || defined(__APPLE__)
+// lex defines YY_NOWRAP (noyywrap: the end of yyin ends the input, yywrap
+// is not called), YY_INTERACTIVE (1 always-interactive, 0
+// never-interactive) and YY_NODEFAULT (nodefault: input that no rule
+// matches stops the scanner) for the %option lines of the specification.
+#if defined(YY_INTERACTIVE)
+#define YY_ISATTY(in) YY_INTERACTIVE
+#elif defined(__unix__) || defined(__unix) || defined(__APPLE__)
 #include <unistd.h>
 #define YY_ISATTY(in) ((in) == &std::cin && isatty(0))
 #else
@@ -643,8 +649,12 @@ int yyLexer::yylex()
                 if (yy_k == 0) {
                     // End of the input between tokens: yywrap decides
                     // whether yyin now holds more.
+#ifdef YY_NOWRAP
+                    return 0;
+#else
                     if (yywrap())
                         return 0;
+#endif
                     yy_eof = false;
                     yy_cp[-1] = '\n';
                     continue;
@@ -719,6 +729,10 @@ int yyLexer::yylex()
         }
         if (yy_k <= 0) {
             // No rule matches: the character is copied to yyout.
+#ifdef YY_NODEFAULT
+            std::cerr << "scanner: no rule matches the input\n";
+            std::exit(2);
+#endif
             if (yy_jc > 0)
                 yylineno -= yy_lines(yy_bp + 1, yy_bp + yy_jc);
             else if (*yy_bp == '\n')

@@ -22,7 +22,11 @@
                        switched); without it there is no more input.
      {$DEFINE yymap}   the program defines function yymap(c: integer):
                        integer in the user code: the internal code of
-                       input byte c (after a %T table). *)
+                       input byte c (after a %T table).
+   lex defines YY_NOWRAP (noyywrap: the end of yyin ends the input, even
+   with {$DEFINE yywrap}) and YY_NODEFAULT (nodefault: input that no rule
+   matches stops the scanner) for the %option lines of the
+   specification. *)
 
 type
   yy_chars = array[0..$7FFFFFFF] of char;
@@ -318,8 +322,12 @@ begin
     begin
       (* End of the input between tokens: yywrap decides whether yyin
          now holds more. *)
+{$IFDEF YY_NOWRAP}
+      exit;
+{$ELSE}
       if yywrap then
         exit;
+{$ENDIF}
       yy_eof := false;
       yy_buf^[yy_bp - 1] := #10;
       continue
@@ -346,6 +354,10 @@ begin
       if yy_i >= yy_ie then
       begin
         (* No rule matches: the character is copied to yyout. *)
+{$IFDEF YY_NODEFAULT}
+        writeln(stderr, 'scanner: no rule matches the input');
+        halt(2);
+{$ENDIF}
         write(yyout^, yy_buf^[yy_bp]);
         if yy_buf^[yy_bp] = #10 then
           inc(yylineno);

@@ -20,6 +20,35 @@ static bool portable(int a, int b)
            (islowerletter(a) && islowerletter(b));
 }
 
+static bool hascode(const CharClass &cc, int c) { return cc.bits[c >> 3] & (1 << (c & 7)); }
+
+// caseless: with the code of an ASCII letter, the code of its other case.
+static void foldcase(CharClass &cc)
+{
+    CharClass add = {};
+    for (int i = 'A'; i <= 'Z'; i++) {
+        int upper = transtab[i], lower = transtab[i + 'a' - 'A'];
+        if (hascode(cc, upper))
+            addchar(add, lower);
+        if (hascode(cc, lower))
+            addchar(add, upper);
+    }
+    for (int k = 0; k < 32; k++)
+        cc.bits[k] |= add.bits[k];
+}
+
+int foldclass(int c)
+{
+    CharClass cc = {};
+    addchar(cc, c);
+    foldcase(cc);
+    CharClass one = {};
+    addchar(one, c);
+    if (memcmp(cc.bits, one.bits, sizeof cc.bits) == 0)
+        return -1;
+    return addclass(cc);
+}
+
 int bracketclass()
 {
     CharClass cc = {};
@@ -49,6 +78,8 @@ int bracketclass()
         prev = x & 0xFF;
         addchar(cc, transtab[prev]);
     }
+    if (opts.caseless)
+        foldcase(cc);
     if (negated)
         for (uint8_t &b : cc.bits)
             b = uint8_t(~b);

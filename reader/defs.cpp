@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "reader/chars.h"
 #include "reader/reader.h"
 
 Definition *deflist, *expstack;
@@ -77,5 +78,39 @@ void translation(int code)
         if (transtab[c] != 0)
             message("duplicate translation on '%c'", c);
         transtab[c] = uint8_t(code);
+    }
+}
+
+// defline -> OPTION: the words of the rest of the line, each a name, "no"
+// and a name, name=value or name="value", separated by blanks.
+void optionline()
+{
+    int line = curline;
+    int c = nextchar();
+    for (;;) {
+        while (isblankchar(c) || c == '\r')
+            c = nextchar();
+        if (c == '\n' || c == -1)
+            return;
+        std::string name, value;
+        bool hasvalue = false;
+        while (c != '\n' && c != -1 && c != '\r' && !isblankchar(c) && c != '=') {
+            name += char(c);
+            c = nextchar();
+        }
+        if (c == '=') {
+            hasvalue = true;
+            c = nextchar();
+            bool quoted = c == '"';
+            if (quoted)
+                c = nextchar();
+            while (c != '\n' && c != -1 && (quoted ? c != '"' : !isblankchar(c) && c != '\r')) {
+                value += char(c);
+                c = nextchar();
+            }
+            if (quoted && c == '"')
+                c = nextchar();
+        }
+        setoption(name, value, hasvalue, line);
     }
 }

@@ -32,13 +32,13 @@ enum Action {
     A_SCFIRST, A_SCNEXT, A_SCNAME, A_SCNUMBER,
     A_ALTERNATE, A_CONCAT, A_TRAIL, A_GROUP, A_EOL, A_REPEAT, A_PLUS, A_OPT, A_STAR,
     A_STRING, A_CCLASS, A_ERROR, A_COUNT1, A_COUNT2,
-    A_NOACTION, A_ACTION, A_USERCODE
+    A_NOACTION, A_ACTION, A_USERCODE, A_OPTION
 };
 
 const std::vector<TokenDecl> tokens = {
     {"SECTION", SECTION}, {"LCODE", LCODE}, {"START", START}, {"XSTART", XSTART},
     {"TRANS", TRANS}, {"ARRAY", ARRAY}, {"POINTER", POINTER}, {"DECL", DECL},
-    {"CCLASS", CCLASS}, {"NAME", NAME}, {"STRING", STRING}, {"NUMBER", NUMBER},
+    {"CCLASS", CCLASS}, {"NAME", NAME}, {"STRING", STRING}, {"NUMBER", NUMBER}, {"OPTION", OPTION},
     {"NEWLINE", '\n'}, {"BLANK", ' '},
     {"CAT", -1},   // the level of concatenation, for %prec
 };
@@ -78,6 +78,7 @@ const std::vector<RuleText> productions = {
     {"defline: ARRAY NEWLINE", A_NONE},
     {"defline: TRANS NEWLINE translines TRANS NEWLINE", A_TRANSGIVEN},
     {"defline: NEWLINE", A_NONE},
+    {"defline: OPTION", A_OPTION},
     {"scnames:", A_NONE},
     {"scnames: scnames BLANK NAME", A_STARTCOND},
     {"translines:", A_TRANSSTART},
@@ -317,6 +318,35 @@ NfaFragment *joined(NfaFragment *(*op)(NfaFragment *, NfaFragment *), NfaFragmen
     return a;
 }
 
+// A string; with caseless, a letter becomes the class of both its cases.
+NfaFragment *stringfrag(const unsigned char *s, int len)
+{
+    if (!opts.caseless)
+        return strfrag(s, len);
+    NfaFragment *f = nullptr;
+    int plain = 0;   // start of the characters not yet made into nodes
+    auto flush = [&](int end) {
+        if (end > plain || (!f && end == len)) {
+            NfaFragment *g = strfrag(s + plain, end - plain);
+            f = f ? joined(concat, f, g) : g;
+        }
+        plain = end;
+    };
+    for (int i = 0; i < len; i++) {
+        int k = foldclass(s[i]);
+        if (k < 0)
+            continue;
+        flush(i);
+        if (s[i] > limits.maxchar)
+            limits.maxchar = s[i];
+        NfaFragment *g = cclfrag(k);
+        f = f ? joined(concat, f, g) : g;
+        plain = i + 1;
+    }
+    flush(len);
+    return f;
+}
+
 // --- the parser's callbacks -----------------------------------------------------
 
 int nexttoken(Value &v)
@@ -392,6 +422,7 @@ bool defsaction(int a, Value *v, Value &)
     case A_STARTCOND: newstartcond(v[2].text.c_str()); break;
     case A_TRANSSTART: limits.maxchar = -1; break;
     case A_TRANSLINE: translation(v[1].num); break;
+    case A_OPTION: optionline(); break;
     default: return false;
     }
     return true;
@@ -441,8 +472,8 @@ bool regexaction(int a, Value *v, Value &lhs)
     case A_OPT: lhs.frag = optfrag(v[0].frag); break;
     case A_STAR: lhs.frag = closure(v[0].frag); break;
     case A_STRING:
-        lhs.frag = strfrag(reinterpret_cast<const unsigned char *>(v[0].text.data()),
-                           std::min(v[0].num, int(v[0].text.size())));
+        lhs.frag = stringfrag(reinterpret_cast<const unsigned char *>(v[0].text.data()),
+                              std::min(v[0].num, int(v[0].text.size())));
         break;
     case A_CCLASS: lhs.frag = cclfrag(v[0].num); break;
     case A_ERROR:

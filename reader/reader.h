@@ -24,7 +24,8 @@ enum Token {
     CCLASS,         // . or [...] (tokval = class index)
     NAME,           // identifier (tokbuf)
     STRING,         // string (tokbuf, toklen bytes, may hold NULs)
-    NUMBER          // number (tokval)
+    NUMBER,         // number (tokval)
+    OPTION          // %option
 };
 
 extern int scanmode;
@@ -37,6 +38,9 @@ void setinput(int count, char **names);  // the input names, in order
 bool nextfile();
 int nextchar();                // 0..255, -1 at end of all input
 void pushback(int c);          // one slot; 0 marks it empty
+// Characters read ahead, to be read again in order before anything else;
+// with lines, the newlines among them are counted again as they are.
+void giveback(const std::string &text, bool lines);
 int escchar(int term);         // -1 end, 0..255 char, 256 + c escaped non-special c
 const char *restofline();      // into tokbuf; "unexpected EOF" at end of input
 int gettoken();
@@ -69,6 +73,7 @@ extern uint8_t transtab[256];
 extern bool transgiven;
 void definition(const std::string &name);     // defline -> NAME blank
 void translation(int code);                   // a translation line after its NUMBER blank
+void optionline();                            // defline -> OPTION: the words of the line
 
 // --- character classes (classes.cpp) ------------------------------------
 struct CharClass {
@@ -81,6 +86,9 @@ inline bool inclass(int k, int c) { return classtab[k].bits[c >> 3] & (1 << (c &
 int bracketclass();
 void dotclass(int entry);
 int addclass(const CharClass &cc);
+// caseless: the class of code c and the other case of its letter, or -1
+// when c is not the code of a letter.
+int foldclass(int c);
 
 // --- rules and grammar (grammar.cpp, parser.cpp) ------------------------
 struct RuleEntry {

@@ -99,11 +99,35 @@ static void skipletters()
     pushback(c);
 }
 
+// After "%o": "%option", or the table-size declaration "%o" whose letters
+// that follow are read again as the tokens they are.
+static int optionword()
+{
+    std::string ahead;
+    int c;
+    while (iswordchar(c = nextchar()))
+        ahead += char(c);
+    if (ahead == "ption") {
+        pushback(c);
+        return OPTION;
+    }
+    bool lines = false;
+    if (c != -1) {
+        ahead += char(c);
+        lines = c == '\n' && !expstack;   // a newline of a file, already counted
+    }
+    giveback(ahead, lines);
+    tokval = 'o';
+    return DECL;
+}
+
 // The token after a '%'.
 static int percent()
 {
     int d = nextchar();
     switch (d) {
+    case 'o':
+        return optionword();
     case '%': return SECTION;
     case '{': return LCODE;
     case '}': return RCODE;

@@ -19,6 +19,9 @@ static size_t nextinput;                  // index of the next name to open
 static FILE *input;                       // stream being read, or none
 static int slot;                          // push-back slot; 0 = empty
 static bool exhausted;                    // every input has been read
+static std::string replaytext;            // characters read ahead and given back
+static size_t replaypos;                  // next of them
+static bool replaylines;                  // a newline among them counts again
 
 void setinput(int count, char **names)
 {
@@ -31,6 +34,8 @@ void setinput(int count, char **names)
     input = nullptr;
     slot = 0;
     exhausted = false;
+    replaytext.clear();
+    replaypos = 0;
 }
 
 bool nextfile()
@@ -52,6 +57,17 @@ bool nextfile()
 }
 
 void pushback(int c) { slot = c; }
+
+void giveback(const std::string &text, bool lines)
+{
+    replaytext = text;
+    replaypos = 0;
+    replaylines = lines;
+    if (lines)
+        for (char c : text)
+            if (c == '\n')
+                curline = int16_t(curline - 1);
+}
 
 // The next character of the innermost expansion, popping the expansions that
 // are used up; -1 when no expansion is left. A NUL ends a value, as it would
@@ -94,6 +110,12 @@ int nextchar()
     if (slot != 0) {
         int c = slot;
         slot = 0;
+        return c;
+    }
+    if (replaypos < replaytext.size()) {
+        int c = (unsigned char)replaytext[replaypos++];
+        if (c == '\n' && replaylines)
+            curline = int16_t(curline + 1);
         return c;
     }
     if (expstack)

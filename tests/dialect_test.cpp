@@ -1,0 +1,274 @@
+// Constructs that specifications written for other lex dialects use:
+// %option lines, end-of-input rules, the <*> prefix, and the characters
+// that are plain where they stand. The messages and files of lex, and the
+// behaviour of the generated scanners in C, C++ and Turbo Pascal, with
+// outputs worked out by hand from the rules.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/run.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string q(const std::string &s) { return "'" + s + "'"; }
+
+const std::string WARN = " -Wall -Wextra -pedantic -Werror ";
+
+std::string listdir(const Scratch &d) {
+    std::vector<std::string> names;
+    if (DIR *dir = opendir(d.dir.c_str())) {
+        while (dirent *e = readdir(dir))
+            if (e->d_name[0] != '.')
+                names.push_back(e->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    std::string r;
+    for (const std::string &n : names)
+        r += (r.empty() ? "" : " ") + n;
+    return r;
+}
+
+// Runs lex on spec (as t.l in d); returns what went wrong, or "".
+std::string lexspec(const Scratch &d, const std::string &spec, std::vector<std::string> args = {}) {
+    d.write("t.l", spec);
+    args.push_back("t.l");
+    RunResult r = runlex(args, d.dir);
+    if (r.status != 0 || !r.err.empty())
+        return "lex failed (" + std::to_string(r.status) + "):\n" + r.err;
+    return "";
+}
+
+std::string compile(const Scratch &d, const std::string &cmd) {
+    RunResult r = sh(cmd, d.dir);
+    if (r.status != 0)
+        return cmd + ":\n" + r.out + r.err;
+    return "";
+}
+
+std::string libl() { return " -L" + q(builddir() + "/lib") + " -ll"; }
+
+// The three languages. The C scanner is linked with -ll only when asked,
+// so that a scanner that must not need yywrap shows it.
+enum Lang { C, CPP, PAS };
+const char *langname(Lang l) { return l == C ? "C" : l == CPP ? "C++" : "Pascal"; }
+
+std::string build(const Scratch &d, Lang l, const std::string &spec, std::vector<std::string> args = {},
+                  bool withlib = true) {
+    if (l == CPP)
+        args.insert(args.begin(), "-LC");
+    if (l == PAS)
+        args.insert(args.begin(), "-LP");
+    std::string e = lexspec(d, spec, args);
+    if (!e.empty())
+        return e;
+    if (l == C)
+        return compile(d, "cc -std=c89" + WARN + "-o prog lex_yy.c" + (withlib ? libl() : ""));
+    if (l == CPP)
+        return compile(d, "c++ -std=c++11" + WARN + "-o prog lex_yy.cpp");
+    RunResult r = sh("fpc -Mtp -oprog lex_yy.pas", d.dir);
+    if (r.status != 0 || r.out.find("Warning") != std::string::npos || r.out.find("Note") != std::string::npos)
+        return "fpc:\n" + r.out + r.err;
+    return "";
+}
+
+RunResult runprog(const Scratch &d, const std::string &input) { return run(d.path("prog"), {}, d.dir, input); }
+
+// The user code that runs the scanner to its end in each language.
+std::string mainof(Lang l) {
+    switch (l) {
+    case C: return "%%\nint main(void)\n{\n    while (yylex() != 0)\n        ;\n    return 0;\n}\n";
+    case CPP: return "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
+    case PAS: return "%%\nbegin\n  while yylex <> 0 do\n    ;\nend.\n";
+    }
+    return "";
+}
+
+// The head of a specification: the code each language needs first.
+std::string headof(Lang l) {
+    return l == PAS ? "%{\nprogram p;\n%}\n" : "%{\n#include <stdio.h>\n%}\n";
+}
+
+// A print statement of the language for a string constant and yytext.
+std::string say(Lang l, const std::string &text, bool withtext = false) {
+    if (l == PAS)
+        return withtext ? "write('" + text + "', yytext);" : "write('" + text + "');";
+    if (l == CPP)
+        return withtext ? "*yyout << \"" + text + "\" << yytext;" : "*yyout << \"" + text + "\";";
+    return withtext ? "printf(\"" + text + "%s\", yytext);" : "printf(\"" + text + "\");";
+}
+
+// --- %option: messages, files, the command line ------------------------------
+
+TEST(Options, WordsOfOptionLines) {
+    struct Case {
+        std::string defs;   // the definitions section
+        std::vector<std::string> args;
+        std::string err;
+        int status;
+        std::string files;  // besides t.l
+    };
+    const Case cases[] = {
+        {"%option noyywrap yylineno noinput nounput noyymore\n", {}, "", 0, "lex_yy.c"},
+        {"%option never-interactive  always-interactive\t8bit 7bit caseless case-insensitive warn nodefault\n",
+         {}, "", 0, "lex_yy.c"},
+        {"%option yywrap input unput yymore noyylineno\n%option pointer array posix\n", {}, "", 0, "lex_yy.c"},
+        // Unknown words are named at the line of the %option, and the run goes on.
+        {"%{\n%}\n%option debug noyywrap bison-bridge\n", {},
+         "t.l 3: (Warning) ignoring %option `debug'\nt.l 3: (Warning) ignoring %option `bison-bridge'\n", 0,
+         "lex_yy.c"},
+        {"%option stack=1 prefix noprefix outfile=\"\"\n", {},
+         "t.l 1: (Warning) ignoring %option `stack'\nt.l 1: (Warning) ignoring %option `prefix'\n"
+         "t.l 1: (Warning) ignoring %option `noprefix'\nt.l 1: (Warning) ignoring %option `outfile'\n", 0,
+         "lex_yy.c"},
+        // nowarn silences the warnings after it, and the other ones.
+        {"%option reentrant nowarn direct\nD\ta\nD\tb\n", {}, "t.l 1: (Warning) ignoring %option `reentrant'\n", 0,
+         "lex_yy.c"},
+        {"%option nowarn warn direct\n", {}, "t.l 1: (Warning) ignoring %option `direct'\n", 0, "lex_yy.c"},
+        // The output files, and the command line winning over the file.
+        {"%option outfile=\"scan.c\"\n", {}, "", 0, "scan.c"},
+        {"%option outfile=scan.c\n", {"-o", "mine.c"}, "", 0, "mine.c"},
+        {"%option outfile=scan.c\n", {"-t"}, "", 0, ""},
+        {"%option outfile=\"s.cpp\" header-file=\"s.hpp\"\n", {"-LC"}, "", 0, "s.cpp s.hpp"},
+        {"%option header-file=\"s.hpp\"\n", {"-LC", "-D", "h.hpp"}, "", 0, "h.hpp lex_yy.cpp"},
+        {"%option header-file=\"s.hpp\"\n", {}, "", 0, "lex_yy.c"},
+        // %o is still the ignored table size, and other words after it are
+        // read as they always were: a syntax error on the line after.
+        {"%o 100\n", {"-n"}, "", 0, "lex_yy.c"},
+        {"%opt\n", {}, "t.l 2: Syntax error\nNo lex rules\n", 1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.defs);
+        Scratch d;
+        d.write("t.l", c.defs + "%%\na\n");
+        std::vector<std::string> args = c.args;
+        args.push_back("t.l");
+        RunResult r = runlex(args, d.dir);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(listdir(d), c.files + (c.files.empty() ? "" : " ") + "t.l");
+    }
+}
+
+// The header that the run made under the default name before the
+// specification named another one is removed again.
+TEST(Options, HeaderFileReplacesTheDefaultHeader) {
+    Scratch d;
+    d.write("t.l", "%option header-file=\"s.hpp\"\n%%\na\n");
+    RunResult r = runlex({"-LC", "t.l"}, d.dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(d.exists("lex_yy.hpp"));
+    EXPECT_NE(d.read("s.hpp").find("class yyLexer"), std::string::npos);
+}
+
+// --- %option: the generated scanners -------------------------------------------
+
+// noyywrap: no yywrap to write or link. In C the scanner links without -ll;
+// in C++ and Pascal a yywrap of the program is not called.
+TEST(OptionScanners, NoyywrapNeedsNoYywrap) {
+    {
+        Scratch d;
+        ASSERT_EQ(build(d, C, headof(C) + "%option noyywrap\n%%\n[a-z]+\tprintf(\"[%s]\", yytext);\n" + mainof(C),
+                        {}, false),
+                  "");
+        EXPECT_EQ(runprog(d, "ab cd\n").out, "[ab] [cd]\n");
+    }
+    {
+        Scratch d;
+        std::string user =
+            "%%\nstruct Mine : yyLexer {\n    int yywrap() { *yyout << \"[wrap]\"; return 1; }\n};\n"
+            "int main() { Mine m; while (m.yylex() != 0) ; return 0; }\n";
+        std::string rules = "%%\n[a-z]+\t*yyout << '<' << yytext << '>';\n";
+        ASSERT_EQ(build(d, CPP, headof(CPP) + rules + user), "");
+        EXPECT_EQ(runprog(d, "ab\n").out, "<ab>\n[wrap]");
+        ASSERT_EQ(build(d, CPP, headof(CPP) + "%option noyywrap\n" + rules + user), "");
+        EXPECT_EQ(runprog(d, "ab\n").out, "<ab>\n");
+    }
+    {
+        Scratch d;
+        std::string head = "%{\nprogram p;\n{$DEFINE yywrap}\n%}\n";
+        std::string rest = "%%\n[a-z]+\twrite('<', yytext, '>');\n%%\n"
+                           "function yywrap: boolean;\nbegin\n  write('[wrap]');\n  yywrap := true\nend;\n\n"
+                           "begin\n  while yylex <> 0 do\n    ;\nend.\n";
+        ASSERT_EQ(build(d, PAS, head + rest), "");
+        EXPECT_EQ(runprog(d, "ab\n").out, "<ab>\n[wrap]");
+        ASSERT_EQ(build(d, PAS, head + "%option noyywrap\n" + rest), "");
+        EXPECT_EQ(runprog(d, "ab\n").out, "<ab>\n");
+    }
+}
+
+// caseless: letters of strings and classes match either case, negated
+// classes exclude both; other characters are untouched.
+TEST(OptionScanners, CaselessPatterns) {
+    for (Lang l : {C, CPP, PAS}) {
+        SCOPED_TRACE(langname(l));
+        Scratch d;
+        std::string rules = "%%\nif\t" + say(l, "[IF]") + "\n[a-c]+\t" + say(l, "<", true) + "\n\"q=\"\t" +
+                            say(l, "Q") + "\n[^x\\n]\t" + say(l, "(", true) + "\n.\t" + say(l, "{", true) + "\n";
+        ASSERT_EQ(build(d, l, headof(l) + "%option caseless\n" + rules + mainof(l)), "");
+        EXPECT_EQ(runprog(d, "If bAc Q= xX\n").out, "[IF]( <bAc( Q( {x{X\n");
+    }
+}
+
+// 8bit is -a, 7bit the default; -a on the command line wins over 7bit.
+// nodefault: input that no rule matches stops the scanner (status 2).
+TEST(OptionScanners, CharacterRangeAndNodefault) {
+    const std::string rules = "%%\n[^a]\tprintf(\"<%d>\", (unsigned char)yytext[0]);\na\tprintf(\"a\");\n";
+    struct Case {
+        std::string option;
+        std::vector<std::string> args;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"%option 8bit\n", {}, "<128>a<10>"},
+        {"%option 8bit 7bit\n", {}, "\x80" "a<10>"},
+        {"%option 7bit\n", {"-a"}, "<128>a<10>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.option);
+        Scratch d;
+        ASSERT_EQ(build(d, C, headof(C) + c.option + rules, c.args), "");
+        EXPECT_EQ(runprog(d, "\x80" "a\n").out, c.want);
+    }
+    for (Lang l : {C, CPP, PAS}) {
+        SCOPED_TRACE(langname(l));
+        Scratch d;
+        ASSERT_EQ(build(d, l, headof(l) + "%option nodefault\n%%\na\t" + say(l, "[a]") + "\n" + mainof(l)), "");
+        RunResult r = runprog(d, "aab");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "[a][a]");
+        EXPECT_EQ(r.err, "scanner: no rule matches the input\n");
+    }
+}
+
+// prefix renames the scanner as -p does, and -p wins; always-interactive
+// reads a line at a time even from a file, so after the first token only
+// the first line has been read from it.
+TEST(OptionScanners, PrefixAndInteractive) {
+    Scratch d;
+    const std::string spec = "%option prefix=\"calc\" noyywrap\n%%\n[a-z]+\treturn 1;\n.|\\n\t;\n"
+                             "%%\nint main(void) { return calclex() == 1 && calclex() == 1 ? 0 : 1; }\n";
+    ASSERT_EQ(build(d, C, spec, {}, false), "");
+    EXPECT_EQ(runprog(d, "ab cd").status, 0);
+    const std::string other = "%option prefix=\"calc\"\n%%\n[a-z]+\treturn 1;\n"
+                              "%%\nint main(void) { return zzlex(); }\nint zzwrap(void) { return 1; }\n";
+    ASSERT_EQ(build(d, C, other, {"-p", "zz"}, false), "");
+
+    const std::string tell =
+        "%{\n#include <stdio.h>\n%}\n%%\n[a-z]+\treturn 1;\n%%\n"
+        "int main(void)\n{\n    yyin = fopen(\"in.txt\", \"r\");\n    yylex();\n"
+        "    printf(\"%ld\\n\", ftell(yyin));\n    return 0;\n}\n";
+    d.write("in.txt", "ab\ncd\nef\n");
+    ASSERT_EQ(build(d, C, "%option always-interactive\n" + tell), "");
+    EXPECT_EQ(runprog(d, "").out, "3\n");
+    ASSERT_EQ(build(d, C, "%option never-interactive\n" + tell), "");
+    EXPECT_EQ(runprog(d, "").out, "9\n");
+}
+
+}  // namespace
