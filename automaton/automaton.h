@@ -12,7 +12,7 @@ enum : int16_t {
     NODE_FINAL = 258       // end of a fragment; accepting node of a complete rule
 };
 enum : uint8_t {
-    NF_SLASH = 0x01,       // first consuming node of a rule's trailing context
+    NF_SLASH = 0x01,       // first node of a trailing context, entered only from the leading part
     NF_TRAIL = 0x02,       // on a fragment's end: the expression has trailing context
     NF_MARK = 0x04,        // transient visit mark (left set by the NFA listing)
     NF_AMBIG = 0x08        // transient look-ahead ambiguity mark of the subset construction
@@ -50,7 +50,7 @@ NfaFragment *copyfrag(NfaFragment *f);
 void marktrail(uint16_t node);
 NfaFragment *strfrag(const unsigned char *s, int len);     // a string; empty gives emptyfrag
 NfaFragment *cclfrag(int ccl);                             // a class
-NfaFragment *trailfrag(NfaFragment *s);                    // /s: marks s, returns s
+NfaFragment *trailfrag(NfaFragment *s);                    // /s: marks s (may move its start), returns s
 NfaFragment *eolfrag();                                    // $
 
 // --- DFA states and move space (dfa.cpp) ---------------------------------

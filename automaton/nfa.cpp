@@ -1,6 +1,7 @@
 // The NFA space and the Thompson construction operations on it, including the
 // small constructions of the grammar actions (+, ?, strings, classes, / and $).
 // Called by the grammar actions while the rules section is parsed.
+#include <algorithm>
 #include <cassert>
 #include <vector>
 
@@ -246,10 +247,110 @@ NfaFragment *cclfrag(int ccl) {
     return newfrag(n, e);
 }
 
+namespace {
+
+bool consuming(const NfaNode &n) { return n.type != NODE_EPSILON && n.type != NODE_FINAL; }
+
+// Every node reachable from the nodes in work, as a flag per position.
+std::vector<char> reachable(std::vector<uint16_t> work) {
+    std::vector<char> in(nfanext, 0);
+    for (uint16_t n : work)
+        in[n] = 1;
+    while (!work.empty()) {
+        uint16_t q = work.back();
+        work.pop_back();
+        for (uint16_t o : node(q).out)
+            if (o != 0 && !in[o]) {
+                in[o] = 1;
+                work.push_back(o);
+            }
+    }
+    return in;
+}
+
+} // namespace
+
 // /s: marks where the trailing context begins and flags its end.
+//
+// A mark must mean "the leading part has just been matched", so no path
+// inside s may lead back to a marked node. The nodes that s enters before
+// its first character (its start and the epsilon nodes behind it, down to
+// the first consuming nodes and, when s can be empty, its end) are the
+// entry region. When no consuming node of s leads back into that region,
+// marking its first nodes in place is exact. Otherwise every entry node
+// that s comes back to gets a fresh copy that only the entry leads to: an
+// epsilon node's copy leads to the copies, a consuming node's copy has the
+// original's successors and carries the mark, and the end's copy is a
+// marked epsilon node in front of the end (a second accepting node would
+// accept the rule twice). The originals stay in place for the paths that
+// come back, unmarked.
 NfaFragment *trailfrag(NfaFragment *s) {
-    marktrail(uint16_t(s->start));
+    uint16_t start = uint16_t(s->start);
     node(uint16_t(s->end)).flags |= NF_TRAIL;
+    // The entry region, in ascending position.
+    std::vector<uint16_t> entry;
+    std::vector<char> inentry(nfanext, 0);
+    std::vector<uint16_t> work{start};
+    inentry[start] = 1;
+    while (!work.empty()) {
+        uint16_t q = work.back();
+        work.pop_back();
+        entry.push_back(q);
+        if (node(q).type == NODE_EPSILON)
+            for (uint16_t o : node(q).out)
+                if (o != 0 && !inentry[o]) {
+                    inentry[o] = 1;
+                    work.push_back(o);
+                }
+    }
+    std::sort(entry.begin(), entry.end());
+    // What s reaches after one of its characters.
+    std::vector<char> all = reachable({start});
+    std::vector<uint16_t> after;
+    for (uint16_t q = 1; q < nfanext; q++)
+        if (all[q] && consuming(node(q)))
+            after.push_back(node(q).out[0]);
+    std::vector<char> again = reachable(after);
+    std::vector<uint16_t> copy(nfanext, 0);
+    bool returns = false;
+    for (uint16_t q : entry)
+        returns = returns || again[q];
+    if (!returns) {
+        marktrail(start);
+        return s;
+    }
+    for (uint16_t q : entry)
+        if (again[q])
+            copy[q] = nodealloc(1);
+    auto redirect = [&](NfaNode &x) {
+        for (uint16_t &o : x.out)
+            if (o != 0 && o < copy.size() && copy[o] != 0)
+                o = copy[o];
+    };
+    for (uint16_t q : entry) {
+        NfaNode &x = node(q);
+        if (!again[q]) {
+            if (x.type == NODE_EPSILON)
+                redirect(x);
+            else
+                x.flags |= NF_SLASH;
+            continue;
+        }
+        NfaNode &c = node(copy[q]);
+        c = x;
+        if (x.type == NODE_EPSILON) {
+            redirect(c);
+        } else if (x.type == NODE_FINAL) {
+            c.type = NODE_EPSILON;
+            c.out[0] = q;
+            c.out[1] = 0;
+            c.flags = NF_SLASH;
+        } else {
+            c.flags |= NF_SLASH;
+        }
+    }
+    if (copy[start] != 0)
+        s->start = copy[start];
     return s;
 }
 

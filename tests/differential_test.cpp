@@ -83,14 +83,19 @@ Pat expr(Rng &g, int depth, bool loops) {
     }
 }
 
-std::vector<Rule> rules(Rng &g) {
+// loopingtrails: trailing parts may also loop back to their beginning
+// and match the empty string.
+std::vector<Rule> rules(Rng &g, bool loopingtrails) {
     std::vector<Rule> rs(1 + pick(g, 5));
     for (Rule &r : rs) {
         r.lead = expr(g, pick(g, 4), true);
         int kind = pick(g, 8);
         if (kind == 0)
             r.trail = {"$", "\\n"};
-        else if (kind == 1) {
+        else if (loopingtrails && kind <= 3) {
+            Pat t = expr(g, 1 + pick(g, 3), true);
+            r.trail = {"(" + t.lex + ")", "(?:" + t.re + ")"};
+        } else if (kind == 1) {
             // Not empty, and without loops: its first character cannot recur.
             Pat a = atom(g), b = expr(g, pick(g, 2), false);
             r.trail = {"(" + a.lex + ")(" + b.lex + ")", "(?:" + a.re + ")(?:" + b.re + ")"};
@@ -191,15 +196,15 @@ std::string printable(const std::string &s) {
 // whole input in one read; with the expanded table from a small buffer
 // that reads three bytes at a time, so that tokens and runs of one state
 // cross refills; and walking the packed tables from that small buffer.
-TEST(ScannerDifferential, AgreesWithSimulation) {
-    Rng g(static_cast<unsigned>(envint("LEX_DIFF_SEED", 20261222)));
+void differential(unsigned seed, bool loopingtrails) {
+    Rng g(seed);
     const std::string lib = " -L'" + builddir() + "/lib' -ll";
     const std::string small = " -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'";
     const std::string modes[] = {"", small, " -DYY_EXPAND_MAX=0" + small};
     const int nmodes = sizeof modes / sizeof modes[0];
     int specs = envint("LEX_DIFF_SPECS", 30);
     for (int n = 0; n < specs; ++n) {
-        std::vector<Rule> rs = rules(g);
+        std::vector<Rule> rs = rules(g, loopingtrails);
         std::string spec = specof(rs);
         SCOPED_TRACE(spec);
         Scratch d;
@@ -221,6 +226,17 @@ TEST(ScannerDifferential, AgreesWithSimulation) {
             }
         }
     }
+}
+
+TEST(ScannerDifferential, AgreesWithSimulation) {
+    differential(static_cast<unsigned>(envint("LEX_DIFF_SEED", 20261222)), false);
+}
+
+// The text of a trailing-context rule ends where its leading part last
+// matched also when the trailing part loops back to its first characters
+// or may be empty.
+TEST(ScannerDifferential, TrailingPartsThatComeBack) {
+    differential(static_cast<unsigned>(envint("LEX_DIFF_SEED", 20261222)) + 1, true);
 }
 
 }  // namespace

@@ -226,7 +226,8 @@ bool matches(int r, const std::string &text)
 }
 
 // The characters of the reachable nodes that begin trailing context, in
-// node order ('#' for an accepting node).
+// node order ('#' for the mark of an empty trailing part: the accepting
+// node, or the epsilon node in front of it).
 std::string slashes(int r)
 {
     std::vector<char> in(nfanext, 0);
@@ -244,7 +245,8 @@ std::string slashes(int r)
     std::string s;
     for (int n = 1; n < nfanext; n++)
         if (in[n] && (nfaspace[n].flags & NF_SLASH))
-            s += nfaspace[n].type == NODE_FINAL ? '#' : char(nfaspace[n].type);
+            s += nfaspace[n].type == NODE_FINAL || nfaspace[n].type == NODE_EPSILON ? '#'
+                                                                                 : char(nfaspace[n].type);
     return s;
 }
 
@@ -343,6 +345,8 @@ TEST_F(Reading, OperatorsAndPrecedence)
         {"a/b*", {"a", "abb"}, {"b"}, 4, "b#"},
         {"(a/b)c", {"abc"}, {"ab"}, -1, ""},
         {"x/y", {"xy"}, {"x"}, 5, "y"},
+        {"x/y+", {"xy", "xyyy"}, {"x", "xyx"}, 6, "y"},
+        {"a/b?", {"a", "ab"}, {"abb"}, 7, "b#"},
     };
     std::string text = "%%\n";
     for (const Expr &e : table)
@@ -350,7 +354,7 @@ TEST_F(Reading, OperatorsAndPrecedence)
     read(text);
     EXPECT_EQ(err, "s.l 20: trailing context not at end of rule\n");
     ASSERT_EQ(ruletab.size(), table.size());
-    EXPECT_EQ(lacount, 6);
+    EXPECT_EQ(lacount, 8);
     for (size_t r = 0; r < table.size(); r++) {
         const Expr &e = table[r];
         for (const char *s : e.yes)

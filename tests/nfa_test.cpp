@@ -222,14 +222,25 @@ TEST_F(Nfa, TrailingContextMarks) {
         const char *nodes;
     };
     const Case cases[] = {
-        // the b node and the closure's end, since b* may be empty
+        // The loop of y+ returns to its first node 3: the entry gets a marked
+        // copy 7 (which the concatenation copies into 2), 3 stays unmarked.
+        {"x/y+", [] { return slash("x", [] { return plusfrag(str("y")); }); },
+         "1 x 2; 2 y 4 /; 3 y 4; 4 E 3 6; 5 E 3 6; 6 F T; 7 y 4 /; "},
+        // b* returns to b and to its end: the split 5 leads to a marked copy
+        // 7 of b and to a marked epsilon 8 in front of the end
         {"a/b*", [] { return slash("a", [] { return closure(str("b")); }); },
-         "1 a 2; 2 E 3 6; 3 b 4 /; 4 E 3 6; 5 E 3 6; 6 F /T; "},
-        // an epsilon-only cycle 5 -> 6 -> 5 inside the trailing part
+         "1 a 2; 2 E 7 8; 3 b 4; 4 E 3 6; 5 E 7 8; 6 F T; 7 b 4 /; 8 E 6 /; "},
+        // an epsilon-only cycle 5 -> 6 -> 5 inside the trailing part; the
+        // copies 10 -> 11 -> 10 keep it
         {"a/(b*)*", [] { return slash("a", [] { return closure(closure(str("b"))); }); },
-         "1 a 2; 2 E 5 8; 3 b 4 /; 4 E 3 6; 5 E 3 6; 6 E 5 8; 7 E 5 8; 8 F /T; "},
+         "1 a 2; 2 E 10 12; 3 b 4; 4 E 3 6; 5 E 3 6; 6 E 5 8; 7 E 10 12; 8 F T; "
+         "9 b 4 /; 10 E 9 11; 11 E 10 12; 12 E 8 /; "},
         {"a/(b?)*", [] { return slash("a", [] { return closure(optfrag(str("b"))); }); },
-         "1 a 2; 2 E 7 10; 3 b 4 /; 4 E 8; 5 E 6; 6 E 8; 7 E 3 5; 8 E 7 10; 9 E 7 10; 10 F /T; "},
+         "1 a 2; 2 E 14 16; 3 b 4; 4 E 8; 5 E 6; 6 E 8; 7 E 3 5; 8 E 7 10; 9 E 14 16; 10 F T; "
+         "11 b 4 /; 12 E 13; 13 E 15; 14 E 11 12; 15 E 14 16; 16 E 10 /; "},
+        // a trailing part that does not come back is marked in place
+        {"a/bc*", [] { return slash("a", [] { NfaFragment *f = str("b"); return cat(f, closure(str("c"))); }); },
+         "1 a 2; 2 b 4 /; 3 b 4 /; 4 E 5 8; 5 c 6; 6 E 5 8; 7 E 5 8; 8 F T; "},
         {"a$",
          [] {
              NfaFragment *f = str("a");

@@ -376,6 +376,89 @@ TEST(GeneratedScanner, PascalFeatures) {
     }
 }
 
+// Trailing context r/s: yytext is what r matched, also where s can come
+// back to its own first characters or match the empty string, across
+// buffer refills, for REJECT and yyless, in every language.  Each rule's
+// action is given for C (and C++) and for Pascal; a last rule echoes.
+struct Act {
+    std::string pattern, c, pas;
+};
+
+// Prints [label yytext], or [label yyleng] for tokens longer than a
+// Pascal string.
+Act show(const std::string &pattern, const std::string &label) {
+    return {pattern, "printf(\"[" + label + " %s]\", yytext);", "write('[" + label + " ', yytext, ']');"};
+}
+Act length(const std::string &pattern, const std::string &label) {
+    return {pattern, "printf(\"[" + label + " %d]\", yyleng);", "write('[" + label + " ', yyleng, ']');"};
+}
+
+struct TrailCase {
+    const char *name;
+    std::vector<Act> rules;
+    std::string input, want;
+};
+
+std::string trailspec(const TrailCase &c, bool pas) {
+    std::string s = "%%\n";
+    for (const Act &a : c.rules)
+        s += a.pattern + "\t" + (pas ? a.pas : a.c) + "\n";
+    return s + ".|\\n\t" + (pas ? "echo;" : "ECHO;") + "\n";
+}
+
+TEST(GeneratedScanner, TrailingContextGivesTheLeadingPart) {
+    const std::string blanks(20000, ' '), word(20000, 'w');
+    const std::string call = "[a-z]+/[ \\t]*\"(\"";
+    const std::vector<TrailCase> table = {
+        {"the trailing part repeats its first character", {show("x/y+", "x"), show("ab/c+", "ab")},
+         "xyyy abccc xy\n", "[x x]yyy [ab ab]ccc [x x]y\n"},
+        {"a call, a key before =",
+         {show(call, "c"), show("^[ \\t]*[A-Za-z_][A-Za-z0-9_.]*/[ \\t]*=", "k")},
+         "f (\ng(\nname = v\n  a.b=1\n", "[c f] (\n[c g](\n[k name] = v\n[k   a.b]=1\n"},
+        {"a trailing part that loops before its end, or may be empty",
+         {show("a/b*c", "a1"), show("a/b*", "a2")},
+         "abbc abb a ac\n", "[a1 a]bbc [a2 a]bb [a2 a] [a1 a]c\n"},
+        {"a fixed trailing part after a loop", {show("[0-9]+/\"..\"", "n")},
+         "12..3 4.5\n", "[n 12]..3 4.5\n"},
+        {"a 20,000-character leading part, a 20,000-character trailing part", {length(call, "c")},
+         word + " (\nf" + blanks + "(\n", "[c 20000] (\n[c 1]" + blanks + "(\n"},
+        {"a trailing part over several lines", {show("[a-z]+/[ \\t\\n]*\"(\"", "g")},
+         "g \n \n(\n", "[g g] \n \n(\n"},
+        {"REJECT goes on with the whole match of the next rule",
+         {{"x/y+", "{ printf(\"[t %s]\", yytext); REJECT; }", "begin write('[t ', yytext, ']'); reject end"},
+          show("xy*", "w")},
+         "xyy\n", "[t x][w xyy]\n"},
+        {"yyless inside the leading part",
+         {{"ab/c+", "{ printf(\"[%s]\", yytext); yyless(1); printf(\"<%s>\", yytext); }",
+           "begin write('[', yytext, ']'); yyless(1); write('<', yytext, '>') end"},
+          show("[a-z]", "l")},
+         "abcc\n", "[ab]<a>[l b][l c][l c]\n"},
+    };
+    const std::string small = " -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'";
+    for (const TrailCase &c : table) {
+        SCOPED_TRACE(c.name);
+        for (const std::string &flags : {std::string("-std=c89"), "-std=c11 -DYY_EXPAND_MAX=0" + small}) {
+            Scratch d;
+            ASSERT_EQ(buildc(d, trailspec(c, false), flags), "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << "C " << flags;
+        }
+        {
+            Scratch d;
+            std::string spec = "%{\n#include <stdio.h>\n%}\n" + trailspec(c, false) +
+                               "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
+            ASSERT_EQ(buildcpp(d, spec, "-std=c++11 -DYY_BUFSIZE=64"), "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << "C++";
+        }
+        {
+            Scratch d;
+            std::string spec = "%{\nprogram p;\n%}\n" + trailspec(c, true) +
+                               "%%\nbegin\n  while yylex <> 0 do\n    ;\nend.\n";
+            ASSERT_EQ(buildpas(d, spec), "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << "Pascal";
+        }
+    }
+}
+
 // cmake --install puts the program, the prototypes, the library and the
 // manual page under the prefix, and the installed lex works from elsewhere.
 TEST(GeneratedScanner, InstalledTreeWorks) {
