@@ -67,10 +67,10 @@ const Graph graphs[] = {
      "\t3 -> 0 [style=dashed, constraint=false];\n"
      "}\n"},
     // Two rules accepted in one state, and a trailing context that can be
-    // empty: the accepting states of a/b* are also where its context starts
-    // (the b of b* is the context's first node, in both). State 2 moves on b
-    // as state 1 does, so all it has is its default, and its loop on b is
-    // drawn from it.
+    // empty: state 1, after the a, is where the context of a/b* starts;
+    // state 2, inside b*, accepts rule 0 without being a start of its
+    // context. State 2 moves on b as state 1 does, so all it has is its
+    // default, and its loop on b is drawn from it.
     {"%%\na/b*\t;\na\t;\n",
      "digraph dfa {\n"
      "\trankdir=LR;\n"
@@ -80,8 +80,7 @@ const Graph graphs[] = {
      "\t0 [label=\"0\"];\n"
      "\t1 [peripheries=2, style=filled, fillcolor=lightgrey, "
      "label=\"1\\nrule 0 1\\nlook-ahead 0\"];\n"
-     "\t2 [peripheries=2, style=filled, fillcolor=lightgrey, "
-     "label=\"2\\nrule 0\\nlook-ahead 0\"];\n"
+     "\t2 [peripheries=2, label=\"2\\nrule 0\"];\n"
      "\t0 -> 1 [label=\"a\"];\n"
      "\t1 -> 2 [label=\"b\"];\n"
      "\t2 -> 2 [label=\"b\"];\n"
