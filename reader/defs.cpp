@@ -3,6 +3,7 @@
 // translation table. Filled by the grammar's actions, read by the scanner.
 #include <deque>
 #include <string>
+#include <unordered_map>
 
 #include "driver/driver.h"
 #include "reader/chars.h"
@@ -15,6 +16,7 @@ uint8_t transtab[256];
 bool transgiven;
 
 static std::deque<Definition> defstore;   // the records deflist links; never moved
+static std::unordered_map<std::string, Definition *> defindex;   // the same records by name
 
 // A count for the table allocator, which takes 16 bits: a larger one is
 // refused there as too large instead of wrapping to a small one.
@@ -22,15 +24,16 @@ static uint16_t tablecount(size_t n) { return n > UINT16_MAX ? UINT16_MAX : uint
 
 Definition *lookupdef(const std::string &name)
 {
-    for (Definition *d = deflist; d; d = d->next)
-        if (d->name == name)
-            return d;
+    auto found = defindex.find(name);
+    if (found != defindex.end())
+        return found->second;
     tablecharge(1, 20, "definition");
     defstore.emplace_back();
     Definition *d = &defstore.back();
     d->name = name;
     d->next = deflist;
     deflist = d;
+    defindex[name] = d;
     return d;
 }
 

@@ -51,6 +51,8 @@ static int escape(int d)
             e = nextchar();
         }
         pushback(e);
+        if (value > 0377)
+            message("?octal escape \\%o above \\377 taken as \\%o", value, value & 0377);
         return value & 0xFF;
     }
     return d + 256;
@@ -171,6 +173,13 @@ static bool comment()
     }
 }
 
+// The text that all expansions of a run may produce together. Real
+// specifications stay far below it; definitions that double at each level
+// (D1 {D0}{D0}, D2 {D1}{D1}, ...) would otherwise expand for ever when their
+// text makes no NFA nodes, as a comment does, so no table limit stops them.
+const size_t EXPANSIONMAX = size_t(1) << 22;
+static size_t expanded;
+
 // A {NAME} reference after its '{' and first character d: pushes the
 // definition on the expansion stack, or reports why it cannot.
 static void reference(int d)
@@ -191,6 +200,11 @@ static void reference(int d)
     if (def->expanding) {
         message("nested {%s} expansion", name.c_str());
         return;
+    }
+    expanded += def->value.size();
+    if (expanded > EXPANSIONMAX) {
+        message("expansion of {%s} exceeds %zu bytes of text", name.c_str(), EXPANSIONMAX);
+        stoprun();
     }
     def->outer = expstack;
     def->readpos = 0;

@@ -136,7 +136,8 @@ TEST_F(Reader, ExpressionModeTokens)
         {"a,b}%%%{{2}", "STR:\"a\" , STR:\"b\" } SECTION LCODE { STR:\"2\" }", ""},
         {"\\,\\101\\1010\\8\\777\\n\\q\\x41\\xg1\\",
          "STR:\",\" STR:\"A\" STR:\"A\" STR:\"0\" STR:\"8\" STR:\"\\xff\" STR:\"\\x0a\" "
-         "STR:\"q\" STR:\"A\" STR:\"\\x01\" STR:\"\\xff\"", ""},
+         "STR:\"q\" STR:\"A\" STR:\"\\x01\" STR:\"\\xff\"",
+         "a.l 1: (Warning) octal escape \\777 above \\377 taken as \\377\n"},
         {"\"a\\\"b,\" \"\"", "STR:\"a\"b,\" BL STR:\"\"", ""},
         {"\"x\\\ny\n\"", "STR:\"xy\\x0a\"", ""},
         {"\"\\x4\"z\"", "STR:\"@z\"", ""},
@@ -192,7 +193,9 @@ TEST_F(Reader, EscapedCharacters)
         {"\\101\\1010", -1, {65}, '\\', ""},
         {"\\1234]", ']', {83, '4', -1}, -1, ""},
         {"\\12x]", ']', {10, 'x', -1}, -1, ""},
-        {"\\777\\8\\-\\]]", ']', {255, 256 + '8', 256 + '-', 256 + ']', -1}, -1, ""},
+        {"\\777\\8\\-\\]]", ']', {255, 256 + '8', 256 + '-', 256 + ']', -1}, -1,
+         "a.l 1: (Warning) octal escape \\777 above \\377 taken as \\377\n"},
+        {"\\377\\400]", ']', {255, 0, -1}, -1, "a.l 1: (Warning) octal escape \\400 above \\377 taken as \\0\n"},
         {"\\a\\b\\f\\n\\r\\t\\v\"", '"', {7, 8, 12, 10, 13, 9, 11, -1}, -1, ""},
         {"\\x4\"x", '"', {0x40, 'x'}, -1, ""},
         {"\\xAf\\x", '"', {0xaf, 0, -1}, -1, "a.l 1: End of file in string\n"},
@@ -267,7 +270,7 @@ TEST_F(Reader, MissingInputFileIsFatal)
     char name[] = "nope.l";
     char *names[] = {name};
     setinput(1, names);
-    EXPECT_EXIT(nextfile(), testing::ExitedWithCode(1), "^nope.l: cannot open input file\n$");
+    EXPECT_EXIT(nextfile(), testing::ExitedWithCode(1), "^nope.l: cannot open input file: No such file or directory\n$");
 }
 
 // --- the stores of the definitions section ------------------------------
