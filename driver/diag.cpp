@@ -1,8 +1,10 @@
 // Diagnostics and the end of a run: located messages, fatal errors, traces,
 // the checked file opener and the line-directive writer. Every subsystem
 // reports through here; lexmain and fatal end the run through cleanup.
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 
 #include "driver/driver.h"
 #include "generator/generator.h"
@@ -80,12 +82,16 @@ FILE *openfile(const char *path, const char *mode, bool temporary)
 {
     FILE *f = fopen(path, mode);
     if (!f)
-        fatal("Cannot open %sfile '%s'", temporary ? "temporary " : "", path);
+        fatal("Cannot open %sfile '%s': %s", temporary ? "temporary " : "", path, strerror(errno));
     return f;
 }
 
 // The action file lives in memory, so closing it is all there is to remove.
-void cleanup() { actclose(); }
+void cleanup()
+{
+    actclose();
+    discardoutputs();
+}
 
 int langindex() { return opts.language == LANG_PASCAL ? 1 : 0; }
 

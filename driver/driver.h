@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #define LEX_PRINTF(f, a) __attribute__((format(printf, f, a)))
 
@@ -64,14 +65,34 @@ void messageat(const char *file, int line, const char *fmt, ...) LEX_PRINTF(3, 4
 [[noreturn]] void stoprun();
 // Debug output to standard error, only with -d.
 void trace(const char *fmt, ...) LEX_PRINTF(1, 2);
-// fopen or fatal "Cannot open %sfile '%s'".
+// fopen or fatal "Cannot open %sfile '%s': reason" (inputs and temporaries;
+// outputs use openoutput).
 FILE *openfile(const char *path, const char *mode, bool temporary);
-// Closes the action file (nothing else).
+// Closes the action file and removes every output not yet renamed into place.
 void cleanup();
 // Row of the language table: 0 for C and C++, 1 for Turbo Pascal.
 int langindex();
 // Writes the language's line directive for curline and curname, unless -l.
 void linedirective(FILE *f);
+
+// --- output files (output.cpp) --------------------------------------------
+// Every output of a run goes through openoutput. A regular target (or one not
+// there yet) is written as a new file beside it, which commitoutputs renames
+// over the target at a successful end and discardoutputs (from cleanup)
+// removes at any other; other targets (devices, pipes) are written directly.
+void startoutputs();   // at start-up: closed standard streams are opened on /dev/null
+// Fatal when an output is the same file as an input, the prototype or
+// another output; called before any output is opened.
+void checkoutputs(const std::vector<const char *> &outs, const std::vector<const char *> &ins,
+                  const char *proto);
+FILE *openoutput(const char *path);   // fatal "Cannot open file '%s': reason"
+// Flush (and close) with a write check: fatal "Write error on %s: reason".
+void flushoutput(FILE *f, const char *shown);
+void closeoutput(FILE *f, const char *shown);
+void commitoutputs();
+void discardoutputs();
+// Closes an output that is no longer wanted; its target stays as it was.
+void dropoutput(FILE *f);
 
 // --- host conventions ----------------------------------------------------
 extern std::string progname;           // lower-case base name of argv[0], no extension

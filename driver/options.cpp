@@ -145,29 +145,15 @@ static void defaultproto()
 
 // --- %option ------------------------------------------------------------
 
-// Whether the C++ header at headername was made by this run (it did not
-// exist before), so that a header-file option may remove it again.
-static bool headermade;
-
-static void openheader()
-{
-    FILE *f = fopen(limits.headername, "r");
-    headermade = f == nullptr;
-    if (f)
-        fclose(f);
-    headerfile = openfile(limits.headername, "w", false);
-}
-
 // header-file in C++: the header opened before the specification was read
-// is still empty; the one named in the file takes its place.
+// is still empty and has replaced nothing; the one named in the file takes
+// its place.
 static void moveheader(const char *name)
 {
     if (opts.language == LANG_CPP && headerfile) {
-        fclose(headerfile);
-        if (headermade)
-            remove(limits.headername);
+        dropoutput(headerfile);
         limits.headername = name;
-        openheader();
+        headerfile = openoutput(limits.headername);
     } else {
         limits.headername = name;
     }
@@ -262,11 +248,26 @@ static void closelisting()
 {
     if (!lexout)
         return;
-    bool bad = ferror(lexout) != 0;
-    bad = fclose(lexout) != 0 || bad;
+    FILE *f = lexout;
     lexout = nullptr;
-    if (bad)
-        fatal("Write error on %s", "l.out");
+    closeoutput(f, "l.out");
+}
+
+// Before anything is written: no output may replace an input, the prototype
+// or another output.
+static void sameoutputs(int count, char **names)
+{
+    std::vector<const char *> outs, ins;
+    if (opts.outname)
+        outs.push_back(opts.outname);
+    if (opts.language == LANG_CPP)
+        outs.push_back(limits.headername);
+    if (opts.listname)
+        outs.push_back(opts.listname);
+    for (int i = 0; i < count; i++)
+        if (std::string(names[i]) != "-")
+            ins.push_back(names[i]);
+    checkoutputs(outs, ins, opts.protoname);
 }
 
 // The graph goes beside the scanner: its name with ".dot" for the extension
@@ -297,15 +298,18 @@ int lexmain(int argc, char **argv)
 {
     static char stdinname[] = "-";
     static char *stdinlist[] = {stdinname};
+    startoutputs();
     progname = programname(argc > 0 ? argv[0] : "");
     int first = parseoptions(argc, argv);
     defaultproto();
+    sameoutputs(argc - first, argv + first);
     if (opts.language == LANG_CPP)
-        openheader();
+        headerfile = openoutput(limits.headername);
     actopen();
     bool ok = first < argc ? readspec(argc - first, argv + first) : readspec(1, stdinlist);
+    sameoutputs(argc - first, argv + first);   // again for names that the specification set
     if (opts.listname)
-        lexout = openfile(opts.listname, "w", false);
+        lexout = openoutput(opts.listname);
     if (!actflush())
         fatal("Error writing temp file '%s'", "lex action file");
     if (ruletab.empty())
@@ -316,6 +320,9 @@ int lexmain(int argc, char **argv)
         writedot();
     if (opts.verbose)
         printstats();
+    // The outputs replace their targets only after a run without errors.
+    if (ok)
+        commitoutputs();
     cleanup();
     return ok ? 0 : 1;
 }

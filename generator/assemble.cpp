@@ -1,6 +1,8 @@
 // Scanner assembly: writescanner builds the DFA and writes the constants,
 // tables, prototype pieces and action-file sections in each language's
 // order; copyfile copies one prototype piece or one section. Called by main.
+#include <sys/stat.h>
+
 #include "generator/generator.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
@@ -127,10 +129,10 @@ static void cpphead(FILE *scanout)
     writestatetype();
     newlineconst();
     copyfile(protofile, 0);
-    // The header stays open until the process ends, but nothing more is
-    // written to it: a write that failed is reported now, not lost at exit.
-    if (fflush(headerfile) != 0 || ferror(headerfile))
-        fatal("Write error on %s", limits.headername);
+    // Nothing more is written to the header: a write that failed is
+    // reported now.
+    closeoutput(headerfile, limits.headername);
+    headerfile = nullptr;
     setout(scanout);
 }
 
@@ -138,19 +140,27 @@ static void closeout(const char *outname)
 {
     fclose(protofile);
     protofile = nullptr;
-    bool bad = ferror(Outf) != 0;
-    bad = fclose(Outf) != 0 || bad;
+    FILE *f = Outf;
     Outf = outf = nullptr;
-    if (bad)
-        fatal("Write error on %s", outname ? outname : "<stdout>");
+    closeoutput(f, outname ? outname : "<stdout>");
+}
+
+// The prototype is read to its end, so it must be a file: a device such as
+// /dev/zero would never end, and a pipe would hang the run.
+static FILE *openproto(const char *name)
+{
+    struct stat st;
+    if (stat(name, &st) == 0 && !S_ISREG(st.st_mode))
+        fatal("Prototype '%s' is not a regular file", name);
+    return openfile(name, "r", false);
 }
 
 void writescanner(const char *outname)
 {
-    FILE *scanout = outname ? openfile(outname, "w", false) : stdout;
+    FILE *scanout = outname ? openoutput(outname) : stdout;
     setout(scanout);
     curname = opts.protoname;
-    protofile = openfile(opts.protoname, "r", false);
+    protofile = openproto(opts.protoname);
     curline = 1;
     makedfa();
     trace("dfabuild max=%d\n", int(nxtmax));

@@ -3,7 +3,9 @@
 // after its elements), the state type, yy_endst/yy_nxtmax and the transition
 // tables. Called by the assembly (assemble.cpp) and by dfaprint.
 #include <cstdarg>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "generator/generator.h"
 #include "reader/reader.h"
@@ -67,7 +69,7 @@ void vdefer(const char *)
 {
     elemfile = open_memstream(&elembuf, &elemsize);
     if (!elemfile)
-        fatal("Cannot open %sfile '%s'", "temporary ", elemname);
+        fatal("Cannot open %sfile '%s': %s", "temporary ", elemname, strerror(errno));
     outf = elemfile;
 }
 

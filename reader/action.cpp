@@ -1,6 +1,7 @@
 // The action file: the four code sections of a specification (definitions
 // code, rules-section head code, rule actions, user code) collected in memory
 // while the parser runs, and read back by the scanner assembly.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -26,7 +27,7 @@ void actopen()
 {
     actfile = open_memstream(&actbuf, &actsize);
     if (!actfile)
-        fatal("Cannot open %sfile '%s'", "temporary ", "lex action file");
+        fatal("Cannot open %sfile '%s': %s", "temporary ", "lex action file", strerror(errno));
 }
 
 bool actflush() { return actfile && fflush(actfile) == 0 && !ferror(actfile); }

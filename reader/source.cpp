@@ -2,7 +2,9 @@
 // as one stream, the one-character push-back slot and the stack of {NAME}
 // expansions in front of them. Used by the token scanner, the class reader,
 // the definition actions and the action-file copiers.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,7 @@ bool nextfile()
     }
     input = fopen(name.c_str(), "r");
     if (!input)
-        fatal("%s: cannot open input file", name.c_str());
+        fatal("%s: cannot open input file: %s", name.c_str(), strerror(errno));
     curname = name;
     return true;
 }
@@ -96,6 +98,10 @@ static int filechar()
                 curline = int16_t(curline + 1);   // 16-bit counter, wraps
             return c;
         }
+        // A directory opens like a file and fails at the first read.
+        if (input && ferror(input))
+            fatal("%s: cannot read input file: %s", input == stdin ? "stdin" : inputs[nextinput - 1].c_str(),
+                  strerror(errno));
         if (input && input != stdin)
             fclose(input);
         input = nullptr;

@@ -2,6 +2,7 @@
 // and file names, the program name, the prototype location, the run sequence
 // and exit status, and the located/fatal message formats.
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -235,44 +236,56 @@ TEST(RootMap, UnsetUsesTheInstallationRootWhenTheFileIsThere)
 }
 
 // --- output names and option order -------------------------------------------
-// With the prototypes under a missing root the run stops when the generator
-// opens the prototype, right after it has created the scanner output: the
-// files present then show which names the options chose.
+// The default prototypes come from a root whose prototypes are one word each,
+// which the scanner then holds: the files present after a run show which
+// names the options chose, and the scanner shows which prototype was read.
 
 TEST(Options, OrderDecidesOutputHeaderAndPrototype)
 {
     struct Case {
         std::vector<std::string> args;
         std::string files;   // everything in the directory afterwards
-        std::string proto;
+        std::string proto;   // the word of the prototype read ("-" for stdout)
+        std::string scanner; // file holding the scanner, "" for standard output
     };
-    const std::string c = "/nonexistent/etc/yylex.c", cpp = "/nonexistent/etc/yylex.cpp",
-                      pas = "/nonexistent/etc/yylex.pas";
     const Case cases[] = {
-        {{}, "lex_yy.c t.l", c},
-        {{"-o", "a.c", "-t"}, "t.l", c},
-        {{"-t", "-o", "a.c"}, "a.c t.l", c},
-        {{"-o", "a.cpp", "-LC"}, "lex_yy.cpp lex_yy.hpp t.l", cpp},
-        {{"-LC", "-o", "a.cpp"}, "a.cpp lex_yy.hpp t.l", cpp},
-        {{"-LC", "-D", "h.hpp"}, "h.hpp lex_yy.cpp t.l", cpp},
-        {{"-D", "h.hpp"}, "lex_yy.c t.l", c},           // a header only for C++
-        {{"-o", "x", "-LP"}, "lex_yy.pas t.l", pas},
-        {{"-LP", "-o", "x"}, "t.l x", pas},
-        {{"-LP", "-c"}, "lex_yy.pas t.l", pas},          // -c does not undo -LP
-        {{"-o", "-v"}, "-v t.l", c},                     // a value is taken verbatim
-        {{"-op", "out.c", "pfx"}, "out.c t.l", c},
-        {{"-P", "/nonexistent/mine.c"}, "lex_yy.c t.l", "/nonexistent/mine.c"},
+        {{}, "lex_yy.c t.l", "PROTO-C", "lex_yy.c"},
+        {{"-o", "a.c", "-t"}, "t.l", "PROTO-C", ""},
+        {{"-t", "-o", "a.c"}, "a.c t.l", "PROTO-C", "a.c"},
+        {{"-o", "a.cpp", "-LC"}, "lex_yy.cpp lex_yy.hpp t.l", "PROTO-CPP", "lex_yy.hpp"},
+        {{"-LC", "-o", "a.cpp"}, "a.cpp lex_yy.hpp t.l", "PROTO-CPP", "lex_yy.hpp"},
+        {{"-LC", "-D", "h.hpp"}, "h.hpp lex_yy.cpp t.l", "PROTO-CPP", "h.hpp"},
+        {{"-D", "h.hpp"}, "lex_yy.c t.l", "PROTO-C", "lex_yy.c"},   // a header only for C++
+        {{"-o", "x", "-LP"}, "lex_yy.pas t.l", "PROTO-PAS", "lex_yy.pas"},
+        {{"-LP", "-o", "x"}, "t.l x", "PROTO-PAS", "x"},
+        {{"-LP", "-c"}, "lex_yy.pas t.l", "PROTO-PAS", "lex_yy.pas"},   // -c does not undo -LP
+        {{"-o", "-v"}, "-v t.l", "PROTO-C", "-v"},                      // a value is taken verbatim
+        {{"-op", "out.c", "pfx"}, "out.c t.l", "PROTO-C", "out.c"},
+        {{"-P", "../mine/p.c"}, "lex_yy.c t.l", "PROTO-MINE", "lex_yy.c"},
     };
+    Scratch root;
+    ASSERT_EQ(mkdir(root.path("etc").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(root.path("mine").c_str(), 0755), 0);
+    root.write("etc/yylex.c", "PROTO-C");
+    root.write("etc/yylex.cpp", "PROTO-CPP");
+    root.write("etc/yylex.pas", "PROTO-PAS");
+    root.write("mine/p.c", "PROTO-MINE");
     for (const Case &k : cases) {
-        Scratch s;
-        s.write("t.l", onerule);
+        std::string dir = root.path("run");
+        ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+        writefile(dir + "/t.l", onerule);
         std::vector<std::string> args = k.args;
         args.push_back("t.l");
-        RunResult r = runlex(args, s.dir, "", {"ROOTDIR=/nonexistent/"});
-        EXPECT_EQ(r.status, 1) << show(args);
-        EXPECT_EQ(r.err, "Cannot open file '" + k.proto + "'\n") << show(args);
-        EXPECT_EQ(r.out, "") << show(args);
-        EXPECT_EQ(joined(listdir(s.dir)), k.files) << show(args);
+        RunResult r = runlex(args, dir, "", {"ROOTDIR=" + root.dir + "/"});
+        EXPECT_EQ(r.status, 0) << show(args);
+        EXPECT_EQ(r.err, "") << show(args);
+        EXPECT_EQ(joined(listdir(dir)), k.files) << show(args);
+        std::string text = k.scanner.empty() ? r.out : readfile(dir + "/" + k.scanner);
+        EXPECT_NE(text.find(k.proto), std::string::npos) << show(args);
+        if (!k.scanner.empty()) {
+            EXPECT_EQ(r.out, "") << show(args);
+        }
+        sh("rm -rf run", root.dir);
     }
 }
 
@@ -299,13 +312,13 @@ TEST(RunSequence, InputNamesAndEmptyRuleSets)
         std::string files;    // besides a.l
     };
     const Case cases[] = {
-        {{"a.l", "-v"}, "", "-v: cannot open input file\n", ""},   // -v is a name here
-        {{"a.l", "missing.l"}, "", "missing.l: cannot open input file\n", ""},
+        {{"a.l", "-v"}, "", "-v: cannot open input file: No such file or directory\n", ""},   // a name here
+        {{"a.l", "missing.l"}, "", "missing.l: cannot open input file: No such file or directory\n", ""},
         {{}, "%%\n", "No lex rules\n", ""},                          // standard input
         {{"-"}, "%%\n", "No lex rules\n", ""},
         {{"a.l"}, "", "No lex rules\n", ""},
-        {{"-T", "a.l"}, "", "No lex rules\n", "l.out"},              // listing left empty
-        {{"-LC", "a.l"}, "", "No lex rules\n", "lex_yy.hpp"},        // header left empty
+        {{"-T", "a.l"}, "", "No lex rules\n", ""},                   // no listing left
+        {{"-LC", "a.l"}, "", "No lex rules\n", ""},                  // no header left
     };
     for (const Case &c : cases) {
         Scratch s;
@@ -329,7 +342,7 @@ TEST(RunSequence, CurrentDirectoryNeedNotBeWritableWithStandardOutput)
     ASSERT_EQ(chmod(s.dir.c_str(), 0555), 0);
     RunResult r = runlex({"-t", "t.l"}, s.dir, "", {"ROOTDIR=/nonexistent/"});
     chmod(s.dir.c_str(), 0755);
-    EXPECT_EQ(r.err, "Cannot open file '/nonexistent/etc/yylex.c'\n");
+    EXPECT_EQ(r.err, "Cannot open file '/nonexistent/etc/yylex.c': No such file or directory\n");
     EXPECT_EQ(joined(listdir(s.dir)), "t.l");
 }
 
@@ -341,7 +354,7 @@ TEST(RunSequence, TableSizeLimits)
         std::string decl;
         std::string err;   // what the run ends with
     };
-    const std::string proto = "Cannot open file '/nonexistent/etc/yylex.c'\n";
+    const std::string proto = "Cannot open file '/nonexistent/etc/yylex.c': No such file or directory\n";
     const Case cases[] = {
         {"%e 4678\n", proto},   // (4678 + 1) x 14 = 65506 bytes
         {"%e 4679\n", "Table for nfa nodes (%e) too large for machine (65520 bytes)\n"},
@@ -408,7 +421,7 @@ TEST(RunSequence, StatisticsFollowVerboseAndTableDeclarations)
     }
 }
 
-TEST(RunSequence, ErrorsFailTheRunButTheScannerIsStillWritten)
+TEST(RunSequence, ErrorsFailTheRunAndLeaveNoScanner)
 {
     struct Case {
         std::string spec;
@@ -418,7 +431,7 @@ TEST(RunSequence, ErrorsFailTheRunButTheScannerIsStillWritten)
     const Case cases[] = {
         // A warning is not counted.
         {"%m 5\n" + onerule, "t.l 2: (Warning) ignoring %m\n", 0},
-        // An error is counted; the run goes on to write the scanner.
+        // An error is counted; the run goes on but its scanner is dropped.
         {"%e 70000\n" + onerule, "t.l 2: number too large: 70000\n", 1},
     };
     for (const Case &c : cases) {
@@ -428,7 +441,8 @@ TEST(RunSequence, ErrorsFailTheRunButTheScannerIsStillWritten)
         RunResult r = runlex({"-n", "t.l"}, s.dir, "", {"ROOTDIR"});
         EXPECT_EQ(r.status, c.status) << c.spec;
         EXPECT_EQ(r.err, c.err) << c.spec;
-        EXPECT_TRUE(s.exists("lex_yy.c")) << c.spec;
+        EXPECT_EQ(s.exists("lex_yy.c"), c.status == 0) << c.spec;
+        EXPECT_EQ(joined(listdir(s.dir)), c.status == 0 ? "lex_yy.c t.l" : "t.l") << c.spec;
     }
 }
 
@@ -489,9 +503,9 @@ TEST(Diagnostics, FatalAddsANewlineAndEndsWithStatusOne)
     EXPECT_EXIT(fatal("Too many move (%%p) entries: %d\n", 9), testing::ExitedWithCode(1),
                 exactly("Too many move (%p) entries: 9\n\n"));
     EXPECT_EXIT(openfile("/nonexistent/x.c", "r", false), testing::ExitedWithCode(1),
-                exactly("Cannot open file '/nonexistent/x.c'\n"));
+                exactly("Cannot open file '/nonexistent/x.c': No such file or directory\n"));
     EXPECT_EXIT(openfile("/nonexistent/t", "w+b", true), testing::ExitedWithCode(1),
-                exactly("Cannot open temporary file '/nonexistent/t'\n"));
+                exactly("Cannot open temporary file '/nonexistent/t': No such file or directory\n"));
 }
 
 TEST(Diagnostics, TraceOnlyWithDebug)

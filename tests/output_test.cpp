@@ -480,11 +480,11 @@ TEST(Scanner, FatalOutputErrors)
     struct Case {
         std::string command, err;
     } cases[] = {
-        {"-t -P proto.txt walk.l >/dev/full", "Write error on <stdout>\n"},
-        {"-o /dev/full -P proto.txt walk.l", "Write error on /dev/full\n"},
+        {"-t -P proto.txt walk.l >/dev/full", "Write error on <stdout>: No space left on device\n"},
+        {"-o /dev/full -P proto.txt walk.l", "Write error on /dev/full: No space left on device\n"},
         // The C++ header's part is checked as soon as it is complete.
-        {"-LC -D /dev/full -P proto.txt walk.l", "Write error on /dev/full\n"},
-        {"-P nowhere walk.l", "Cannot open file 'nowhere'\n"},
+        {"-LC -D /dev/full -P proto.txt walk.l", "Write error on /dev/full: No space left on device\n"},
+        {"-P nowhere walk.l", "Cannot open file 'nowhere': No such file or directory\n"},
     };
     for (const Case &c : cases) {
         Workdir w{"proto.txt", "walk.l"};

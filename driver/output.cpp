@@ -1,0 +1,322 @@
+// Output files. A run must never leave a half-written or stale output behind
+// it: every output that is (or will become) a regular file is written under
+// a fresh name in the directory of its target and renamed over the target
+// only when the run ends with status 0; any other end removes the new file
+// and leaves the target as it was. A target that is not a regular file (a
+// terminal, a pipe, /dev/null, any device) cannot be replaced that way and
+// is written directly. A symbolic link is followed: the file it names is
+// replaced and the link stays.
+//
+// The same-file check refuses, before anything is written, an output that
+// would replace an input, the prototype or another output.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+
+namespace {
+
+struct Output {
+    std::string target;   // the name the user gave
+    std::string final;    // target with its symbolic links followed
+    std::string fresh;    // the new file, renamed over final; empty = direct
+    FILE *stream = nullptr;
+    bool closed = false;
+};
+
+std::vector<Output> outputs;
+
+// Paths of the new files, kept apart as plain strings so that the signal
+// handler can remove them without touching the vector.
+const int MAXFRESH = 16;
+char *freshnames[MAXFRESH];
+volatile sig_atomic_t nfresh;
+
+mode_t filemode = 0666;   // mode of a new file: 0666 less the umask
+
+// The directory part of a path, "." for a bare name.
+std::string dirpart(const std::string &path)
+{
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Follows the symbolic links of path (a bounded number of times, like the
+// kernel) to the name of the file that would be opened.
+std::string follow(const std::string &path)
+{
+    std::string p = path;
+    for (int hops = 0; hops < 40; hops++) {
+        struct stat st;
+        if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return p;
+        std::vector<char> buf(size_t(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t n = readlink(p.c_str(), buf.data(), buf.size() - 1);
+        if (n < 0)
+            return p;
+        std::string link(buf.data(), size_t(n));
+        p = link[0] == '/' ? link : dirpart(p) + "/" + link;
+    }
+    return p;
+}
+
+// The signal handler no longer removes name. The copy stays allocated: the
+// handler may be reading it.
+void forget(const char *name)
+{
+    int n = nfresh;
+    for (int i = 0; i < n; i++)
+        if (freshnames[i] && strcmp(freshnames[i], name) == 0)
+            freshnames[i] = nullptr;
+}
+
+void removefresh(const char *name)
+{
+    forget(name);
+    unlink(name);
+}
+
+// A fatal signal removes the new files and then ends the process as the
+// signal would have.
+extern "C" void onsignal(int sig)
+{
+    int n = nfresh;
+    for (int i = 0; i < n; i++)
+        if (freshnames[i])
+            unlink(freshnames[i]);
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void catchsignals()
+{
+    static bool done;
+    if (done)
+        return;
+    done = true;
+    // Past the file-size limit a write fails and is reported like any other.
+    signal(SIGXFSZ, SIG_IGN);
+    for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE}) {
+        struct sigaction old;
+        sigaction(sig, nullptr, &old);
+        if (old.sa_handler == SIG_IGN)
+            continue;   // an ignored signal stays ignored (nohup, a full file)
+        signal(sig, onsignal);
+    }
+}
+
+[[noreturn]] void writeerror(const std::string &name, int err)
+{
+    if (err != 0)
+        fatal("Write error on %s: %s", name.c_str(), strerror(err));
+    fatal("Write error on %s", name.c_str());
+}
+
+Output *find(FILE *f)
+{
+    for (Output &o : outputs)
+        if (o.stream == f)
+            return &o;
+    return nullptr;
+}
+
+// Identity of an existing file, for the same-file check.
+struct Ident {
+    std::string name;     // as given, for the message
+    std::string where;    // the file's directory and name with links followed
+    bool exists = false;
+    bool regular = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+
+Ident ident(const char *name)
+{
+    Ident id;
+    id.name = name;
+    struct stat st;
+    if (stat(name, &st) == 0) {
+        id.exists = true;
+        id.regular = S_ISREG(st.st_mode);
+        id.dev = st.st_dev;
+        id.ino = st.st_ino;
+    }
+    // A file that does not exist yet is known by its directory and name.
+    std::string f = follow(name);
+    char *dir = realpath(dirpart(f).c_str(), nullptr);
+    size_t slash = f.rfind('/');
+    id.where = std::string(dir ? dir : dirpart(f)) + "/" +
+               (slash == std::string::npos ? f : f.substr(slash + 1));
+    free(dir);
+    return id;
+}
+
+bool samefile(const Ident &a, const Ident &b)
+{
+    if (a.exists && b.exists)
+        return a.dev == b.dev && a.ino == b.ino && (a.regular || b.regular);
+    return !a.exists && !b.exists && a.where == b.where;
+}
+
+}  // namespace
+
+void startoutputs()
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    filemode = 0666 & ~mask;
+    // A closed standard stream would be taken by the next file opened, and
+    // whatever is written to the stream would then land in that file.
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        int got = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (got != fd && got >= 0)
+            close(got);   // cannot happen: open takes the lowest free descriptor
+    }
+}
+
+void checkoutputs(const std::vector<const char *> &outs, const std::vector<const char *> &ins,
+                  const char *proto)
+{
+    std::vector<Ident> out;
+    for (const char *o : outs)
+        out.push_back(ident(o));
+    for (size_t i = 0; i < out.size(); i++) {
+        if (out[i].exists && !out[i].regular)
+            continue;   // written directly; replacing nothing
+        for (const char *in : ins)
+            if (samefile(out[i], ident(in)))
+                fatal("Output file '%s' is the same file as input '%s'", outs[i], in);
+        if (proto && samefile(out[i], ident(proto)))
+            fatal("Output file '%s' is the same file as the prototype '%s'", outs[i], proto);
+        for (size_t j = 0; j < i; j++)
+            if (samefile(out[i], out[j]))
+                fatal("Output file '%s' is the same file as output '%s'", outs[i], outs[j]);
+    }
+}
+
+FILE *openoutput(const char *path)
+{
+    Output o;
+    o.target = path;
+    o.final = follow(path);
+    struct stat st;
+    bool exists = stat(o.final.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        o.stream = fopen(path, "w");
+        if (!o.stream)
+            fatal("Cannot open file '%s': %s", path, strerror(errno));
+    } else {
+        if (nfresh >= MAXFRESH)
+            fatal("Too many output files");
+        catchsignals();
+        std::string base = o.final.substr(o.final.rfind('/') + 1);
+        std::string pattern = dirpart(o.final) + "/" + base + ".XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        int fd = mkstemp(name.data());
+        if (fd < 0)
+            fatal("Cannot open file '%s': %s", path, strerror(errno));
+        o.fresh = name.data();
+        freshnames[nfresh] = strdup(name.data());
+        nfresh = nfresh + 1;
+        // The new file gets the mode the replaced one had, or that of a file
+        // created the ordinary way.
+        fchmod(fd, exists ? (st.st_mode & 07777) : filemode);
+        o.stream = fdopen(fd, "w");
+        if (!o.stream) {
+            int err = errno;
+            close(fd);
+            removefresh(o.fresh.c_str());
+            fatal("Cannot open file '%s': %s", path, strerror(err));
+        }
+    }
+    outputs.push_back(o);
+    return o.stream;
+}
+
+void closeoutput(FILE *f, const char *shown)
+{
+    Output *o = find(f);
+    int err = 0;
+    bool bad = fflush(f) != 0;
+    if (bad)
+        err = errno;
+    bad = ferror(f) != 0 || bad;
+    if (f == stdout) {
+        if (bad)
+            writeerror(shown, err);
+        return;
+    }
+    if (o)
+        o->closed = true;
+    if (fclose(f) != 0 && !bad) {
+        bad = true;
+        err = errno;
+    }
+    if (bad)
+        writeerror(shown, err);
+}
+
+void flushoutput(FILE *f, const char *shown)
+{
+    if (fflush(f) != 0) {
+        int err = errno;
+        writeerror(shown, err);
+    }
+    if (ferror(f))
+        writeerror(shown, 0);
+}
+
+void commitoutputs()
+{
+    for (Output &o : outputs)
+        if (!o.closed)
+            closeoutput(o.stream, o.target.c_str());
+    for (Output &o : outputs) {
+        if (o.fresh.empty())
+            continue;
+        if (rename(o.fresh.c_str(), o.final.c_str()) != 0)
+            fatal("Cannot replace file '%s': %s", o.target.c_str(), strerror(errno));
+        forget(o.fresh.c_str());
+        o.fresh.clear();
+    }
+    outputs.clear();
+}
+
+void discardoutputs()
+{
+    for (Output &o : outputs) {
+        if (!o.closed && o.stream != stdout)
+            fclose(o.stream);
+        o.closed = true;
+        if (!o.fresh.empty())
+            removefresh(o.fresh.c_str());
+        o.fresh.clear();
+    }
+    outputs.clear();
+}
+
+void dropoutput(FILE *f)
+{
+    Output *o = find(f);
+    if (!o)
+        return;
+    if (f != stdout)
+        fclose(f);
+    o->closed = true;
+    if (!o->fresh.empty())
+        removefresh(o->fresh.c_str());
+    o->fresh.clear();
+}
