@@ -253,11 +253,16 @@ static void closelisting()
     closeoutput(f, "l.out");
 }
 
+static std::string dotname();
+
 // Before anything is written: no output may replace an input, the prototype
 // or another output.
 static void sameoutputs(int count, char **names)
 {
+    std::string dot = opts.dot ? dotname() : "";
     std::vector<const char *> outs, ins;
+    if (opts.dot)
+        outs.push_back(dot.c_str());
     if (opts.outname)
         outs.push_back(opts.outname);
     if (opts.language == LANG_CPP)
@@ -286,12 +291,9 @@ static std::string dotname()
 static void writedot()
 {
     std::string name = dotname();
-    FILE *f = openfile(name.c_str(), "w", false);
+    FILE *f = openoutput(name.c_str());
     dotprint(f);
-    bool bad = ferror(f) != 0;
-    bad = fclose(f) != 0 || bad;
-    if (bad)
-        fatal("Write error on %s", name.c_str());
+    closeoutput(f, name.c_str());
 }
 
 int lexmain(int argc, char **argv)

@@ -122,10 +122,11 @@ void catchsignals()
     fatal("Write error on %s", name.c_str());
 }
 
+// A closed stream's address may come back for a later one.
 Output *find(FILE *f)
 {
     for (Output &o : outputs)
-        if (o.stream == f)
+        if (o.stream == f && !o.closed)
             return &o;
     return nullptr;
 }

@@ -270,13 +270,13 @@ TEST(Dot, ScannerAndListingStayTheSame)
     }
 }
 
-TEST(Dot, GraphThatCannotBeOpenedIsFatalAfterTheScanner)
+TEST(Dot, GraphThatCannotBeOpenedIsFatalAndLeavesNoScanner)
 {
     Scratch s;
     s.write("a.l", "%%\nx\t;\n");
     ASSERT_EQ(sh("mkdir scan.dot", s.dir).status, 0);
     RunResult r = runlex({"-G", "-o", "scan.c", "a.l"}, s.dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Cannot open file 'scan.dot'\n");
-    EXPECT_EQ(s.read("scan.c").empty(), false);
+    EXPECT_EQ(r.err, "Cannot open file 'scan.dot': Is a directory\n");
+    EXPECT_FALSE(s.exists("scan.c"));
 }

@@ -138,7 +138,7 @@ TEST(Outputs, FailedRunsLeaveEarlierOutputsIntact)
         {"unwritable directory", good, {}, "Permission denied", "chmod 0555 .; ", "k.l", true},
     };
     const std::vector<std::string> languages[] = {{}, {"-LC"}, {"-LP"}};
-    const std::vector<std::string> variants[] = {{}, {"-T"}, {"-D", "h.hpp"}, {"-T", "-D", "h.hpp"}};
+    const std::vector<std::string> variants[] = {{}, {"-T"}, {"-D", "h.hpp"}, {"-T", "-D", "h.hpp", "-G"}};
     for (const auto &language : languages) {
         for (const auto &variant : variants) {
             Scratch s;
