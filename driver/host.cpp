@@ -51,7 +51,9 @@ static bool exists(const std::string &path)
 
 // With ROOTDIR set, an absolute path gets ROOTDIR in front (one trailing
 // separator of ROOTDIR dropped). Without it, the path is looked for under the
-// installation root and kept as written when it is not there.
+// installation root, and then as written. When it is in neither place the
+// path under the installation root is returned, so that the message about
+// the missing file names the place where an installation puts it.
 std::string rootmap(const char *path)
 {
     static bool looked = false;
@@ -70,5 +72,5 @@ std::string rootmap(const char *path)
         return root + path;
     }
     std::string installed = installroot() + path;
-    return exists(installed) ? installed : path;
+    return exists(installed) || !exists(path) ? installed : path;
 }

@@ -314,6 +314,10 @@ int lexmain(int argc, char **argv)
         lexout = openoutput(opts.listname);
     if (!actflush())
         fatal("Error writing temp file '%s'", "lex action file");
+    // A syntax error in the definitions section ends the parse there.
+    if (ruletab.empty() && !rulesreached)
+        fatal("No lex rules: the reading stopped at a syntax error in the definitions section; "
+              "the rules were not reached");
     if (ruletab.empty())
         fatal("No lex rules");
     writescanner(opts.outname);

@@ -2,6 +2,7 @@
 // scanner, the class of '.', and the deduplicating entry of a new class.
 // Classes hold internal codes (input characters after transtab).
 #include <cstring>
+#include <string>
 
 #include "driver/driver.h"
 #include "reader/chars.h"
@@ -49,6 +50,90 @@ int foldclass(int c)
     return addclass(cc);
 }
 
+namespace {
+
+// The named classes of POSIX bracket expressions, with their members in the
+// C locale: ASCII only, so no byte above 127 belongs to any of them.
+struct NamedClass {
+    const char *name;
+    bool (*member)(int c);
+};
+
+bool cupper(int c) { return c >= 'A' && c <= 'Z'; }
+bool clower(int c) { return c >= 'a' && c <= 'z'; }
+bool cdigit(int c) { return c >= '0' && c <= '9'; }
+bool calpha(int c) { return cupper(c) || clower(c); }
+bool cgraph(int c) { return c > ' ' && c < 127; }
+
+const NamedClass namedclasses[] = {
+    {"alpha", calpha},
+    {"digit", cdigit},
+    {"alnum", [](int c) { return calpha(c) || cdigit(c); }},
+    {"upper", cupper},
+    {"lower", clower},
+    {"space", [](int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }},
+    {"blank", [](int c) { return c == ' ' || c == '\t'; }},
+    {"punct", [](int c) { return cgraph(c) && !calpha(c) && !cdigit(c); }},
+    {"print", [](int c) { return c == ' ' || cgraph(c); }},
+    {"graph", cgraph},
+    {"cntrl", [](int c) { return c < ' ' || c == 127; }},
+    {"xdigit", [](int c) { return cdigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }},
+};
+
+// Characters of a bracket expression that were read ahead while looking for
+// a class name and turned out to be ordinary: they are taken again before
+// anything else is read.
+std::string replay;
+
+int classchar()
+{
+    if (replay.empty())
+        return escchar(']');
+    int c = (unsigned char)replay[0];
+    replay.erase(0, 1);
+    return c;
+}
+
+bool isnamechar(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+
+// After an unescaped '[' inside a bracket expression: a class name
+// "[:name:]" adds its members and returns true. Anything else returns false,
+// leaving the characters after the '[' to be read again as ordinary ones.
+bool namedclass(CharClass &cc)
+{
+    int c = nextchar();
+    if (c != ':') {
+        pushback(c);
+        return false;
+    }
+    std::string name;
+    while (isnamechar(c = nextchar()))
+        name += char(c);
+    if (c == ':' && !name.empty()) {
+        int d = nextchar();
+        if (d == ']') {
+            for (const NamedClass &k : namedclasses)
+                if (name == k.name) {
+                    for (int i = 0; i < 128; i++)
+                        if (k.member(i))
+                            addchar(cc, transtab[i]);
+                    return true;
+                }
+            message("unknown character class [:%s:]", name.c_str());
+            return true;
+        }
+        name += ':';
+        c = d;
+    }
+    // Not a class name: the ':' and the letters are ordinary characters, and
+    // the character that ended them is read again after them.
+    pushback(c);
+    replay = ":" + name;
+    return false;
+}
+
+} // namespace
+
 int bracketclass()
 {
     CharClass cc = {};
@@ -59,10 +144,15 @@ int bracketclass()
         negated = true;
     else
         pushback(c);
+    replay.clear();
     int x;
-    while ((x = escchar(']')) != -1) {
+    while ((x = classchar()) != -1) {
+        if (x == '[' && namedclass(cc)) {
+            prev = -1;   // a '-' after a class name is an ordinary character
+            continue;
+        }
         if (x == '-' && prev >= 0) {
-            int y = escchar(']');
+            int y = classchar();
             if (y != -1) {
                 int last = y & 0xFF;
                 if (!portable(prev, last))

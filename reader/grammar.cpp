@@ -14,6 +14,7 @@
 
 std::vector<RuleEntry> ruletab;
 int lacount;
+bool rulesreached;
 
 namespace {
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int MAXLOOKAHEAD = 127;
 // The widest repetition count.
 constexpr int MAXREPEAT = 255;
+// The maximum of a count without an upper bound, r{n,}.
+constexpr int UNBOUNDED = -1;
 
 // Production actions. ORDER: the cases of act() below.
 enum Action {
@@ -31,7 +34,7 @@ enum Action {
     A_RULE, A_ALLINCLUSIVE, A_NAMEMODE, A_PREFIXLIST, A_LINESTART,
     A_SCFIRST, A_SCNEXT, A_SCNAME, A_SCNUMBER,
     A_ALTERNATE, A_CONCAT, A_TRAIL, A_GROUP, A_EOL, A_REPEAT, A_PLUS, A_OPT, A_STAR,
-    A_STRING, A_CCLASS, A_ERROR, A_COUNT1, A_COUNT2,
+    A_STRING, A_CCLASS, A_ERROR, A_COUNT1, A_COUNT2, A_COUNTMIN,
     A_NOACTION, A_ACTION, A_USERCODE, A_OPTION
 };
 
@@ -115,6 +118,7 @@ const std::vector<RuleText> productions = {
     {"regex: error", A_ERROR},
     {"count: NUMBER", A_COUNT1},
     {"count: NUMBER ',' NUMBER", A_COUNT2},
+    {"count: NUMBER ','", A_COUNTMIN},
     {"actionpart: NEWLINE", A_NOACTION},
     {"actionpart: BLANK", A_ACTION},
     {"usercode:", A_NONE},
@@ -209,6 +213,7 @@ void startup()
 // $enddefs: right after the first "%%".
 void enddefs()
 {
+    rulesreached = true;
     restofline();
     scanmode = SCAN_EXPR;
     alloctables();
@@ -300,12 +305,18 @@ void rule(Value *v)
     freefrag(f);
 }
 
-// regex -> regex '{' $count count '}'
+// regex -> regex '{' $count count '}'. Without an upper bound, r{n,} is n
+// copies of r followed by r* built on r's own nodes, which the copies leave
+// unused.
 NfaFragment *repeated(Value *v)
 {
     scanmode = SCAN_EXPR;
-    NfaFragment *r = repeat(v[0].frag, uint8_t(v[3].num), uint8_t(v[3].num2));
-    freefrag(v[0].frag);
+    NfaFragment *f = v[0].frag;
+    int min = v[3].num, max = v[3].num2;
+    NfaFragment *r = repeat(f, uint8_t(min), uint8_t(max == UNBOUNDED ? min : max));
+    if (max == UNBOUNDED)
+        concat(r, closure(f));
+    freefrag(f);
     return r;
 }
 
@@ -484,6 +495,10 @@ bool regexaction(int a, Value *v, Value &lhs)
     case A_COUNT2:
         lhs.num = countof(v[0]);
         lhs.num2 = countof(v[2]);
+        break;
+    case A_COUNTMIN:
+        lhs.num = countof(v[0]);
+        lhs.num2 = UNBOUNDED;
         break;
     default: return false;
     }

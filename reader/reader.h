@@ -46,18 +46,34 @@ const char *restofline();      // into tokbuf; "unexpected EOF" at end of input
 int gettoken();
 
 // --- definitions, start conditions, translations (defs.cpp) -------------
+// A reference whose value, read as text, may not mean what the same value
+// in parentheses would: the tokens around it decide (scan.cpp).
+struct RefCheck {
+    std::string name;
+    int line = 0;              // line of the reference
+    int before = 0;            // token returned just before the reference
+    bool bar = false;          // the value has a '|' outside parentheses
+    int atoms = 0;             // operands of the value outside parentheses
+};
+
 struct Definition {
     std::string name;
     std::string value;
     bool hasvalue = false;     // none while the name is undefined
     Definition *next = nullptr;   // next record of deflist
-    size_t readpos = 0;        // next character of value while expanded
+    std::string text;          // what is read in place of the reference: the value,
+                               // or the value in parentheses (%option posix)
+    size_t readpos = 0;        // next character of text while expanded
     Definition *outer = nullptr;  // expansion this one was started from
     bool expanding = false;    // on the expansion stack
+    bool checked = false;      // check is to be made when the expansion ends
+    RefCheck check;
 };
 extern Definition *deflist;
 extern Definition *expstack;
 Definition *lookupdef(const std::string &name);
+// Called by the character source when the expansion of d has been read.
+void expansionend(Definition *d);
 
 enum { SC_INCLUSIVE = 0, SC_EXCLUSIVE = 1 };
 struct StartCondition {
@@ -101,6 +117,7 @@ struct RuleEntry {
 constexpr int MAXRULES = 500;
 extern std::vector<RuleEntry> ruletab;   // at most MAXRULES entries
 extern int lacount;                      // rules with trailing context so far
+extern bool rulesreached;                // the first %% has ended the definitions
 RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line);
 int parsespec();               // 0 on success, 1 when the parse gave up
 

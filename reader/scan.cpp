@@ -5,6 +5,7 @@
 // only NUMBER sets tokoverflow, so the text of a NAME survives the reading of
 // the token after it.
 #include <string>
+#include <vector>
 
 #include "driver/driver.h"
 #include "reader/chars.h"
@@ -180,6 +181,169 @@ static bool comment()
 const size_t EXPANSIONMAX = size_t(1) << 22;
 static size_t expanded;
 
+// --- definitions read as text ------------------------------------------------
+//
+// A reference reads the value in place of {NAME}, as text. Where the same
+// value in parentheses would give another expression, a warning names the
+// definition: a value with a '|' outside parentheses next to more expression
+// (a{D}, {D}b, {D}*), or a value of several operands followed by a postfix
+// operator or a count ({D}*, {D}{2}). Which tokens lie around the reference
+// is known only once the expansion has been read: the first token that
+// begins after it decides.
+
+static int lasttoken = '\n';             // the token gettoken returned last
+static std::vector<RefCheck> pending;   // expansions read, next token not yet known
+
+// The position just after a quoted string, bracket expression, {...} or
+// comment of a value that starts at i, or the end of the text.
+static size_t skipquoted(const std::string &v, size_t i, char close)
+{
+    for (i++; i < v.size() && v[i] != close; i++)
+        if (v[i] == '\\')
+            i++;
+    return i < v.size() ? i + 1 : i;
+}
+
+static size_t skipbracket(const std::string &v, size_t i)
+{
+    i++;
+    if (i < v.size() && v[i] == '^')
+        i++;
+    for (; i < v.size() && v[i] != ']'; i++) {
+        if (v[i] == '\\') {
+            i++;
+        } else if (v[i] == '[' && i + 1 < v.size() && v[i + 1] == ':') {
+            size_t end = v.find(":]", i + 2);
+            if (end != std::string::npos)
+                i = end + 1;
+        }
+    }
+    return i < v.size() ? i + 1 : i;
+}
+
+// The length of an escape sequence at i: the backslash and one character, or
+// the digits of an octal or hexadecimal code.
+static size_t escapelength(const std::string &v, size_t i)
+{
+    size_t n = 2;
+    if (i + 1 < v.size() && isoctal(v[i + 1]))
+        while (n < 4 && i + n < v.size() && isoctal(v[i + n]))
+            n++;
+    else if (i + 1 < v.size() && v[i + 1] == 'x')
+        n = 4;
+    return n;
+}
+
+// The shape of a value as an expression: whether it has a '|' outside
+// parentheses, and how many operands it has there. The expression ends at a
+// blank outside parentheses, as it does in a rule.
+static void valueshape(const std::string &v, RefCheck &r)
+{
+    int depth = 0;
+    for (size_t i = 0; i < v.size();) {
+        char c = v[i];
+        if (isblankchar(c) && depth == 0)
+            break;
+        if (c == '/' && i + 1 < v.size() && v[i + 1] == '*') {
+            size_t end = v.find("*/", i + 2);
+            i = end == std::string::npos ? v.size() : end + 2;
+            continue;
+        }
+        bool operand = true;   // c begins an operand
+        bool top = depth == 0;
+        size_t next = i + 1;
+        switch (c) {
+        case '"': next = skipquoted(v, i, '"'); break;
+        case '[': next = skipbracket(v, i); break;
+        case '\\': next = i + escapelength(v, i); break;
+        case '{':
+            // A reference is an operand; a count is a postfix operator.
+            operand = i + 1 < v.size() && (isletter(v[i + 1]) || v[i + 1] == '_');
+            next = skipquoted(v, i, '}');
+            break;
+        case '(': depth++; break;
+        case ')': depth--; operand = false; break;
+        case '|': r.bar = r.bar || top; operand = false; break;
+        case '*': case '+': case '?': case '^': case '/': case ' ': case '\t':
+            operand = false;
+            break;
+        }
+        if (operand && top)
+            r.atoms++;
+        i = next;
+    }
+}
+
+// Tokens that end an operand: what follows them is concatenated to them.
+static bool endsoperand(int t)
+{
+    switch (t) {
+    case STRING: case CCLASS: case ')': case '*': case '+': case '?': case '}': case '$':
+        return true;
+    }
+    return false;
+}
+
+// The check of one reference, with the first token after its expansion.
+static void checkreference(const RefCheck &r, int after)
+{
+    bool postfix = after == '*' || after == '+' || after == '?' || after == '{';
+    bool closed = after == ')' || after == '|' || after == ' ' || after == '\n' || after < 0;
+    std::string what;
+    if (r.bar && (endsoperand(r.before) || r.before == '/' || !closed))
+        what = "its '|' does not enclose the expression around it";
+    else if (r.atoms > 1 && postfix)
+        what = (after == '{' ? std::string("the count") : std::string("the '") + char(after) + "'") +
+               " after it applies only to the last part of its value";
+    if (what.empty())
+        return;
+    int saved = parsechar;
+    parsechar = -1;
+    messageat(curname.c_str(), r.line,
+              "?{%s} is substituted as text, so %s: write ({%s}) or put its value in parentheses",
+              r.name.c_str(), what.c_str(), r.name.c_str());
+    parsechar = saved;
+}
+
+void expansionend(Definition *d)
+{
+    if (d->checked)
+        pending.push_back(d->check);
+    d->checked = false;
+}
+
+// The text read in place of a reference to d. With %option posix the value
+// is a group; a value that begins with '^' stays as it is, as that operator
+// only stands at the start of a rule. Blanks at the end of the value would
+// end the expression inside the group, so they are left out.
+static std::string expansion(const Definition &d)
+{
+    if (!opts.posix || scanmode != SCAN_EXPR)
+        return d.value;
+    size_t end = d.value.find_last_not_of(" \t");
+    if (end == std::string::npos || d.value[0] == '^')
+        return d.value;
+    return "(" + d.value.substr(0, end + 1) + ")";
+}
+
+// Decides, for a reference in an expression, whether the tokens around it
+// are to be checked once its expansion has been read.
+static void watch(Definition &d)
+{
+    d.checked = false;
+    if (opts.posix || scanmode != SCAN_EXPR)
+        return;
+    RefCheck r;
+    valueshape(d.value, r);
+    if (!r.bar && r.atoms < 2)
+        return;
+    r.name = d.name;
+    r.line = curline;
+    r.before = lasttoken;
+    d.check = r;
+    d.checked = true;
+}
+
 // A {NAME} reference after its '{' and first character d: pushes the
 // definition on the expansion stack, or reports why it cannot.
 static void reference(int d)
@@ -207,8 +371,10 @@ static void reference(int d)
         stoprun();
     }
     def->outer = expstack;
+    def->text = expansion(*def);
     def->readpos = 0;
     def->expanding = true;
+    watch(*def);
     expstack = def;
 }
 
@@ -277,10 +443,13 @@ static int exprtoken(int c)
     return onechar(c);
 }
 
-int gettoken()
+// The next token. settled is set to the number of pending checks whose
+// expansion ended before the token's first character.
+static int scantoken(size_t &settled)
 {
     for (;;) {
         int c = nextchar();
+        settled = pending.size();
         switch (c) {
         case -1: case '\n': case ',': case '}':
             return c;
@@ -317,4 +486,25 @@ int gettoken()
         }
         return scanmode == SCAN_NAMES ? word(c) : exprtoken(c);
     }
+}
+
+int gettoken()
+{
+    size_t settled = 0;
+    int t = scantoken(settled);
+    if (!pending.empty()) {
+        for (size_t i = 0; i < settled; i++)
+            checkreference(pending[i], t);
+        pending.erase(pending.begin(), pending.begin() + long(settled));
+    }
+    // A blank or a newline from inside a value ends the expression there:
+    // nothing after the reference belongs to it.
+    if (t == ' ' || t == '\n' || t < 0)
+        for (Definition *d = expstack; d; d = d->outer)
+            if (d->checked) {
+                checkreference(d->check, t);
+                d->checked = false;
+            }
+    lasttoken = t;
+    return t;
 }

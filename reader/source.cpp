@@ -78,11 +78,12 @@ static int expchar()
 {
     while (expstack) {
         Definition *d = expstack;
-        if (d->readpos < d->value.size() && d->value[d->readpos] != '\0')
-            return (unsigned char)d->value[d->readpos++];
+        if (d->readpos < d->text.size() && d->text[d->readpos] != '\0')
+            return (unsigned char)d->text[d->readpos++];
         expstack = d->outer;
         d->outer = nullptr;
         d->expanding = false;
+        expansionend(d);
     }
     return -1;
 }

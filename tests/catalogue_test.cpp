@@ -34,6 +34,9 @@ void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
 const std::string USAGE =
     "Usage: lex [-achltT] [-L[C|P] [-n|-v] [-p pfx] [-o prog] [-P proto] [file ...]\n";
 const std::set<std::string> SCANNER = {"lex_yy.c"};
+// After a syntax error in the definitions section no rule has been read.
+const std::string NODEFSEND =
+    "No lex rules: the reading stopped at a syntax error in the definitions section; the rules were not reached\n";
 const std::set<std::string> NONE = {};
 
 std::string rep(const std::string &s, int n) {
@@ -112,11 +115,11 @@ std::vector<Case> cases() {
         {"ClassAtEnd", spec("%%\na\n[abc"), {"t.l"},
          "t.l 3: End of file in string\nt.l 3: Syntax error\n", 1, NONE},
         {"TranslationAtEnd", spec("%T\n1 a"), {"t.l"},
-         "t.l 2: End of file in string\nt.l 2: Syntax error\nNo lex rules\n", 1, NONE},
+         "t.l 2: End of file in string\nt.l 2: Syntax error\n" + NODEFSEND, 1, NONE},
         {"DefinitionAtEnd", spec("D abc"), {"t.l"},
-         "t.l 1: unexpected EOF\nt.l 1: Syntax error\nNo lex rules\n", 1, NONE},
+         "t.l 1: unexpected EOF\nt.l 1: Syntax error\n" + NODEFSEND, 1, NONE},
         {"EmptyDefinitionAtEnd", spec("D "), {"t.l"},
-         "t.l 1: unexpected EOF\nt.l 1: (Warning) empty definition of D\nt.l 1: Syntax error\nNo lex rules\n", 1,
+         "t.l 1: unexpected EOF\nt.l 1: (Warning) empty definition of D\nt.l 1: Syntax error\n" + NODEFSEND, 1,
          NONE},
         {"SectionAtEnd", spec("%%"), {"t.l"}, "t.l 1: unexpected EOF\nNo lex rules\n", 1, NONE},
         {"UserSectionAtEnd", spec("%%\na\n%%"), {"t.l"}, "t.l 3: unexpected EOF\n", 1, NONE},
@@ -131,21 +134,26 @@ std::vector<Case> cases() {
         {"UndefinedName", spec("%%\n{X}a\n"), {"t.l"}, "t.l 2: X not defined\n", 1, NONE},
         {"SelfReference", spec("A a{A}b\n%%\n{A}\n"), {"t.l"}, "t.l 3: nested {A} expansion\n", 1, NONE},
         {"Redefined", spec("D a\nD b\n%%\n{D}\n"), {"t.l"}, "t.l 2: (Warning) redefined D\n", 0, SCANNER},
+        {"DefinitionAsText", spec("D ab\n%%\n{D}+\n"), {"t.l"},
+         "t.l 3: (Warning) {D} is substituted as text, so the '+' after it applies only to the last part of its "
+         "value: write ({D}) or put its value in parentheses\n", 0, SCANNER},
+        {"UnknownClassName", spec("%%\n[[:letter:]x]\n"), {"t.l"}, "t.l 2: unknown character class [:letter:]\n",
+         1, NONE},
 
         // --- syntax errors and their location --------------------------------
-        {"EmptyInput", spec(""), {"t.l"}, "t.l 1: Syntax error\nNo lex rules\n", 1, NONE},
+        {"EmptyInput", spec(""), {"t.l"}, "t.l 1: Syntax error\n" + NODEFSEND, 1, NONE},
         // A word that ends its line has had the newline read and counted.
-        {"WordEndsLine", spec("%xfoo\n%%\na\n"), {"t.l"}, "t.l 2: Syntax error\nNo lex rules\n", 1, NONE},
-        {"NameWithoutValue", spec("foo\n%%\na\n"), {"t.l"}, "t.l 2: Syntax error\nNo lex rules\n", 1, NONE},
+        {"WordEndsLine", spec("%xfoo\n%%\na\n"), {"t.l"}, "t.l 2: Syntax error\n" + NODEFSEND, 1, NONE},
+        {"NameWithoutValue", spec("foo\n%%\na\n"), {"t.l"}, "t.l 2: Syntax error\n" + NODEFSEND, 1, NONE},
         // " near `%c'" for codes 32 to 126 only; a blank token counts as 32.
-        {"NearTilde", spec("~\n%%\na\n"), {"t.l"}, "t.l 1: Syntax error near `~'\nNo lex rules\n", 1, NONE},
-        {"NotNearDelete", spec("\x7f\n%%\na\n"), {"t.l"}, "t.l 1: Syntax error\nNo lex rules\n", 1, NONE},
+        {"NearTilde", spec("~\n%%\na\n"), {"t.l"}, "t.l 1: Syntax error near `~'\n" + NODEFSEND, 1, NONE},
+        {"NotNearDelete", spec("\x7f\n%%\na\n"), {"t.l"}, "t.l 1: Syntax error\n" + NODEFSEND, 1, NONE},
         {"NearBlankInPrefix", spec("%s A\n%%\n<A >x\n"), {"t.l"}, "t.l 3: Syntax error near ` '\nNo lex rules\n",
          1, NONE},
         {"StarPrefix", spec("%%\n<*>x\n"), {"t.l"}, "t.l 2: Syntax error near `*'\nNo lex rules\n", 1, NONE},
         {"RuleStartsWithStar", spec("%%\n*a\n"), {"t.l"}, "t.l 2: Syntax error near `*'\n", 1, NONE},
         {"UnescapedComma", spec("%%\na,b\n"), {"t.l"}, "t.l 2: Syntax error near `,'\n", 1, NONE},
-        {"OpenRepetition", spec("%%\na{2,}\n"), {"t.l"}, "t.l 2: Syntax error near `}'\n", 1, NONE},
+        {"OpenRepetition", spec("%%\na{2,}\n"), {"t.l"}, "", 0, SCANNER},
         // Text after a lone | is dropped silently; byte 255 is no end of input.
         {"TextAfterBar", spec("%%\na | x y\n"), {"t.l"}, "", 0, SCANNER},
         {"Byte255IsACharacter", spec("%%\n\xff\n"), {"t.l"}, "", 0, SCANNER},
@@ -164,7 +172,7 @@ std::vector<Case> cases() {
         // --- translations ----------------------------------------------------
         // The rest of a refused translation line is read as tokens: x ends line 2.
         {"TranslationCode", spec("%T\n300 x\n%T\n%%\na\n"), {"t.l"},
-         "t.l 2: (Warning) translation code 300 not valid unsigned char\nt.l 3: Syntax error\nNo lex rules\n", 1,
+         "t.l 2: (Warning) translation code 300 not valid unsigned char\nt.l 3: Syntax error\n" + NODEFSEND, 1,
          NONE},
         {"EmptyTranslationTable", spec("%T\n%T\n%%\na$\n.\n"), {"t.l"}, "", 0, SCANNER},
         {"DuplicateTranslation", spec("%T\n1 ab\n2 a\n%T\n%%\na\n"), {"t.l"},

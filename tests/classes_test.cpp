@@ -102,6 +102,65 @@ TEST_F(Classes, BracketExpressions)
     }
 }
 
+// Class names in the C locale: ASCII members only, mixed with characters and
+// ranges, negated with the rest; "[:" that does not form a name is read as
+// characters.
+TEST_F(Classes, NamedClasses)
+{
+    struct Case {
+        const char *in;        // after the '['
+        const char *members;
+        const char *messages;
+        int next;
+    };
+    const std::vector<Case> cases = {
+        {"[:alpha:]]", "A-Z a-z", "", -1},
+        {"[:digit:]]", "0-9", "", -1},
+        {"[:alnum:]]", "0-9 A-Z a-z", "", -1},
+        {"[:upper:]]", "A-Z", "", -1},
+        {"[:lower:]]", "a-z", "", -1},
+        {"[:space:]]", "#9-#13 #32", "", -1},
+        {"[:blank:]]", "#9 #32", "", -1},
+        {"[:punct:]]", "!-/ :-@ [-` {-~", "", -1},
+        {"[:print:]]", "#32-~", "", -1},
+        {"[:graph:]]", "!-~", "", -1},
+        {"[:cntrl:]]", "#0-#31 #127", "", -1},
+        {"[:xdigit:]]", "0-9 A-F a-f", "", -1},
+        {"_[:alpha:]]", "A-Z _ a-z", "", -1},
+        {"[:upper:]0-3x]", "0-3 A-Z x", "", -1},
+        {"^[:digit:]]", "#0-/ :-#255", "", -1},
+        {"^[:space:][:punct:]]", "#0-#8 #14-#31 0-9 A-Z a-z #127-#255", "", -1},
+        {"[:digit:]-z]", "- 0-9 z", "", -1},          // the '-' after a name is a character
+        {"a[:b]", ": [ a-b", "", -1},
+        {"[:alpha]x]", ": [ a h l p", "", 'x'},
+        {"[:alpha:x]", ": [ a h l p x", "", -1},
+        {"[:]]", ": [", "", ']'},
+        {"\\[:digit:]]", ": [ d g i t", "", ']'},   // an escaped '[' opens no name
+        {"[:foo:]a]", "a", "a.l 1: unknown character class [:foo:]\n", -1},
+        {"[:Alpha:]]", "", "a.l 1: unknown character class [:Alpha:]\n", -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.in);
+        input(c.in);
+        testing::internal::CaptureStderr();
+        int k = bracketclass();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.messages);
+        EXPECT_EQ(members(k), c.members);
+        EXPECT_EQ(nextchar(), c.next);
+    }
+}
+
+TEST_F(Classes, NamedClassesGoThroughTheTranslation)
+{
+    for (uint8_t &t : transtab)
+        t = 0;
+    transtab['0'] = 1;
+    transtab['5'] = 2;
+    transtab['x'] = 3;
+    input("[:digit:]]");
+    EXPECT_EQ(members(bracketclass()), "#0-#2");
+}
+
 TEST_F(Classes, RangesRunOverInputCodesThroughTheTranslation)
 {
     for (uint8_t &t : transtab)

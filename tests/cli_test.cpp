@@ -232,7 +232,8 @@ TEST(RootMap, UnsetUsesTheInstallationRootWhenTheFileIsThere)
     unsetenv("ROOTDIR");
     EXPECT_EQ(rootmap("/etc/yylex.c"), builddir() + "/etc/yylex.c");
     EXPECT_EQ(rootmap("/etc/yylex.pas"), builddir() + "/etc/yylex.pas");
-    EXPECT_EQ(rootmap("/etc/no-such-prototype"), "/etc/no-such-prototype");
+    // Found nowhere: the place looked at first, which the message then names.
+    EXPECT_EQ(rootmap("/etc/no-such-prototype"), builddir() + "/etc/no-such-prototype");
 }
 
 // --- output names and option order -------------------------------------------
@@ -299,6 +300,21 @@ TEST(Options, ProgramFindsItsShippedPrototypes)
     RunResult r = run(s.path("lex"), {"t.l"}, s.dir, "", {"ROOTDIR"});
     EXPECT_EQ(r.err.find("Cannot open file"), std::string::npos) << r.err;
     EXPECT_TRUE(s.exists("lex_yy.c"));
+}
+
+TEST(Options, MissingPrototypeNamesThePlaceLookedAt)
+{
+    // A program without prototypes beside it, and none in the root directory
+    // either: the message names the path under the program's own root.
+    if (access("/etc/yylex.c", F_OK) == 0)
+        GTEST_SKIP() << "/etc/yylex.c exists on this machine";
+    Scratch s;
+    s.write("t.l", onerule);
+    ASSERT_EQ(mkdir(s.path("bin").c_str(), 0755), 0);
+    ASSERT_EQ(sh("cp '" + lexbinary() + "' bin/lex", s.dir).status, 0);
+    RunResult r = run(s.path("bin/lex"), {"t.l"}, s.dir, "", {"ROOTDIR"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Cannot open file '" + s.dir + "/etc/yylex.c'\n");
 }
 
 // --- input names and the run sequence ----------------------------------------

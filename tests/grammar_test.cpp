@@ -366,6 +366,165 @@ TEST_F(Reading, OperatorsAndPrecedence)
     }
 }
 
+// r{n,}: n or more.
+TEST_F(Reading, CountsWithoutUpperBound)
+{
+    std::vector<Expr> table = {
+        {"a{2,}", {"aa", "aaa", "aaaaaaa"}, {"", "a", "aab"}, -1, ""},
+        {"a{0,}", {"", "a", "aaaa"}, {"b"}, -1, ""},
+        {"a{1,}b", {"ab", "aaab"}, {"b", "aba"}, -1, ""},
+        {"(ab){2,}c", {"ababc", "abababc"}, {"abc", "ababac"}, -1, ""},
+        {"x(y|zz){1,}", {"xy", "xzzyzz"}, {"x", "xz", "xzzz"}, -1, ""},
+        {"[0-9]{3,}/x", {"123x", "12345x"}, {"12x"}, 0, "x"},
+        {"a{2,}{2}", {"aaaa", "aaaaa"}, {"aaa"}, -1, ""},
+    };
+    std::string text = "%%\n";
+    for (const Expr &e : table)
+        text += std::string(e.regex) + "  ;\n";
+    read(text);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(err, "");
+    ASSERT_EQ(ruletab.size(), table.size());
+    for (size_t r = 0; r < table.size(); r++) {
+        const Expr &e = table[r];
+        for (const char *s : e.yes)
+            EXPECT_TRUE(matches(int(r), s)) << e.regex << " should match \"" << s << "\"";
+        for (const char *s : e.no)
+            EXPECT_FALSE(matches(int(r), s)) << e.regex << " should not match \"" << s << "\"";
+        EXPECT_EQ(ruletab[r].lookahead, e.lookahead) << e.regex;
+        EXPECT_EQ(slashes(int(r)), e.slash) << e.regex;
+    }
+}
+
+// Definitions used in one set of rules, read as text (the default) and as
+// groups (%option posix): the strings each rule takes and refuses.
+struct DefUse {
+    const char *rule;
+    std::vector<const char *> textyes, textno;     // read as text
+    std::vector<const char *> groupyes, groupno;   // read as groups
+};
+
+const char *const defs =
+    "upper\t[A-Z]\nlower\t[a-z]\nident\t{upper}|{lower}\npair\tab\nnum\t[0-9]+  \n"
+    "bol\t^#\nthree\t3\n";
+
+const std::vector<DefUse> defuses = {
+    {"{upper}{ident}*", {"AB", "abc", ""}, {"Alpha"}, {"Alpha", "A"}, {"abc", ""}},
+    {"{pair}+", {"abbb"}, {"abab"}, {"abab", "ab"}, {"abbb"}},
+    {"x{pair}?", {"xa", "xab"}, {"x"}, {"x", "xab"}, {"xa"}},
+    {"{ident}", {"A", "a"}, {"Aa"}, {"A", "a"}, {"Aa"}},
+    {"{num}x", {"12"}, {"12x"}, {"12x"}, {"12"}},   // as text the value's blanks end the expression
+    {"{bol}[a-z]+", {"#ab"}, {"ab"}, {"#ab"}, {"ab"}},
+    {"a{{three}}", {"aaa"}, {"aa"}, {"aaa"}, {"aa"}},
+};
+
+void checkuses(bool grouped)
+{
+    ASSERT_EQ(ruletab.size(), defuses.size());
+    for (size_t r = 0; r < defuses.size(); r++) {
+        const DefUse &u = defuses[r];
+        for (const char *s : grouped ? u.groupyes : u.textyes)
+            EXPECT_TRUE(matches(int(r), s)) << u.rule << " should match \"" << s << "\"";
+        for (const char *s : grouped ? u.groupno : u.textno)
+            EXPECT_FALSE(matches(int(r), s)) << u.rule << " should not match \"" << s << "\"";
+    }
+    // ^ at the start of a value stays an anchor in both readings.
+    EXPECT_EQ(ruletab[5].startset[0], 0);
+    EXPECT_EQ(ruletab[5].startset[1], 1);
+}
+
+std::string usetext()
+{
+    std::string text = std::string(defs) + "%%\n";
+    for (const DefUse &u : defuses)
+        text += std::string(u.rule) + "\n";
+    return text;
+}
+
+TEST_F(Reading, DefinitionsAreTextByDefault)
+{
+    read(usetext());
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(err, "s.l 9: (Warning) {ident} is substituted as text, so its '|' does not enclose the "
+                   "expression around it: write ({ident}) or put its value in parentheses\n"
+                   "s.l 10: (Warning) {pair} is substituted as text, so the '+' after it applies only to "
+                   "the last part of its value: write ({pair}) or put its value in parentheses\n"
+                   "s.l 11: (Warning) {pair} is substituted as text, so the '?' after it applies only to "
+                   "the last part of its value: write ({pair}) or put its value in parentheses\n");
+    checkuses(false);
+}
+
+TEST_F(Reading, PosixDefinitionsAreGroups)
+{
+    opts.posix = true;
+    read(usetext());
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(err, "");
+    checkuses(true);
+}
+
+// The warning is given exactly where the parenthesised reading would differ:
+// a '|' of the value next to more expression, or several operands under a
+// postfix operator or a count.
+TEST(GrammarRun, DefinitionsThatAGroupWouldReadOtherwise)
+{
+    const std::string defs = "D\tab\nB\ta|b\nG\t(a|b)\nS\t[ab]\nQ\t\"ab\"\nP\ta+\nC\ta{2}\nO\t\\101\n"
+                             "E\t\\101b\nN\t{D}\nM\t{B}\nK\t[[:alpha:]]x\nW\ta|b  junk\n%%\n";
+    const std::string bar = "its '|' does not enclose the expression around it";
+    const auto op = [](const char *o) {
+        return std::string("the '") + o + "' after it applies only to the last part of its value";
+    };
+    struct Use {
+        const char *rule;
+        std::string name, what;   // the warning; name empty: none
+    };
+    const std::vector<Use> table = {
+        {"{D}", "", ""},
+        {"x{D}y", "", ""},
+        {"({D})*", "", ""},
+        {"{D}*", "D", op("*")},
+        {"{D}+", "D", op("+")},
+        {"{D}?", "D", op("?")},
+        {"{D}{2}", "D", "the count after it applies only to the last part of its value"},
+        {"{D}{2,}", "D", "the count after it applies only to the last part of its value"},
+        {"{B}", "", ""},
+        {"{B}|c", "", ""},
+        {"c|{B}", "", ""},
+        {"({B})x", "", ""},
+        {"^{B}", "", ""},
+        {"x{B}", "B", bar},
+        {"{B}x", "B", bar},
+        {"{B}*", "B", bar},
+        {"{B}/x", "B", bar},
+        {"x/{B}", "B", bar},
+        {"{B}$", "B", bar},
+        {"{G}x", "", ""},
+        {"{G}*", "", ""},
+        {"{S}*", "", ""},
+        {"{Q}*", "", ""},
+        {"{P}*", "", ""},
+        {"{C}*", "", ""},
+        {"{O}*", "", ""},
+        {"{E}*", "E", op("*")},
+        {"{K}+", "K", op("+")},
+        {"{N}*", "D", op("*")},    // the inner value is the one read as text
+        {"{N}", "", ""},
+        {"x{M}", "B", bar},
+        {"{W}  ;", "", ""},        // the value's blank ends the expression
+        {"x{W}  ;", "W", bar},
+    };
+    for (const Use &u : table) {
+        Scratch s;
+        RunResult r = runlex({"-t"}, s.dir, defs + u.rule + "\n");
+        std::string want;
+        if (!u.name.empty())
+            want = "stdin 15: (Warning) {" + u.name + "} is substituted as text, so " + u.what + ": write ({" +
+                   u.name + "}) or put its value in parentheses\n";
+        EXPECT_EQ(r.err, want) << u.rule;
+        EXPECT_EQ(r.status, 0) << u.rule;
+    }
+}
+
 TEST_F(Reading, StartConditionPrefixes)
 {
     read("%s A B\n%x C\n%%\nx\n<A,B>^x\n^x\n<C>x\n<0>x\n<B>x\n^^x\n");
@@ -444,13 +603,12 @@ TEST_F(Reading, SilentRecoveryAfterBar)
 // dropped in the same state, one by one.
 TEST_F(Reading, RecoveryInsideExpressions)
 {
-    read("%%\n*d  ;\na,,b\na/b,c\na{2,}\n");
+    read("%%\n*d  ;\na,,b\na/b,c\n");
     EXPECT_FALSE(ok);
     EXPECT_EQ(err, "s.l 2: Syntax error near `*'\n"
                    "s.l 3: Syntax error near `,'\n"
-                   "s.l 4: Syntax error near `,'\n"
-                   "s.l 5: Syntax error near `}'\n");
-    ASSERT_EQ(ruletab.size(), 4u);
+                   "s.l 4: Syntax error near `,'\n");
+    ASSERT_EQ(ruletab.size(), 3u);
     // A rule cannot begin with '*': the empty prefix is reduced, then the
     // empty expression takes the star.
     EXPECT_TRUE(matches(0, "d"));
@@ -461,8 +619,6 @@ TEST_F(Reading, RecoveryInsideExpressions)
     EXPECT_TRUE(matches(2, "abc"));
     EXPECT_EQ(ruletab[2].lookahead, 0);
     EXPECT_EQ(slashes(2), "b");
-    EXPECT_TRUE(matches(3, "a"));
-    EXPECT_FALSE(matches(3, "aa"));
 }
 
 // An indented line between rules is an expression error at its blank; the
@@ -529,12 +685,14 @@ std::string nested(int depth)
 
 TEST(GrammarRun, Messages)
 {
+    const std::string nodefsend = "No lex rules: the reading stopped at a syntax error in the definitions "
+                                  "section; the rules were not reached\n";
     std::vector<Outcome> table = {
-        {"", "stdin 1: Syntax error\nNo lex rules\n", 1},
+        {"", "stdin 1: Syntax error\n" + nodefsend, 1},
         {"%%\n", "No lex rules\n", 1},
         // The name ending the line has read its newline.
-        {"%xfoo\n%%\nx\n", "stdin 2: Syntax error\nNo lex rules\n", 1},
-        {"D [0-9]\nfoo=bar\n%%\nx\n", "stdin 2: Syntax error near `='\nNo lex rules\n", 1},
+        {"%xfoo\n%%\nx\n", "stdin 2: Syntax error\n" + nodefsend, 1},
+        {"D [0-9]\nfoo=bar\n%%\nx\n", "stdin 2: Syntax error near `='\n" + nodefsend, 1},
         {"%s A\n%%\n<A,>x\n", "stdin 3: Syntax error near `>'\nNo lex rules\n", 1},
         {"%%\n<UNDEF>x\n", "stdin 2: undefined start condition `UNDEF'\n", 1},
         {"%%\n<7>x\n", "stdin 2: undefined start condition `7'\n", 1},

@@ -143,6 +143,11 @@ const std::vector<Case> &cases() {
          "#define YY_MAP(c) xl(c)\n%}\n%T\n1\tabcdefghijklmnopqrstuvwxyz\n2\t0123456789\n3\t\\n\n%T\n%%\n"
          "a+\tprintf(\"[w %s]\", yytext);\n0+\tprintf(\"[n %s]\", yytext);\n\\n\tprintf(\"[nl]\");\n",
          "hello 42\n", "[w hello] [n 42][nl]", {}},
+        {"POSIX bracket expressions and counts without an upper bound",
+         "D\t[[:digit:]]\n%%\n[[:upper:]][[:lower:]]*\tprintf(\"[W %s]\", yytext);\n"
+         "{D}{3,}\tprintf(\"[N %s]\", yytext);\n[^[:alnum:][:space:]]+\tprintf(\"[P %s]\", yytext);\n"
+         "[[:space:]]\t;\n",
+         "Hello 12 12345 ab?! Xy\n", "[W Hello]12[N 12345]ab[P ?!][W Xy]", {}},
         {"a shared action, an empty action and no action",
          "%%\na\t|\nb\tprintf(\"[%s]\", yytext);\nc\t;\nd\n",
          "abcd\n", "[a][b]\n", {}},
@@ -355,6 +360,10 @@ TEST(GeneratedScanner, PascalFeatures) {
          "[a-x]+\twrite(yylineno, ':', yyleng, ':', length(yytext), ' ');\ny+\techo;\n\\n\t;\n", main,
          "ab\n" + std::string(300, 'x') + "\n" + std::string(400, 'y') + "\ncd",
          "1:2:2 2:300:255 " + std::string(400, 'y') + "4:2:2 "},
+        {"POSIX bracket expressions and counts without an upper bound", "", "D\t[[:digit:]]\n",
+         "[[:upper:]][[:lower:]]*\twrite('[W ', yytext, ']');\n{D}{3,}\twrite('[N ', yytext, ']');\n"
+         "[^[:alnum:][:space:]]+\twrite('[P ', yytext, ']');\n[[:space:]]\t;\n", main,
+         "Hello 12 12345 ab?! Xy\n", "[W Hello]12[N 12345]ab[P ?!][W Xy]"},
         {"yywrap and yymap of the program", "{$DEFINE yywrap}\n{$DEFINE yymap}\nvar second: text;\n  done: boolean;\n",
          "%T\n1\tabcdefghijklmnopqrstuvwxyz\n2\t0123456789\n3\t\\n\n%T\n",
          "a+\twrite('[w ', yytext, ']');\n0+\twrite('[n ', yytext, ']');\n\\n\twrite('[nl]');\n",
