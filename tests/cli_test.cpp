@@ -314,7 +314,7 @@ TEST(Options, MissingPrototypeNamesThePlaceLookedAt)
     ASSERT_EQ(sh("cp '" + lexbinary() + "' bin/lex", s.dir).status, 0);
     RunResult r = run(s.path("bin/lex"), {"t.l"}, s.dir, "", {"ROOTDIR"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Cannot open file '" + s.dir + "/etc/yylex.c'\n");
+    EXPECT_EQ(r.err, "Cannot open file '" + s.dir + "/etc/yylex.c': No such file or directory\n");
 }
 
 // --- input names and the run sequence ----------------------------------------

@@ -141,7 +141,8 @@ TEST(Options, WordsOfOptionLines) {
         // %o is still the ignored table size, and other words after it are
         // read as they always were: a syntax error on the line after.
         {"%o 100\n", {"-n"}, "", 0, "lex_yy.c"},
-        {"%opt\n", {}, "t.l 2: Syntax error\nNo lex rules\n", 1, ""},
+        {"%opt\n", {}, "t.l 2: Syntax error\nNo lex rules: the reading stopped at a syntax error in the definitions "
+                     "section; the rules were not reached\n", 1, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.defs);

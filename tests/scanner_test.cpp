@@ -148,6 +148,10 @@ const std::vector<Case> &cases() {
          "{D}{3,}\tprintf(\"[N %s]\", yytext);\n[^[:alnum:][:space:]]+\tprintf(\"[P %s]\", yytext);\n"
          "[[:space:]]\t;\n",
          "Hello 12 12345 ab?! Xy\n", "[W Hello]12[N 12345]ab[P ?!][W Xy]", {}},
+        {"%option posix: definitions are groups",
+         "%option posix\nupper\t[A-Z]\nlower\t[a-z]\nident\t{upper}|{lower}\npair\tab\n%%\n"
+         "{upper}{ident}*\tprintf(\"[W %s]\", yytext);\n{pair}+\tprintf(\"[P %s]\", yytext);\n.|\\n\t;\n",
+         "Alpha beta ababb\n", "[W Alpha][P abab]", {}},
         {"a shared action, an empty action and no action",
          "%%\na\t|\nb\tprintf(\"[%s]\", yytext);\nc\t;\nd\n",
          "abcd\n", "[a][b]\n", {}},
@@ -364,6 +368,10 @@ TEST(GeneratedScanner, PascalFeatures) {
          "[[:upper:]][[:lower:]]*\twrite('[W ', yytext, ']');\n{D}{3,}\twrite('[N ', yytext, ']');\n"
          "[^[:alnum:][:space:]]+\twrite('[P ', yytext, ']');\n[[:space:]]\t;\n", main,
          "Hello 12 12345 ab?! Xy\n", "[W Hello]12[N 12345]ab[P ?!][W Xy]"},
+        {"%option posix: definitions are groups", "",
+         "%option posix\nupper\t[A-Z]\nlower\t[a-z]\nident\t{upper}|{lower}\npair\tab\n",
+         "{upper}{ident}*\twrite('[W ', yytext, ']');\n{pair}+\twrite('[P ', yytext, ']');\n.|\\n\t;\n", main,
+         "Alpha beta ababb\n", "[W Alpha][P abab]"},
         {"yywrap and yymap of the program", "{$DEFINE yywrap}\n{$DEFINE yymap}\nvar second: text;\n  done: boolean;\n",
          "%T\n1\tabcdefghijklmnopqrstuvwxyz\n2\t0123456789\n3\t\\n\n%T\n",
          "a+\twrite('[w ', yytext, ']');\n0+\twrite('[n ', yytext, ']');\n\\n\twrite('[nl]');\n",
