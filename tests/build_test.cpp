@@ -4,6 +4,7 @@
 // CMake. Each case works on copies in a scratch directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,16 +25,21 @@ std::string ok(const std::string &command, const std::string &cwd = ".",
 
 std::string q(const std::string &path) { return "'" + path + "'"; }
 
-// The scanners that the build made again, from CMake's "Generating" lines.
+// The scanners that the build made again, from CMake's "Generating" lines,
+// in name order.
 std::string generated(const std::string &buildout)
 {
-    std::string names;
+    std::vector<std::string> names;
     for (size_t at = buildout.find("Generating "); at != std::string::npos;
          at = buildout.find("Generating ", at + 1)) {
         size_t end = buildout.find(' ', at + 11);
-        names += (names.empty() ? "" : " ") + buildout.substr(at + 11, end - at - 11);
+        names.push_back(buildout.substr(at + 11, end - at - 11));
     }
-    return names;
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string &n : names)
+        list += (list.empty() ? "" : " ") + n;
+    return list;
 }
 
 const std::string calcinput = "1+2*3\n(1+2)*3\n-4+10\n1+\n 8 / 3\n";
@@ -54,12 +60,15 @@ TEST(Package, InstalledTreeBuildsAProjectAndTracksItsInputs)
     ok("cmake -S " + q(src) + " -B " + q(build) + " -DCMAKE_PREFIX_PATH=" + q(prefix) +
        " -DWORDS_PROTOTYPE=proto.c >/dev/null");
     std::string first = ok("cmake --build " + q(build));
-    EXPECT_EQ(generated(first), "words.c tokens.cpp");
+    EXPECT_EQ(generated(first), "count.pas tokens.cpp words.c");
     EXPECT_TRUE(s.exists("build/include/tokens.hpp"));
 
     EXPECT_EQ(ok(q(build + "/words"), ".", "abc 42 x!\n"),
               "word abc\nnumber 42\nword x\nother !\n");
     EXPECT_EQ(ok(q(build + "/tokens"), ".", "abc 42 x!\n"), "2 abc\n1 42\n2 x\n3 !\n");
+    if (have("fpc")) {
+        EXPECT_EQ(ok(q(build + "/count"), ".", "abc 42 x!\n"), "word abc\nword x\n");
+    }
 
     // Each scanner is made again exactly when one of its inputs changes: the
     // specification, the prototype it reads, the program.
@@ -73,7 +82,8 @@ TEST(Package, InstalledTreeBuildsAProjectAndTracksItsInputs)
         {src + "/proto.c", "words.c"},
         {prefix + "/etc/yylex.c", ""},         // words reads proto.c instead
         {prefix + "/etc/yylex.cpp", "tokens.cpp"},
-        {prefix + "/bin/lex", "words.c tokens.cpp"},
+        {prefix + "/etc/yylex.pas", "count.pas"},
+        {prefix + "/bin/lex", "count.pas tokens.cpp words.c"},
     };
     for (const Step &step : steps) {
         if (!step.touched.empty())
