@@ -35,7 +35,7 @@ enum Action {
     A_SCFIRST, A_SCNEXT, A_SCNAME, A_SCNUMBER,
     A_ALTERNATE, A_CONCAT, A_TRAIL, A_GROUP, A_EOL, A_REPEAT, A_PLUS, A_OPT, A_STAR,
     A_STRING, A_CCLASS, A_ERROR, A_COUNT1, A_COUNT2, A_COUNTMIN,
-    A_NOACTION, A_ACTION, A_USERCODE, A_OPTION
+    A_NOACTION, A_ACTION, A_USERCODE, A_OPTION, A_PREFIXALL
 };
 
 const std::vector<TokenDecl> tokens = {
@@ -98,6 +98,7 @@ const std::vector<RuleText> productions = {
     {"scprefix:", A_ALLINCLUSIVE},
     {"$names:", A_NAMEMODE},
     {"scprefix: '<' $names sclist '>'", A_PREFIXLIST},
+    {"scprefix: '<' $names '*' '>'", A_PREFIXALL},
     {"scprefix: scprefix '^'", A_LINESTART},
     {"sclist: scref", A_SCFIRST},
     {"sclist: sclist ',' scref", A_SCNEXT},
@@ -452,6 +453,13 @@ bool prefixaction(int a, Value *v, Value &lhs)
         lhs.set = v[2].set;
         for (size_t k = 0; k < n; k++)
             lhs.set[2 * k + 1] = lhs.set[2 * k];
+        break;
+    case A_PREFIXALL:
+        // <*>: every condition, exclusive ones too, in both contexts.
+        scanmode = SCAN_EXPR;
+        lhs.set = newstartset();
+        for (size_t k = 0; k < 2 * n; k++)
+            lhs.set[k] = 1;
         break;
     case A_LINESTART:
         for (size_t k = 0; k < n; k++)

@@ -38,6 +38,9 @@ void setinput(int count, char **names);  // the input names, in order
 bool nextfile();
 int nextchar();                // 0..255, -1 at end of all input
 void pushback(int c);          // one slot; 0 marks it empty
+// The character read before the last one that nextchar returned ('\n' at
+// the start): tells whether that one begins a line.
+int charbefore();
 // Characters read ahead, to be read again in order before anything else;
 // with lines, the newlines among them are counted again as they are.
 void giveback(const std::string &text, bool lines);

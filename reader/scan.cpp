@@ -428,8 +428,14 @@ static int exprtoken(int c)
         return STRING;
     }
     case '$': case '(': case ')': case '*': case '+': case '/':
-    case '<': case '>': case '?': case '^': case '|':
+    case '?': case '^': case '|':
         return c;
+    case '<':
+        // A start-condition prefix only where a rule begins: first on a
+        // line of the specification, not out of a definition.
+        if (!expstack && charbefore() == '\n')
+            return c;
+        return onechar(c);
     case '.':
         tokval = 0;   // the class of '.' is always entry 0
         return CCLASS;
@@ -451,8 +457,13 @@ static int scantoken(size_t &settled)
         int c = nextchar();
         settled = pending.size();
         switch (c) {
-        case -1: case '\n': case ',': case '}':
+        case -1: case '\n': case '}':
             return c;
+        case ',':
+            // Outside a prefix or a repetition count, a comma is a character.
+            if (scanmode == SCAN_NAMES)
+                return c;
+            return onechar(c);
         case ' ': case '\t': {
             int d;
             while (isblankchar(d = nextchar())) {}

@@ -24,6 +24,9 @@ static bool exhausted;                    // every input has been read
 static std::string replaytext;            // characters read ahead and given back
 static size_t replaypos;                  // next of them
 static bool replaylines;                  // a newline among them counts again
+// The last character nextchar returned and the one before it; a character
+// put back is taken as not yet read.
+static int lastread = '\n', beforelast = '\n';
 
 void setinput(int count, char **names)
 {
@@ -36,6 +39,7 @@ void setinput(int count, char **names)
     input = nullptr;
     slot = 0;
     exhausted = false;
+    lastread = beforelast = '\n';
     replaytext.clear();
     replaypos = 0;
 }
@@ -58,7 +62,13 @@ bool nextfile()
     return true;
 }
 
-void pushback(int c) { slot = c; }
+void pushback(int c)
+{
+    slot = c;
+    lastread = beforelast;
+}
+
+int charbefore() { return beforelast; }
 
 void giveback(const std::string &text, bool lines)
 {
@@ -112,7 +122,16 @@ static int filechar()
     return -1;
 }
 
+static int readchar();
+
 int nextchar()
+{
+    beforelast = lastread;
+    lastread = readchar();
+    return lastread;
+}
+
+static int readchar()
 {
     if (slot != 0) {
         int c = slot;

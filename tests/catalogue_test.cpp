@@ -150,9 +150,11 @@ std::vector<Case> cases() {
         {"NotNearDelete", spec("\x7f\n%%\na\n"), {"t.l"}, "t.l 1: Syntax error\n" + NODEFSEND, 1, NONE},
         {"NearBlankInPrefix", spec("%s A\n%%\n<A >x\n"), {"t.l"}, "t.l 3: Syntax error near ` '\nNo lex rules\n",
          1, NONE},
-        {"StarPrefix", spec("%%\n<*>x\n"), {"t.l"}, "t.l 2: Syntax error near `*'\nNo lex rules\n", 1, NONE},
+        {"StarPrefix", spec("%%\n<*>x\n"), {"t.l"}, "", 0, SCANNER},
         {"RuleStartsWithStar", spec("%%\n*a\n"), {"t.l"}, "t.l 2: Syntax error near `*'\n", 1, NONE},
-        {"UnescapedComma", spec("%%\na,b\n"), {"t.l"}, "t.l 2: Syntax error near `,'\n", 1, NONE},
+        {"UnescapedComma", spec("%%\na,b\n"), {"t.l"}, "", 0, SCANNER},
+        {"StarAmongNames", spec("%s A\n%%\n<A,*>x\n"), {"t.l"}, "t.l 3: Syntax error near `*'\nNo lex rules\n", 1,
+         NONE},
         {"OpenRepetition", spec("%%\na{2,}\n"), {"t.l"}, "", 0, SCANNER},
         // Text after a lone | is dropped silently; byte 255 is no end of input.
         {"TextAfterBar", spec("%%\na | x y\n"), {"t.l"}, "", 0, SCANNER},

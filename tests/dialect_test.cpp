@@ -272,4 +272,28 @@ TEST(OptionScanners, PrefixAndInteractive) {
     EXPECT_EQ(runprog(d, "").out, "9\n");
 }
 
+// --- <*> and the characters that are plain where they stand -------------------
+
+std::string begin(Lang l, const std::string &cond) { return l == PAS ? "yybegin(" + cond + ");" : "BEGIN " + cond + ";"; }
+
+// <*> is every start condition, exclusive ones too. A ',' outside a count,
+// a '>' outside a prefix, and a '<' that does not begin a rule's line (also
+// one that comes out of a definition) match themselves.
+TEST(PlainCharacters, StarPrefixCommaAndAngles) {
+    for (Lang l : {C, CPP, PAS}) {
+        SCOPED_TRACE(langname(l));
+        Scratch d;
+        std::string spec = headof(l) + "%s SA\n%x SX\nLT\t<[a-z]+>\n%%\n" +
+                           "\"(in\"\t{ " + begin(l, "SA") + " " + say(l, "[>in]") + " }\n" +
+                           "\"(ex\"\t{ " + begin(l, "SX") + " " + say(l, "[>ex]") + " }\n" +
+                           "<*>\")\"\t{ " + begin(l, "INITIAL") + " " + say(l, "[<]") + " }\n" +
+                           "<*>a,b\t" + say(l, "[a,b]") + "\n" + "x<y\t" + say(l, "[x<y]") + "\n" +
+                           "=>\t" + say(l, "[=>]") + "\n" + "{LT}\t" + say(l, "[tag ", true) + "\n" +
+                           "<SX>.\t" + say(l, "{", true) + "\n" + mainof(l);
+        ASSERT_EQ(build(d, l, spec), "");
+        EXPECT_EQ(runprog(d, "a,b(ex a,b x<y)(in a,b=>x<y <q>)\n").out,
+                  "[a,b][>ex]{ [a,b]{ {x{<{y[<][>in] [a,b][=>][x<y] [tag <q>[<]\n");
+    }
+}
+
 }  // namespace

@@ -603,11 +603,11 @@ TEST_F(Reading, SilentRecoveryAfterBar)
 // dropped in the same state, one by one.
 TEST_F(Reading, RecoveryInsideExpressions)
 {
-    read("%%\n*d  ;\na,,b\na/b,c\n");
+    read("%%\n*d  ;\na}}b\na/b}c\n");
     EXPECT_FALSE(ok);
     EXPECT_EQ(err, "s.l 2: Syntax error near `*'\n"
-                   "s.l 3: Syntax error near `,'\n"
-                   "s.l 4: Syntax error near `,'\n");
+                   "s.l 3: Syntax error near `}'\n"
+                   "s.l 4: Syntax error near `}'\n");
     ASSERT_EQ(ruletab.size(), 3u);
     // A rule cannot begin with '*': the empty prefix is reduced, then the
     // empty expression takes the star.

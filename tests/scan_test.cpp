@@ -132,8 +132,11 @@ TEST_F(Reader, NameModeTokens)
 TEST_F(Reader, ExpressionModeTokens)
 {
     check(*this, SCAN_EXPR, {
-        {"$()*+/<>?^|ab", "$ ( ) * + / < > ? ^ | STR:\"a\" STR:\"b\"", ""},
-        {"a,b}%%%{{2}", "STR:\"a\" , STR:\"b\" } SECTION LCODE { STR:\"2\" }", ""},
+        // '<' opens a start-condition prefix only first on a line; '>' and
+        // ',' are characters (the prefix and a count are read in name mode).
+        {"$()*+/<>?^|ab", "$ ( ) * + / STR:\"<\" STR:\">\" ? ^ | STR:\"a\" STR:\"b\"", ""},
+        {"<a>\n<<\n \"<\"<", "< STR:\"a\" STR:\">\" NL < STR:\"<\" NL BL STR:\"<\" STR:\"<\"", ""},
+        {"a,b}%%%{{2}", "STR:\"a\" STR:\",\" STR:\"b\" } SECTION LCODE { STR:\"2\" }", ""},
         {"\\,\\101\\1010\\8\\777\\n\\q\\x41\\xg1\\",
          "STR:\",\" STR:\"A\" STR:\"A\" STR:\"0\" STR:\"8\" STR:\"\\xff\" STR:\"\\x0a\" "
          "STR:\"q\" STR:\"A\" STR:\"\\x01\" STR:\"\\xff\"",
