@@ -9,13 +9,31 @@
 namespace {
 
 struct AcceptWork {
-    uint16_t *final;       // per state: yy_la_act elements written before it
+    uint32_t *final;       // per state: yy_la_act elements written before it
     uint8_t *look;         // lacount vectors of lasize bytes, one bit per state
     int lasize;            // bytes per vector
     int actcount;          // yy_la_act elements written so far
+    int shift;             // bits of the rule number in a yy_la_act element
 };
 
 bool pascal() { return opts.language == LANG_PASCAL; }
+
+// A yy_la_act element of 16 bits holds the rule number in 9 bits and the
+// look-ahead number + 1 in the 7 above; that is enough up to these counts.
+// Beyond them the elements are 32-bit, with 16 bits for each.
+constexpr size_t NARROW_RULES = 500;
+constexpr int NARROW_LOOKAHEAD = 127;
+
+bool narrow() { return ruletab.size() <= NARROW_RULES && lacount <= NARROW_LOOKAHEAD; }
+
+// The type of the elements of yy_la_act, and of yy_final, which must hold
+// the number of yy_la_act elements.
+const char *lalongtype() { return pascal() ? "longint" : "unsigned long"; }
+const char *latype() { return narrow() ? lang().wordtype : lalongtype(); }
+const char *finaltype(int count)
+{
+    return count > 65535 ? (pascal() ? "longint" : "long") : count > 32767 ? lang().wordtype : lang().shorttype;
+}
 
 void tracesinks()
 {
@@ -41,12 +59,12 @@ int vectorof(int rule)
 }
 
 // One state: its yy_la_act elements (rule number, look-ahead number + 1 in
-// bits 9 up) and its bits in the look-ahead vectors; with the listing open,
+// the bits above it) and its bits in the look-ahead vectors; with the listing open,
 // its block there.
 void acceptstate(AcceptWork &w, int i)
 {
     const DfaState &s = dfaspace[i];
-    w.final[i] = uint16_t(w.actcount);
+    w.final[i] = uint32_t(w.actcount);
     if (lexout)
         dfaliststate(i);
     for (int j = 0; j < s.nfacount; j++) {
@@ -59,7 +77,7 @@ void acceptstate(AcceptWork &w, int i)
         if (lexout)
             dfalistrule(n.rule);
         int la = n.rule >= 0 && size_t(n.rule) < ruletab.size() ? ruletab[n.rule].lookahead : -1;
-        velement(" %u,", unsigned(uint16_t(((la + 1) << 9) | n.rule)));
+        velement(" %lu,", (static_cast<unsigned long>(la + 1) << w.shift) | unsigned(n.rule));
         w.actcount++;
     }
     if (lexout)
@@ -72,7 +90,7 @@ void writelaact(AcceptWork &w)
         defer("w+b");
     } else {
         outf = Outf;
-        vstart(lang().wordtype, "%s_la_act", 0);
+        vstart(latype(), "%s_la_act", 0);
     }
     tracesinks();
     if (lexout)
@@ -80,7 +98,7 @@ void writelaact(AcceptWork &w)
     for (int i = 0; i < endst; i++)
         acceptstate(w, i);
     if (pascal()) {
-        vrelease(lang().wordtype, "%s_la_act", w.actcount);
+        vrelease(latype(), "%s_la_act", w.actcount);
         velement(" 0");
     } else if (w.actcount == 0) {
         // No state accepts anything (every rule's pattern is unmatchable):
@@ -111,11 +129,10 @@ void writelook(const AcceptWork &w)
 }
 
 // The entries only grow, so the last one decides whether the signed short
-// type still holds them.
+// type still holds them, or the unsigned one.
 void writefinal(const AcceptWork &w)
 {
-    const char *type = w.actcount > 32767 ? lang().wordtype : lang().shorttype;
-    vstart(type, "%s_final", endst);
+    vstart(finaltype(w.actcount), "%s_final", endst);
     for (int i = 0; i < endst; i++)
         velement(" %d,", int(w.final[i]));
     velement(" %d", w.actcount);
@@ -129,10 +146,16 @@ void dfaprint()
     AcceptWork w;
     w.lasize = (endst - 1) / 8 + 1;
     w.actcount = 0;
-    w.final = static_cast<uint16_t *>(tablealloc(limits.dfalimit, 2, "final states"));
+    w.shift = narrow() ? 9 : 16;
+    w.final = static_cast<uint32_t *>(
+        tablealloc(limits.dfalimit, 2, "final states", sizeof(uint32_t)));
     w.look = static_cast<uint8_t *>(
-        tablealloc(uint16_t(lacount), uint16_t(w.lasize), "look-ahead vector"));
+        tablealloc(uint32_t(lacount), uint16_t(w.lasize), "look-ahead vector"));
     fprintf(Outf, lang().constfmt, "YY_LA_SIZE", w.lasize);
+    // The C and C++ drivers learn from this constant that the elements are
+    // wide, and how many rules the accept marks must cover.
+    if (!narrow() && !pascal())
+        fprintf(Outf, lang().constfmt, "YY_LA_RULES", int(ruletab.size()));
     writelaact(w);
     writelook(w);
     writefinal(w);

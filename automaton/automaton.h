@@ -20,7 +20,7 @@ enum : uint8_t {
 
 struct NfaNode {
     int16_t type;          // 0..255 literal code, or NODE_CCL, NODE_EPSILON, NODE_FINAL
-    uint8_t ccl;           // class index, NODE_CCL only
+    uint16_t ccl;          // class index, NODE_CCL only
     uint8_t flags;         // NF_* bits
     int16_t rule;          // rules entered when the node was made
     uint16_t out[2];       // successors; 0 = none (slot 0 is never used)
@@ -77,7 +77,7 @@ struct MoveEntry {
     int32_t link;          // owner's next higher slot, -1 for its highest
 };
 constexpr int MOVE_BLOCK = 1024;
-constexpr int MOVE_BLOCKS = 40;
+constexpr int MOVE_BLOCKS = 64;       // as many as 16-bit indices address
 constexpr int MOVE_ENTRY_BYTES = 10;  // nominal; each block is charged 16384 bytes
 
 extern DfaState *dfaspace;            // limits.dfalimit slots

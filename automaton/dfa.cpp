@@ -24,6 +24,7 @@ namespace {
 uint16_t *nodelist;          // the closure being computed (%e entries)
 uint16_t *closestack;        // nodes still to expand (%e entries)
 int32_t *buildstack;         // states scheduled for building (%n entries)
+uint16_t worklimit;          // the DFA state limit the work storage is sized for
 int nodecount;               // filled part of nodelist
 int buildtop;                // filled part of buildstack
 
@@ -79,6 +80,28 @@ void indexstate(int s, uint32_t h) {
     sethash[s] = h;
 }
 
+// An index of size slots (a power of two, at least twice the state limit)
+// over the first count states.
+void makeindex(size_t size, int count) {
+    setindex.assign(size, -1);
+    for (int s = 0; s < count; s++)
+        indexstate(s, sethash[size_t(s)]);
+}
+
+// After the DFA space has grown: the storage sized by the state limit
+// follows it, and the index is rebuilt over the states before s.
+void followgrowth(int s) {
+    buildstack = static_cast<int32_t *>(tablegrow(buildstack, worklimit, limits.dfalimit, 4,
+                                                  "dfa construction", sizeof(int32_t)));
+    worklimit = limits.dfalimit;
+    sethash.resize(worklimit, 0);
+    size_t size = setindex.size();
+    while (size < 2 * size_t(worklimit))
+        size *= 2;
+    if (size != setindex.size())
+        makeindex(size, s);
+}
+
 // The state whose set is nodelist (sorted here), existing or new.
 int findstate() {
     std::sort(nodelist, nodelist + nodecount);
@@ -91,6 +114,8 @@ int findstate() {
             return setindex[i];
     }
     int s = newstate();
+    if (limits.dfalimit != worklimit)
+        followgrowth(s);
     DfaState &d = dfaspace[s];
     d.nfacount = uint16_t(nodecount);
     d.nfaset = static_cast<uint16_t *>(
@@ -249,6 +274,7 @@ void startwork() {
     buildstack = static_cast<int32_t *>(
         tablealloc(limits.dfalimit, 4, "dfa construction", sizeof(int32_t)));
     buildtop = 0;
+    worklimit = limits.dfalimit;
     inlist.assign(limits.nfalimit, 0);
     liststamp = 0;
     size_t size = 16;

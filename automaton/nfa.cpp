@@ -44,10 +44,11 @@ void unvisit() {
 
 // Hands out n consecutive fresh slots. The test is made on the position after
 // the allocation, so a limit of L holds at most L - 2 nodes (slot 0 is unused).
+// The space may move when it grows: nodes are known by their positions.
 uint16_t nodealloc(uint16_t n) {
     uint16_t p = nfanext;
     uint32_t after = uint32_t(nfanext) + n;
-    if (after >= limits.nfalimit)
+    if (after >= limits.nfalimit && !nfagrow(after))
         fatal("Out of NFA state space: increase %%e from %d", limits.nfalimit);
     nfanext = uint16_t(after);
     return p;
@@ -241,7 +242,7 @@ NfaFragment *strfrag(const unsigned char *s, int len) {
 
 NfaFragment *cclfrag(int ccl) {
     uint16_t n = newnode(NODE_CCL);
-    node(n).ccl = uint8_t(ccl);
+    node(n).ccl = uint16_t(ccl);
     uint16_t e = newnode(NODE_FINAL);
     node(n).out[0] = e;
     return newfrag(n, e);

@@ -36,10 +36,15 @@ enum { GIVEN_PREFIX = 1, GIVEN_OUT = 2, GIVEN_HEADER = 4, GIVEN_8BIT = 8 };
 extern RunOptions opts;
 
 // Table sizes and character range; set by options and by the definitions section.
+// A space whose size the specification declares keeps it; the others start
+// at the default and grow as they fill, up to what 16-bit indices address.
 struct TableLimits {
     uint16_t nfalimit = 1000;           // %e: slots of the NFA space
     uint16_t dfalimit = 500;            // %n: slots of the DFA space
     uint16_t movelimit = 2500;          // %p: move-space entries, never below 266
+    bool nfafixed = false;              // %e given
+    bool dfafixed = false;              // %n given
+    bool movefixed = false;             // %p given
     int nstart = 0;                     // number of start conditions declared
     int maxchar = 127;                  // highest internal code (255 with -a; -1 while a %T table starts)
     const char *headername = "lex_yy.hpp"; // C++ header (-D)
@@ -102,12 +107,20 @@ std::string rootmap(const char *path);
 
 // --- table spaces --------------------------------------------------------
 extern int32_t bytetotal;              // bytes charged by tablealloc
+// The most slots a space can have, and the most elements of any table: what
+// a 16-bit index addresses.
+constexpr uint32_t TABLE_COUNT_MAX = 65535;
 // Zero-filled block of count elements, charged as (count + 1) x size bytes and
-// refused at 65,520 bytes or more. realsize is the size of the element really
-// allocated when the record in memory differs from its nominal size (0: size).
-void *tablealloc(uint16_t count, uint16_t size, const char *name, size_t realsize = 0);
+// refused above TABLE_COUNT_MAX elements. realsize is the size of the element
+// really allocated when the record in memory differs from its nominal size
+// (0: size).
+void *tablealloc(uint32_t count, uint16_t size, const char *name, size_t realsize = 0);
 // Charge and check only: for records that the caller constructs itself.
-void tablecharge(uint16_t count, uint16_t size, const char *name);
+void tablecharge(uint32_t count, uint16_t size, const char *name);
+// Grows a table from tablealloc from count to newcount elements, the new ones
+// zero-filled, and charges the newcount - count elements added.
+void *tablegrow(void *p, uint32_t count, uint32_t newcount, uint16_t size, const char *name,
+                size_t realsize = 0);
 // Out-of-memory path of tablealloc: message, statistics, fatal "cannot continue".
 [[noreturn]] void nomemory(const char *name);
 void tablefree(void *p);
@@ -117,6 +130,12 @@ void tabledecl(int letter, int16_t n);
 void alloctables();
 // Next free DFA state slot, or fatal "Out of DFA state space".
 int newstate();
+// Grows the NFA space, when %e was not given, to more than need slots; false
+// when it cannot.
+bool nfagrow(uint32_t need);
+// Grows the move space, when %p was not given, by the next block of entries;
+// false when it cannot.
+bool movegrow();
 void printstats();
 
 // --- run sequence --------------------------------------------------------

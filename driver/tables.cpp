@@ -1,30 +1,31 @@
 // Table spaces: the counted allocator every generator table comes from, the
-// %e/%n/%p limits, the one-time allocation of the NFA, DFA and move spaces,
-// the DFA slot allocator and the -v statistics. Called by the reader,
-// the automaton construction and the compression.
+// %e/%n/%p limits, the allocation of the NFA, DFA and move spaces when the
+// definitions end and the growth of those whose size was not declared, the
+// DFA slot allocator and the -v statistics. Called by the reader, the
+// automaton construction and the compression.
 #include <cstdlib>
+#include <cstring>
 
 #include "automaton/automaton.h"
 #include "driver/driver.h"
 
 int32_t bytetotal;
 
-// A single table must stay below this many bytes, counting one spare element.
-static const uint32_t TABLE_MAX = 65520;
 // Each move block is charged as this many bytes, whatever it really holds.
 static const uint16_t MOVE_BLOCK_BYTES = 16384;
 // %p never goes below this many move entries.
 static const uint16_t MOVE_MIN = 266;
 
 // Checks a table of count x size bytes and returns the bytes it is charged:
-// one element more than is allocated (at most 65536 x 65535, so unsigned
-// 32 bits hold it exactly).
-static uint32_t tablecheck(uint16_t count, uint16_t size, const char *name)
+// one element more than is allocated. A table is refused only when 16-bit
+// indices cannot address its elements; the bytes of the largest (65536 x
+// 65535 with the spare element) still fit unsigned 32 bits.
+static uint32_t tablecheck(uint32_t count, uint16_t size, const char *name)
 {
-    uint32_t bytes = (uint32_t(count) + 1) * size;
-    if (bytes >= TABLE_MAX)
-        fatal("Table for %s too large for machine (%ld bytes)", name, long(bytes));
-    return bytes;
+    uint64_t bytes = (uint64_t(count) + 1) * size;
+    if (count > TABLE_COUNT_MAX)
+        fatal("Table for %s too large for machine (%lld bytes)", name, static_cast<long long>(bytes));
+    return uint32_t(bytes);
 }
 
 // Zero-filled storage, or the out-of-memory end of the run. An empty table
@@ -42,7 +43,7 @@ static void charge(uint32_t bytes)
     bytetotal = int32_t(uint32_t(bytetotal) + bytes);
 }
 
-void *tablealloc(uint16_t count, uint16_t size, const char *name, size_t realsize)
+void *tablealloc(uint32_t count, uint16_t size, const char *name, size_t realsize)
 {
     uint32_t bytes = tablecheck(count, size, name);
     void *p = zeroed(size_t(count) * (realsize ? realsize : size), name);
@@ -50,9 +51,23 @@ void *tablealloc(uint16_t count, uint16_t size, const char *name, size_t realsiz
     return p;
 }
 
-void tablecharge(uint16_t count, uint16_t size, const char *name)
+void tablecharge(uint32_t count, uint16_t size, const char *name)
 {
     charge(tablecheck(count, size, name));
+}
+
+void *tablegrow(void *p, uint32_t count, uint32_t newcount, uint16_t size, const char *name,
+                size_t realsize)
+{
+    tablecheck(newcount, size, name);
+    size_t elem = realsize ? realsize : size;
+    size_t bytes = size_t(newcount) * elem;
+    auto *q = static_cast<unsigned char *>(realloc(p, bytes ? bytes : 1));
+    if (!q)
+        nomemory(name);
+    memset(q + size_t(count) * elem, 0, size_t(newcount - count) * elem);
+    charge((newcount - count) * uint32_t(size));
+    return q;
 }
 
 void nomemory(const char *name)
@@ -69,11 +84,20 @@ void tabledecl(int letter, int16_t n)
     if (!opts.noverbose)
         opts.verbose = true;
     switch (letter) {
-    case 'e': limits.nfalimit = uint16_t(n); break;
-    case 'n': limits.dfalimit = uint16_t(n); break;
-    // Compared unsigned, so values from 32768 up stay large and meet the
-    // block-count check of alloctables instead of turning into the minimum.
-    case 'p': limits.movelimit = uint16_t(n) > MOVE_MIN ? uint16_t(n) : MOVE_MIN; break;
+    case 'e':
+        limits.nfalimit = uint16_t(n);
+        limits.nfafixed = true;
+        break;
+    case 'n':
+        limits.dfalimit = uint16_t(n);
+        limits.dfafixed = true;
+        break;
+    // Compared unsigned, so values from 32768 up stay large instead of
+    // turning into the minimum.
+    case 'p':
+        limits.movelimit = uint16_t(n) > MOVE_MIN ? uint16_t(n) : MOVE_MIN;
+        limits.movefixed = true;
+        break;
     case 'a':
     case 'k':
     case 'o': break;
@@ -94,6 +118,11 @@ static MoveEntry *moveblock()
     return b;
 }
 
+static unsigned blocksfor(uint16_t entries)
+{
+    return (unsigned(entries) + MOVE_BLOCK - 1) / MOVE_BLOCK;
+}
+
 void alloctables()
 {
     nfaspace = static_cast<NfaNode *>(
@@ -102,18 +131,60 @@ void alloctables()
     dfaspace = static_cast<DfaState *>(
         tablealloc(limits.dfalimit, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
     dfanext = 0;
-    unsigned blocks = (unsigned(limits.movelimit) + MOVE_BLOCK - 1) / MOVE_BLOCK;
+    unsigned blocks = blocksfor(limits.movelimit);
     if (blocks > MOVE_BLOCKS)
         fatal("Too many move (%%p) entries: %d\n", limits.movelimit);
     for (unsigned i = 0; i < blocks; i++)
         moveblocks[i] = moveblock();
 }
 
+// The size an undeclared space grows to from limit when it must hold more
+// than need slots: doubled until it does, at most TABLE_COUNT_MAX; limit
+// itself when it cannot grow.
+static uint16_t grownsize(uint16_t limit, bool fixed, uint32_t need)
+{
+    if (fixed || need < limit)
+        return limit;
+    uint32_t size = limit ? limit : 1;
+    while (size <= need && size < TABLE_COUNT_MAX)
+        size *= 2;
+    return uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
+}
+
+bool nfagrow(uint32_t need)
+{
+    uint16_t size = grownsize(limits.nfalimit, limits.nfafixed, need);
+    if (size <= need)
+        return false;
+    nfaspace = static_cast<NfaNode *>(tablegrow(nfaspace, limits.nfalimit, size, NFA_NODE_BYTES,
+                                                "nfa nodes (%e)", sizeof(NfaNode)));
+    limits.nfalimit = size;
+    return true;
+}
+
+bool movegrow()
+{
+    if (limits.movefixed || limits.movelimit >= TABLE_COUNT_MAX)
+        return false;
+    unsigned have = blocksfor(limits.movelimit);
+    uint32_t size = (limits.movelimit / MOVE_BLOCK + 1) * uint32_t(MOVE_BLOCK);
+    limits.movelimit = uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
+    for (unsigned i = have; i < blocksfor(limits.movelimit); i++)
+        moveblocks[i] = moveblock();
+    return true;
+}
+
 int newstate()
 {
     int s = dfanext++;
-    if (s >= limits.dfalimit)
-        fatal("Out of DFA state space: increase %%n from %d", limits.dfalimit);
+    if (s >= limits.dfalimit) {
+        uint16_t size = grownsize(limits.dfalimit, limits.dfafixed, uint32_t(s));
+        if (size <= s)
+            fatal("Out of DFA state space: increase %%n from %d", limits.dfalimit);
+        dfaspace = static_cast<DfaState *>(tablegrow(dfaspace, limits.dfalimit, size, DFA_STATE_BYTES,
+                                                     "dfa nodes (%n)", sizeof(DfaState)));
+        limits.dfalimit = size;
+    }
     return s;
 }
 

@@ -160,8 +160,13 @@ int32_t findbase(DfaMove *head) {
         lowfree = 0;
     int32_t limit = limits.movelimit;
     for (int32_t b = lowfree > lowest ? lowfree - lowest : 0;; b++) {
-        if (b >= limit - 256)
-            fatal("Out of dfa move space: increase %%p from %d", limits.movelimit);
+        // Growing never changes the choice: below limit - 256 every slot
+        // of a row lies inside the space.
+        while (b >= limit - 256) {
+            if (!movegrow())
+                fatal("Out of dfa move space: increase %%p from %d", limits.movelimit);
+            limit = limits.movelimit;
+        }
         bool fits = true;
         for (DfaMove *m = head->next; m && fits; m = m->next) {
             int32_t i = b + m->ch;

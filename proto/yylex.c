@@ -122,6 +122,19 @@ static const yy_cell *const *yy_srow = yy_sct;
 #define YY_EXPANDED (YY_WIDTH > YY_FACTS)
 #define YY_CELL(s) (yy_cells + (size_t)(s) * YY_WIDTH + YY_FACTS)
 
+/* A yy_la_act element holds a rule number in its low YY_LA_BITS bits and
+   the rule's look-ahead number + 1 (0: none) above them.  The tables of a
+   specification with many rules, or many with trailing context, define
+   YY_LA_RULES, the number of rules: their elements have 16 bits for each. */
+#ifdef YY_LA_RULES
+#define YY_LA_BITS 16
+#else
+#define YY_LA_RULES 512
+#define YY_LA_BITS 9
+#endif
+#define YY_LA_RULE(v) ((int)((v) & ((1UL << YY_LA_BITS) - 1)))
+#define YY_LA_LOOK(v) ((long)((v) >> YY_LA_BITS))
+
 /* The marks, from YY_DEAD (the cell of state yy_endst, which means none)
    on, stop the inner loop:
      YY_DEAD       no transition (the rule search follows)
@@ -132,7 +145,7 @@ static const yy_cell *const *yy_srow = yy_sct;
                    on) tells where the run ends
      YY_ACC + r    no transition, and rule r takes the token at once; the
                    mark's n is r */
-#define YY_MARKS (4 + 512)
+#define YY_MARKS (4 + YY_LA_RULES)
 #define YY_DEAD YY_CELL(yy_endst)
 #define YY_NULMK (YY_DEAD + 1)
 #define YY_NLMK (YY_DEAD + 2)
@@ -281,7 +294,7 @@ static void yy_derive(void)
         yy_cell *r = YY_CELL(s);
         i = yy_final[s];
         r[-4].n = s;
-        r[-3].to = i < yy_final[s + 1] && yy_la_act[i] >> 9 == 0 ? YY_ACC + yy_la_act[i] : YY_DEAD;
+        r[-3].to = i < yy_final[s + 1] && YY_LA_LOOK(yy_la_act[i]) == 0 ? YY_ACC + YY_LA_RULE(yy_la_act[i]) : YY_DEAD;
     }
     /* A token must hold a character, so one that ends where it began
        goes the long way (and finds no rule). */
@@ -523,7 +536,8 @@ int yylex(void)
     const yy_cell *yy_s, *yy_s0, *yy_n;
     unsigned char *yy_p, *yy_tx;
     long yy_k, yy_j, yy_jc;
-    int yy_i, yy_ie, yy_v, yy_st, yy_rule, yy_slow;
+    unsigned long yy_v;
+    int yy_i, yy_ie, yy_st, yy_rule, yy_slow;
 
 /* ==== Begin section 2: code at the head of the rules ==== */
 @end of piece 2, section 2 follows@
@@ -719,13 +733,13 @@ int yylex(void)
             continue;
         }
         yy_v = yy_la_act[yy_i++];
-        yy_rule = yy_v & 511;
+        yy_rule = YY_LA_RULE(yy_v);
         yy_j = yy_k;
-        if (yy_v >> 9) {
+        if (YY_LA_LOOK(yy_v)) {
             /* Trailing context: the token ends at the last position whose
                state has the rule's bit in yy_look, where its look-ahead
                begins; without one the whole match is the token. */
-            const unsigned char *yy_lk = yy_look + ((yy_v >> 9) - 1) * YY_LA_SIZE;
+            const unsigned char *yy_lk = yy_look + (YY_LA_LOOK(yy_v) - 1) * YY_LA_SIZE;
             while (yy_j > 0) {
                 yy_st = YY_STATE(yy_sbuf[yy_j]);
                 if (yy_lk[yy_st >> 3] & (1 << (yy_st & 7)))

@@ -199,6 +199,19 @@ static const bool yy_expanded = yy_endst <= YY_EXPAND_MAX;
 static const std::size_t yy_width = yy_expanded ? YY_FACTS + YY_ROW : YY_FACTS;
 #define YY_CELL(s) (yy_cells + static_cast<std::size_t>(s) * yy_width + YY_FACTS)
 
+// A yy_la_act element holds a rule number in its low YY_LA_BITS bits and
+// the rule's look-ahead number + 1 (0: none) above them.  The tables of a
+// specification with many rules, or many with trailing context, define
+// YY_LA_RULES, the number of rules: their elements have 16 bits for each.
+#ifdef YY_LA_RULES
+#define YY_LA_BITS 16
+#else
+#define YY_LA_RULES 512
+#define YY_LA_BITS 9
+#endif
+#define YY_LA_RULE(v) (int((v) & ((1UL << YY_LA_BITS) - 1)))
+#define YY_LA_LOOK(v) (long((v) >> YY_LA_BITS))
+
 // The marks, from YY_DEAD (the cell of state yy_endst, which means none)
 // on, stop the inner loop:
 //   YY_DEAD       no transition (the rule search follows)
@@ -209,7 +222,7 @@ static const std::size_t yy_width = yy_expanded ? YY_FACTS + YY_ROW : YY_FACTS;
 //                 on) tells where the run ends
 //   YY_ACC + r    no transition, and rule r takes the token at once; the
 //                 mark's n is r
-#define YY_MARKS (4 + 512)
+#define YY_MARKS (4 + YY_LA_RULES)
 #define YY_DEAD YY_CELL(yy_endst)
 #define YY_NULMK (YY_DEAD + 1)
 #define YY_NLMK (YY_DEAD + 2)
@@ -326,7 +339,7 @@ static bool yy_derive()
         yy_cell *r = YY_CELL(s);
         int i = yy_final[s];
         r[-4].n = s;
-        r[-3].to = i < yy_final[s + 1] && yy_la_act[i] >> 9 == 0 ? YY_ACC + yy_la_act[i] : YY_DEAD;
+        r[-3].to = i < yy_final[s + 1] && YY_LA_LOOK(yy_la_act[i]) == 0 ? YY_ACC + YY_LA_RULE(yy_la_act[i]) : YY_DEAD;
     }
     // A token must hold a character, so one that ends where it began goes
     // the long way (and finds no rule).
@@ -549,7 +562,8 @@ int yyLexer::yylex()
     const yy_cell *yy_s, *yy_s0, *yy_n;
     unsigned char *yy_p, *yy_tx;
     long yy_k = 0, yy_j = 0, yy_jc = 0;
-    int yy_i = 0, yy_ie = 0, yy_v, yy_st, yy_rule, yy_slow = 0;
+    unsigned long yy_v;
+    int yy_i = 0, yy_ie = 0, yy_st, yy_rule, yy_slow = 0;
 
 // ==== Begin section 2: code at the head of the rules ====
 @end of piece 3, section 2 follows@
@@ -742,13 +756,13 @@ int yyLexer::yylex()
             continue;
         }
         yy_v = yy_la_act[yy_i++];
-        yy_rule = yy_v & 511;
+        yy_rule = YY_LA_RULE(yy_v);
         yy_j = yy_k;
-        if (yy_v >> 9) {
+        if (YY_LA_LOOK(yy_v)) {
             // Trailing context: the token ends at the last position whose
             // state has the rule's bit in yy_look, where its look-ahead
             // begins; without one the whole match is the token.
-            const unsigned char *yy_lk = yy_look + ((yy_v >> 9) - 1) * YY_LA_SIZE;
+            const unsigned char *yy_lk = yy_look + (YY_LA_LOOK(yy_v) - 1) * YY_LA_SIZE;
             while (yy_j > 0) {
                 yy_st = YY_STATE(yy_sbuf[yy_j]);
                 if (yy_lk[yy_st >> 3] & (1 << (yy_st & 7)))

@@ -243,9 +243,15 @@ const
 (* ==== Begin the tables ==== *)
 @end of piece 1, the tables follow@
 (* ==== End the tables ==== *)
+  (* A yy_la_act element holds a rule number in its low YY_LA_BITS bits
+     and the rule's look-ahead number + 1 (0: none) above them: 9 bits in
+     16-bit elements, 16 in the 32-bit ones of a specification with many
+     rules, or many with trailing context. *)
+  YY_LA_BITS = 9 + 7 * ord(sizeof(yy_la_act[0]) > 2);
 
 var
-  yy_s, yy_t, yy_st, yy_rule, yy_v, yy_i, yy_ie: integer;
+  yy_s, yy_t, yy_st, yy_v, yy_i, yy_ie: longint;
+  yy_rule: integer;
   yy_k, yy_j, yy_nl: longint;
   yy_c: byte;
   yy_lk: longint;
@@ -255,7 +261,7 @@ var
      yy_check[i] = s, and then yy_next[i] is the target (yy_endst: none);
      otherwise the default state, which has no default of its own,
      answers. *)
-  function yy_step(s, c: integer): integer;
+  function yy_step(s, c: longint): longint;
   var
     i: longint;
   begin
@@ -366,14 +372,14 @@ begin
       end;
       yy_v := yy_la_act[yy_i];
       inc(yy_i);
-      yy_rule := yy_v and 511;
+      yy_rule := yy_v and ((longint(1) shl YY_LA_BITS) - 1);
       yy_j := yy_k;
-      if yy_v shr 9 <> 0 then
+      if yy_v shr YY_LA_BITS <> 0 then
       begin
         (* Trailing context: the token ends at the last position whose
            state has the rule's bit in yy_look, where its look-ahead
            begins; without one the whole match is the token. *)
-        yy_lk := longint((yy_v shr 9) - 1) * YY_LA_SIZE;
+        yy_lk := ((yy_v shr YY_LA_BITS) - 1) * YY_LA_SIZE;
         while yy_j > 0 do
         begin
           yy_st := yy_sbuf^[yy_j];

@@ -8,7 +8,7 @@
 #include "reader/chars.h"
 #include "reader/reader.h"
 
-CharClass classtab[MAXCLASSES];
+std::vector<CharClass> classtab(200);
 int classcount;
 
 static void addchar(CharClass &cc, int c) { cc.bits[c >> 3] |= uint8_t(1 << (c & 7)); }
@@ -180,6 +180,8 @@ int bracketclass()
 
 void dotclass(int entry)
 {
+    if (classtab.size() <= size_t(entry))
+        classtab.resize(size_t(entry) + 1);
     CharClass &cc = classtab[entry];
     cc = {};
     for (int c = 0; c <= limits.maxchar && c < 256; c++)
@@ -197,6 +199,8 @@ int addclass(const CharClass &cc)
             return k;
     if (classcount == MAXCLASSES)
         fatal("Too many character classes (more that %d)", MAXCLASSES);
+    if (classtab.size() <= size_t(classcount))
+        classtab.resize(size_t(classcount) + 1);
     classtab[classcount] = cc;
     return classcount++;
 }

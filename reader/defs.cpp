@@ -18,9 +18,9 @@ bool transgiven;
 static std::deque<Definition> defstore;   // the records deflist links; never moved
 static std::unordered_map<std::string, Definition *> defindex;   // the same records by name
 
-// A count for the table allocator, which takes 16 bits: a larger one is
-// refused there as too large instead of wrapping to a small one.
-static uint16_t tablecount(size_t n) { return n > UINT16_MAX ? UINT16_MAX : uint16_t(n); }
+// A count for the table allocator: one that does not fit 32 bits is refused
+// there as too large instead of wrapping to a small one.
+static uint32_t tablecount(size_t n) { return n > UINT32_MAX ? UINT32_MAX : uint32_t(n); }
 
 Definition *lookupdef(const std::string &name)
 {

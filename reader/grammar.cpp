@@ -18,8 +18,8 @@ bool rulesreached;
 
 namespace {
 
-// The look-ahead index of a rule is kept in 7 bits of the scanner's tables.
-constexpr int MAXLOOKAHEAD = 127;
+// The look-ahead index of a rule is 16-bit and signed (-1: none).
+constexpr int MAXLOOKAHEAD = 32767;
 // The widest repetition count.
 constexpr int MAXREPEAT = 255;
 // The maximum of a count without an upper bound, r{n,}.
@@ -184,10 +184,8 @@ RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line)
 {
     if (ruletab.size() >= MAXRULES)
         fatal("Too many translations (more than %d)", MAXRULES);
-    if (ruletab.empty()) {
-        ruletab.reserve(MAXRULES);   // entries never move once handed out
+    if (ruletab.empty())
         std::atexit(releasesets);
-    }
     int n = int(ruletab.size());
     RuleEntry r;
     r.lookahead = lookaheadof(n, end, line);

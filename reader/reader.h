@@ -98,8 +98,10 @@ void optionline();                            // defline -> OPTION: the words of
 struct CharClass {
     uint8_t bits[32];          // code c is bit (c & 7) of byte (c >> 3)
 };
-constexpr int MAXCLASSES = 200;
-extern CharClass classtab[MAXCLASSES];
+// The table starts with room for 200 classes and grows as classes are added,
+// up to what the 16-bit class index of a node addresses.
+constexpr int MAXCLASSES = 65535;
+extern std::vector<CharClass> classtab;
 extern int classcount;
 inline bool inclass(int k, int c) { return classtab[k].bits[c >> 3] & (1 << (c & 7)); }
 int bracketclass();
@@ -117,10 +119,12 @@ struct RuleEntry {
     uint8_t *startset;         // 2 x nstart bytes: where the rule is active
     std::string file;          // input file the rule was read from
 };
-constexpr int MAXRULES = 500;
+// Rule numbers are 16-bit and signed in the NFA nodes (-1: none).
+constexpr int MAXRULES = 32767;
 extern std::vector<RuleEntry> ruletab;   // at most MAXRULES entries
 extern int lacount;                      // rules with trailing context so far
 extern bool rulesreached;                // the first %% has ended the definitions
+// The new entry; valid until the next rule is entered.
 RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line);
 int parsespec();               // 0 on success, 1 when the parse gave up
 

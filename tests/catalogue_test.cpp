@@ -166,10 +166,11 @@ std::vector<Case> cases() {
         {"UndefinedConditionNumber", spec("%%\n<7>x\n"), {"t.l"}, "t.l 2: undefined start condition `7'\n", 1,
          NONE},
         {"SixtyConditions", spec(conditions(60) + "%%\n<S59>a\n"), {"t.l"}, "", 0, SCANNER},
-        // Each rule's start set takes 2 x (conditions + INITIAL) bytes, charged one more.
-        {"StartSetLargest", spec(conditions(32758) + rule), {"t.l"}, "", 0, SCANNER},
-        {"StartSetTooLarge", spec(conditions(32759) + rule), {"t.l"},
-         "Table for start condition too large for machine (65521 bytes)\n", 1, NONE},
+        // Each rule's start set takes 2 x (conditions + INITIAL) bytes, at most
+        // 65535 of them; it is charged one more.
+        {"StartSetLargest", spec(conditions(32766) + rule), {"t.l"}, "", 0, SCANNER},
+        {"StartSetTooLarge", spec(conditions(32767) + rule), {"t.l"},
+         "Table for start condition too large for machine (65537 bytes)\n", 1, NONE},
 
         // --- translations ----------------------------------------------------
         // The rest of a refused translation line is read as tokens: x ends line 2.
@@ -184,8 +185,7 @@ std::vector<Case> cases() {
         {"NonPortableClass", spec("%%\n[+-/]\n"), {"t.l"},
          "t.l 2: (Warning) possibly non-portable character class\n", 0, SCANNER},
         {"Classes200", spec("%%\n" + classrules(199)), {"t.l"}, "", 0, SCANNER},
-        {"Classes201", spec("%%\n" + classrules(200)), {"t.l"}, "Too many character classes (more that 200)\n", 1,
-         NONE},
+        {"Classes201", spec("%%\n" + classrules(200)), {"t.l"}, "", 0, SCANNER},
 
         // --- numbers, counts, trailing context --------------------------------
         {"IgnoredDeclaration", spec("%t 100\n%%\na\n"), {"-n", "t.l"}, "t.l 2: (Warning) ignoring %t\n", 0, SCANNER},
@@ -205,8 +205,7 @@ std::vector<Case> cases() {
         {"LookAheadNamesItsFile", {{"a.l", "%%\n"}, {"b.l", "a*/a x;\n"}}, {"a.l", "b.l"},
          "b.l 1: (Warning) can't determine look ahead\n", 0, SCANNER},
         {"TrailingRules127", spec("%%\n" + rep("a/b\n", 127)), {"t.l"}, "", 0, SCANNER},
-        {"TrailingRules128", spec("%%\n" + rep("a/b\n", 128)), {"t.l"},
-         "t.l 130: too many rules with trailing context (more than 127)\n", 1, NONE},
+        {"TrailingRules128", spec("%%\n" + rep("a/b\n", 128)), {"t.l"}, "", 0, SCANNER},
 
         // --- parser stack: 11 states lie below the first '(' of a rule ------
         {"Nesting137", spec("%%\n" + parens(137) + "\n"), {"t.l"}, "", 0, SCANNER},
@@ -217,30 +216,37 @@ std::vector<Case> cases() {
 
         // --- rules -----------------------------------------------------------
         {"Rules500", spec("%e 2000\n%%\n" + rep("a\n", 500)), {"-n", "t.l"}, "", 0, SCANNER},
-        {"Rules501", spec("%e 2000\n%%\n" + rep("a\n", 501)), {"-n", "t.l"},
-         "Too many translations (more than 500)\n", 1, NONE},
+        {"Rules501", spec("%e 2000\n%%\n" + rep("a\n", 501)), {"-n", "t.l"}, "", 0, SCANNER},
+        {"Rules2000Undeclared", spec("%%\n" + rep("a\n", 2000)), {"t.l"}, "", 0, SCANNER},
 
         // --- NFA space: at most limit - 2 nodes --------------------------------
         {"NfaDefaultFull", spec("%%\n" + alts("a", 250) + "\n"), {"t.l"}, "", 0, SCANNER},
-        {"NfaDefaultOver", spec("%%\n" + alts("\"aa\"", 250) + "\n"), {"t.l"},
+        {"NfaDefaultOver", spec("%%\n" + alts("\"aa\"", 250) + "\n"), {"t.l"}, "", 0, SCANNER},
+        {"NfaDeclaredFull", spec("%e 1000\n%%\n" + alts("a", 250) + "\n"), {"-n", "t.l"}, "", 0, SCANNER},
+        {"NfaDeclaredOver", spec("%e 1000\n%%\n" + alts("\"aa\"", 250) + "\n"), {"-n", "t.l"},
          "Out of NFA state space: increase %e from 1000\n", 1, NONE},
+        // Undeclared, the space grows to 65535 slots: 65533 nodes.
+        {"NfaUndeclaredFull", spec("%%\n" + alts("\"aaaa\"", 16383) + "\n"), {"t.l"}, "", 0, SCANNER},
+        {"NfaUndeclaredOver", spec("%%\n" + alts("\"aaaaa\"", 16383) + "\n"), {"t.l"},
+         "Out of NFA state space: increase %e from 65535\n", 1, NONE},
         {"NfaLargestFull", spec("%e 4678\n%%\n" + alts("\"aaa\"", 1169) + "\n"), {"-n", "t.l"}, "", 0, SCANNER},
         {"NfaLargestOver", spec("%e 4678\n%%\n" + alts("\"aaaa\"", 1169) + "\n"), {"-n", "t.l"},
          "Out of NFA state space: increase %e from 4678\n", 1, NONE},
-        {"NfaTooLarge", spec("%e 4679\n" + rule), {"-n", "t.l"},
-         "Table for nfa nodes (%e) too large for machine (65520 bytes)\n", 1, NONE},
+        {"Nfa4679", spec("%e 4679\n" + rule), {"-n", "t.l"}, "", 0, SCANNER},
+        {"Nfa65535", spec("%e 65535\n" + rule), {"-n", "t.l"}, "", 0, SCANNER},
         {"NfaZero", spec("%e 0\n" + rule), {"-n", "t.l"}, "Out of NFA state space: increase %e from 0\n", 1, NONE},
 
         // --- DFA space: a string of n characters makes n + 1 states -----------
         {"DfaDefaultFull", spec("%%\n\"" + rep("a", 499) + "\"\n"), {"t.l"}, "", 0, SCANNER},
-        {"DfaDefaultOver", spec("%%\n\"" + rep("a", 500) + "\"\n"), {"t.l"},
+        {"DfaDefaultOver", spec("%%\n\"" + rep("a", 500) + "\"\n"), {"t.l"}, "", 0, SCANNER},
+        {"DfaDeclaredOver", spec("%n 500\n%%\n\"" + rep("a", 500) + "\"\n"), {"-n", "t.l"},
          "Out of DFA state space: increase %n from 500\n", 1, NONE},
         {"DfaLargestFull", spec("%e 4678\n%n 3638\n%p 8000\n%%\n\"" + rep("a", 3637) + "\"\n"), {"-n", "t.l"}, "",
          0, SCANNER},
         {"DfaLargestOver", spec("%e 4678\n%n 3638\n%p 8000\n%%\n\"" + rep("a", 3638) + "\"\n"), {"-n", "t.l"},
          "Out of DFA state space: increase %n from 3638\n", 1, NONE},
-        {"DfaTooLarge", spec("%n 3639\n" + rule), {"-n", "t.l"},
-         "Table for dfa nodes (%n) too large for machine (65520 bytes)\n", 1, NONE},
+        {"Dfa3639", spec("%n 3639\n" + rule), {"-n", "t.l"}, "", 0, SCANNER},
+        {"Dfa65535", spec("%n 65535\n" + rule), {"-n", "t.l"}, "", 0, SCANNER},
         {"DfaZero", spec("%n 0\n" + rule), {"-n", "t.l"}, "Out of DFA state space: increase %n from 0\n", 1, NONE},
 
         // --- move space: bases stay below %p - 256; a chain state needs its own --
@@ -249,10 +255,11 @@ std::vector<Case> cases() {
          "Out of dfa move space: increase %p from 266\n", 1, NONE},
         {"Moves32767", spec("%p 32767\n" + rule), {"-n", "t.l"}, "", 0, SCANNER},
         {"Moves40960", spec("%p 40960\n" + rule), {"-n", "t.l"}, "", 0, SCANNER},
-        {"Moves40961", spec("%p 40961\n" + rule), {"-n", "t.l"},
-         "Too many move (%p) entries: 40961\n\n", 1, NONE},
-        {"Moves65535", spec("%p 65535\n" + rule), {"-n", "t.l"},
-         "Too many move (%p) entries: 65535\n\n", 1, NONE},
+        {"Moves40961", spec("%p 40961\n" + rule), {"-n", "t.l"}, "", 0, SCANNER},
+        {"Moves65535", spec("%p 65535\n" + rule), {"-n", "t.l"}, "", 0, SCANNER},
+        // A chain state needs a row of its own; the declared space keeps its limit.
+        {"MovesDeclaredOver", spec("%p 2500\n%%\n\"" + rep("a", 2300) + "\"\n"), {"-n", "t.l"},
+         "Out of dfa move space: increase %p from 2500\n", 1, NONE},
 
         // --- statistics: %a turns them on; every table charged (count + 1) x size --
         {"ArrayDeclarationStatistics", spec("%a 2000\n" + rule), {"t.l"},

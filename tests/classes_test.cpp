@@ -52,13 +52,6 @@ std::string members(int k)
     return out;
 }
 
-CharClass single(int c)
-{
-    CharClass cc = {};
-    cc.bits[c >> 3] = uint8_t(1 << (c & 7));
-    return cc;
-}
-
 const char *const WARNING = "a.l 1: (Warning) possibly non-portable character class\n";
 
 TEST_F(Classes, BracketExpressions)
@@ -218,15 +211,26 @@ TEST_F(Classes, ClassOfDot)
     }
 }
 
-TEST_F(Classes, TableHoldsTwoHundredClasses)
+// The table grows past its first 200 entries; the index of a node's class is
+// 16 bits, so at 65535 classes a new one is too many.
+TEST_F(Classes, TableGrowsUpToTheClassIndex)
 {
+    auto numbered = [](int k) {
+        CharClass cc = {};
+        for (int b = 0; b < 4; b++)
+            cc.bits[b] = uint8_t(k >> (8 * b));
+        return cc;
+    };
     dotclass(0);
-    for (int c = 1; c < MAXCLASSES; c++)
-        ASSERT_EQ(addclass(single(c)), c);
-    EXPECT_EQ(classcount, MAXCLASSES);
-    EXPECT_EQ(addclass(single(7)), 7);   // a known class still needs no entry
-    EXPECT_EXIT(addclass(single(0)), testing::ExitedWithCode(1),
-                "^Too many character classes \\(more that 200\\)\n$");
+    for (int k = 1; k < 1000; k++)
+        ASSERT_EQ(addclass(numbered(k)), k);
+    EXPECT_EQ(classcount, 1000);
+    EXPECT_EQ(addclass(numbered(700)), 700);   // a known class still needs no entry
+    EXPECT_EQ(members(999), "#0-#2 #5-#9");
+    classtab.resize(MAXCLASSES);
+    classcount = MAXCLASSES;
+    EXPECT_EXIT(addclass(numbered(70000)), testing::ExitedWithCode(1),
+                "^Too many character classes \\(more that 65535\\)\n$");
 }
 
 }  // namespace

@@ -372,11 +372,12 @@ TEST(RunSequence, TableSizeLimits)
     };
     const std::string proto = "Cannot open file '/nonexistent/etc/yylex.c': No such file or directory\n";
     const Case cases[] = {
-        {"%e 4678\n", proto},   // (4678 + 1) x 14 = 65506 bytes
-        {"%e 4679\n", "Table for nfa nodes (%e) too large for machine (65520 bytes)\n"},
-        {"%n 3638\n", proto},   // (3638 + 1) x 18 = 65502 bytes
-        {"%n 3639\n", "Table for dfa nodes (%n) too large for machine (65520 bytes)\n"},
+        {"%e 4679\n", proto},   // (4679 + 1) x 14 = 65520 bytes, no limit here
+        {"%e 65535\n", proto},
+        {"%n 3639\n", proto},
+        {"%n 65535\n", proto},
         {"%p 32767\n", proto},  // 32 blocks
+        {"%p 65535\n", proto},  // 64 blocks
     };
     for (const Case &c : cases) {
         Scratch s;
@@ -389,13 +390,13 @@ TEST(RunSequence, TableSizeLimits)
 
 TEST(RunSequence, MoveLimitBeyondFortyBlocks)
 {
-    // 41000 is read as an unsigned 16-bit number and needs 41 blocks of 1024
+    // 41000 is read as an unsigned 16-bit number and takes 41 blocks of 1024
     // entries.
     Scratch s;
     s.write("t.l", "%p 41000\n" + onerule);
     RunResult r = runlex({"t.l"}, s.dir, "", {"ROOTDIR=/nonexistent/"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Too many move (%p) entries: 41000\n\n");
+    EXPECT_EQ(r.err, "Cannot open file '/nonexistent/etc/yylex.c'\n");
 }
 
 // --- complete runs: statistics and exit status --------------------------------

@@ -197,9 +197,30 @@ TEST(Subset, LookAheadWarningOncePerLineRun) {
 
 TEST(Subset, OutOfStateSpace) {
     setup(1, 2500, 3);
+    limits.dfafixed = true;   // %n 3
     addrule(str("abc"), {1, 1});   // needs 4 states
     EXPECT_EXIT(makedfa(), ::testing::ExitedWithCode(1),
                 "^Out of DFA state space: increase %n from 3\n$");
+}
+
+// Without %n the space grows as states are made, with the construction's
+// storage: the states, sets and rows are those of a space large enough from
+// the start. A 40-character string makes a chain of 41 states.
+TEST(Subset, UndeclaredStateSpaceGrows) {
+    std::string chain(40, 'q');
+    std::vector<std::string> rows;
+    for (uint16_t start : {uint16_t(3), uint16_t(64)}) {
+        setup(1, 2500, start);
+        addrule(str(chain.c_str()), {1, 1});
+        makedfa();
+        EXPECT_EQ(endst, 41);
+        EXPECT_EQ(limits.dfalimit, start == 3 ? 48 : 64);   // 3 doubled until it holds 41
+        std::string all;
+        for (int s = 0; s < endst; s++)
+            all += std::to_string(dfaspace[s].nfacount) + ":" + row(s) + " ";
+        rows.push_back(all);
+    }
+    EXPECT_EQ(rows[0], rows[1]);
 }
 
 // --- compression on hand-made rows ---------------------------------------
@@ -303,6 +324,7 @@ TEST(Compress, DefaultChoiceAndPlacement) {
 
 TEST(Compress, SmallestMoveSpaceAllowsBasesZeroToNine) {
     setup(1, 266);
+    limits.movefixed = true;   // %p 266
     for (int s = 0; s < 10; s++) {
         place(s, {{255, s}});
         ASSERT_EQ(dfaspace[s].base, s);
@@ -311,6 +333,31 @@ TEST(Compress, SmallestMoveSpaceAllowsBasesZeroToNine) {
     EXPECT_EQ(moveat(265).owner, -1);
     EXPECT_EXIT(place(10, {{255, 10}}), ::testing::ExitedWithCode(1),
                 "^Out of dfa move space: increase %p from 266\n$");
+}
+
+// Without %p the space grows by a block at a time, to the next multiple of
+// 1024 entries, up to 65535; a row goes where it would go in the larger space.
+TEST(Compress, UndeclaredMoveSpaceGrows) {
+    setup(1, 266);
+    for (int s = 0; s < 10; s++)
+        place(s, {{255, s}});
+    place(10, {{255, 10}});
+    EXPECT_EQ(dfaspace[10].base, 10);
+    EXPECT_EQ(limits.movelimit, 1024);
+    // state s owns slot s; from s = 2244 a base must lie below 2500 - 256
+    setup(1, 2500, 3000);
+    int32_t before = bytetotal;
+    for (int s = 0; s < 2300; s++)
+        place(s, {{0, s}});
+    EXPECT_EQ(dfaspace[2299].base, 2299);
+    EXPECT_EQ(limits.movelimit, 3072);   // the third block was there already
+    EXPECT_EQ(bytetotal, before);
+    for (int s = 2300; s < 2900; s++)
+        place(s, {{0, s}});
+    EXPECT_EQ(dfaspace[2899].base, 2899);
+    EXPECT_EQ(limits.movelimit, 4096);
+    EXPECT_EQ(bytetotal - before, 16385);
+    EXPECT_EQ(moveat(4095).owner, -1);
 }
 
 TEST(Compress, RowsAcrossBlockBoundary) {

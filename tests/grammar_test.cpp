@@ -645,29 +645,30 @@ TEST_F(Reading, StackOverflowEndsTheParse)
     EXPECT_EQ(parsechar, -1);
 }
 
-TEST_F(Reading, FiveHundredRules)
-{
-    std::string text = "%e 2000\n%%\n";
-    for (int i = 0; i < MAXRULES; i++)
-        text += "a\n";
-    read(text);
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(ruletab.size(), size_t(MAXRULES));
-}
-
-TEST_F(Reading, TrailingContextLimit)
+// Past the 500 rules and 127 trailing-context rules that the 16-bit table
+// encoding holds, and without %e: every rule is entered, with its own
+// look-ahead number.
+TEST_F(Reading, TwoThousandRules)
 {
     std::string text = "%%\n";
-    for (int i = 0; i < 128; i++)
-        text += "a/b  ;\n";
+    for (int i = 0; i < 2000; i++)
+        text += i % 10 == 0 ? "a/b  ;\n" : "a\n";
     read(text);
-    EXPECT_EQ(err, "s.l 129: too many rules with trailing context (more than 127)\n");
-    ASSERT_EQ(ruletab.size(), 128u);
-    EXPECT_EQ(ruletab[126].lookahead, 126);
-    EXPECT_EQ(slashes(126), "b");
-    EXPECT_EQ(ruletab[127].lookahead, -1);
-    EXPECT_EQ(slashes(127), "");
-    EXPECT_EQ(lacount, 127);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(err, "");
+    ASSERT_EQ(ruletab.size(), 2000u);
+    EXPECT_EQ(lacount, 200);
+    EXPECT_EQ(ruletab[1990].lookahead, 199);
+    EXPECT_EQ(slashes(1990), "b");
+    EXPECT_EQ(ruletab[1999].lookahead, -1);
+}
+
+// The rule number is a signed 16-bit field of every node.
+TEST_F(Reading, TooManyTranslations)
+{
+    ruletab.assign(MAXRULES, RuleEntry{});
+    EXPECT_EXIT(newrule(1, 2, nullptr, 1), ::testing::ExitedWithCode(1),
+                "^Too many translations \\(more than 32767\\)\n$");
 }
 
 // --- messages through the program ---------------------------------------------
@@ -716,15 +717,5 @@ TEST(GrammarRun, Messages)
     }
 }
 
-TEST(GrammarRun, TooManyRules)
-{
-    std::string text = "%e 2000\n%%\n";
-    for (int i = 0; i <= MAXRULES; i++)
-        text += "a\n";
-    Scratch s;
-    RunResult r = runlex({"-t"}, s.dir, text);
-    EXPECT_EQ(r.err, "Too many translations (more than 500)\n");
-    EXPECT_EQ(r.status, 1);
-}
 
 } // namespace

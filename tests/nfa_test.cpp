@@ -282,6 +282,7 @@ TEST_F(Nfa, NodesRecordTheRuleAndLiteralsRaiseMaxchar) {
 }
 
 TEST_F(Nfa, SpaceHoldsTwoNodesFewerThanItsLimit) {
+    limits.nfafixed = true;   // %e 1000
     for (int i = 0; i < 998; i++)
         newnode(NODE_FINAL);
     EXPECT_EQ(nfanext, 999);
@@ -292,6 +293,35 @@ TEST_F(Nfa, SpaceHoldsTwoNodesFewerThanItsLimit) {
     NfaFragment *f = str("abc");   // 990-993
     EXPECT_EXIT(repeat(f, 1, 1), ::testing::ExitedWithCode(1), "increase %e from 1000");
     freefrag(f);
+}
+
+// Without %e the space doubles when it is full, keeping every node, and the
+// byte total is what a declared space of the size reached is charged.
+TEST_F(Nfa, UndeclaredSpaceGrows) {
+    NfaFragment *f = str("abc");   // 1-4
+    int32_t before = bytetotal;
+    nfanext = 998;
+    newnode('x');                  // 998: the last slot of 1000
+    EXPECT_EQ(limits.nfalimit, 1000);
+    newnode('y');                  // 999
+    EXPECT_EQ(limits.nfalimit, 2000);
+    EXPECT_EQ(bytetotal - before, 1000 * NFA_NODE_BYTES);
+    EXPECT_EQ(nfaspace[1].type, 'a');
+    EXPECT_EQ(nfaspace[3].out[0], 4);
+    EXPECT_EQ(nfaspace[998].type, 'x');
+    EXPECT_EQ(nfaspace[1500].type, 0);   // new slots are zero-filled
+    // a copy larger than the doubled space doubles it again
+    nfanext = 1990;
+    markrange(uint16_t(f->start));
+    freefrag(repeat(f, 2, 2));   // 1990-1991 and two copies of 1-4
+    EXPECT_EQ(limits.nfalimit, 4000);
+    freefrag(f);
+    // at the largest space a node more is too many
+    nfanext = 65533;
+    newnode('z');
+    EXPECT_EQ(limits.nfalimit, 65535);
+    EXPECT_EXIT(newnode(NODE_FINAL), ::testing::ExitedWithCode(1),
+                "^Out of NFA state space: increase %e from 65535\n$");
 }
 
 } // namespace

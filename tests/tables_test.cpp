@@ -43,19 +43,21 @@ const long DEFAULT_BYTES = 14014 + 9018 + 3 * 16385;
 
 }  // namespace
 
-TEST(TableAlloc, RefusesTablesOf65520BytesOrMore)
+// 16-bit indices address 65535 elements; a larger table is refused whatever
+// its bytes, and a table of a megabyte is no reason to refuse it.
+TEST(TableAlloc, RefusesTablesOfMoreThan65535Elements)
 {
     struct Case {
-        uint16_t count, size;
+        uint32_t count;
+        uint16_t size;
         const char *name;
         const char *bytes;
     };
     const Case cases[] = {
-        {4679, 14, "nfa nodes (%e)", "65520"},
-        {3639, 18, "dfa nodes (%n)", "65520"},
-        {65519, 1, "NFA set", "65520"},
-        {32767, 4, "dfa construction", "131072"},
-        {65535, 65535, "look-ahead vector", "4294901760"},   // needs all 32 bits, unsigned
+        {65536, 1, "start condition", "65537"},
+        {65536, 4, "NFA set", "262148"},
+        {70000, 18, "dfa nodes (%n)", "1260018"},
+        {4294967295u, 65535, "look-ahead vector", "281470681743360"},   // 2^32 x 65535
     };
     for (const Case &c : cases) {
         std::string want = std::string("Table for ") + c.name + " too large for machine (" +
@@ -76,8 +78,10 @@ TEST(TableAlloc, ChargesOneSpareElement)
         {1, 20, 40},           // a definition
         {0, 8, 8},             // even an empty table is charged its spare element
         {4678, 14, 65506},     // the largest NFA space
-        {3638, 18, 65502},     // the largest DFA space
-        {65518, 1, 65519},
+        {3638, 18, 65502},
+        {4679, 14, 65520},     // once the largest table there could be, plus one
+        {65535, 14, 917504},   // the largest NFA space
+        {65535, 1, 65536},
     };
     for (const Case &c : cases) {
         int32_t before = bytetotal;
@@ -183,7 +187,9 @@ TEST(AllocTables, MoveBlocksFollowTheMoveLimit)
         {1025, 2},
         {2048, 2},
         {32767, 32},
-        {int16_t(-24576), 40},   // 40960 entries: the most there can be
+        {int16_t(-24576), 40},
+        {int16_t(-24575), 41},   // 40961
+        {int16_t(-1), 64},       // 65535 entries: the most there can be
     };
     for (const Case &c : cases) {
         limits = TableLimits();
@@ -199,33 +205,25 @@ TEST(AllocTables, MoveBlocksFollowTheMoveLimit)
     }
 }
 
-TEST(AllocTables, MoreThanFortyBlocksIsFatal)
-{
-    const std::pair<int16_t, const char *> cases[] = {
-        {int16_t(-24575), "40961"},
-        {int16_t(-1), "65535"},
-    };
-    for (const auto &c : cases) {
-        tabledecl('p', c.first);
-        EXPECT_EXIT(alloctables(), testing::ExitedWithCode(1),
-                    exactly(std::string("Too many move (%p) entries: ") + c.second + "\n\n"));
-    }
-}
-
-TEST(AllocTables, NfaAndDfaLimitsAtTheTableSize)
+// Declared sizes up to 65535 are taken as they are.
+TEST(AllocTables, DeclaredSizesUpTo65535)
 {
     tabledecl('e', 4679);
-    EXPECT_EXIT(alloctables(), testing::ExitedWithCode(1),
-                exactly("Table for nfa nodes (%e) too large for machine (65520 bytes)\n"));
-    limits = TableLimits();
     tabledecl('n', 3639);
-    EXPECT_EXIT(alloctables(), testing::ExitedWithCode(1),
-                exactly("Table for dfa nodes (%n) too large for machine (65520 bytes)\n"));
-    limits = TableLimits();
-    tabledecl('e', 4678);
-    tabledecl('n', 3638);
     alloctables();
-    EXPECT_EQ(bytetotal, 65506 + 65502 + 3 * 16385);
+    EXPECT_EQ(bytetotal, 65520 + 65520 + 3 * 16385);
+    nfaspace[4678].out[1] = 1;
+    dfaspace[3638].deflt = 1;
+    release();
+    limits = TableLimits();
+    bytetotal = 0;
+    tabledecl('e', int16_t(-1));
+    tabledecl('n', int16_t(-1));
+    alloctables();
+    EXPECT_EQ(bytetotal, 65536 * 14 + 65536 * 18 + 3 * 16385);
+    nfaspace[65534].out[1] = 1;
+    dfaspace[65534].deflt = 1;
+    EXPECT_TRUE(limits.nfafixed && limits.dfafixed && !limits.movefixed);
 }
 
 TEST(NewState, HandsOutExactlyTheLimit)
@@ -236,6 +234,31 @@ TEST(NewState, HandsOutExactlyTheLimit)
         EXPECT_EQ(newstate(), i);
     EXPECT_EXIT(newstate(), testing::ExitedWithCode(1),
                 exactly("Out of DFA state space: increase %n from 3\n"));
+}
+
+// Without %n the space doubles when a state finds it full: the states made
+// keep their contents, the new slots are zero, the report shows the size
+// reached, and the total is charged as if that size had been declared.
+TEST(NewState, UndeclaredSpaceDoubles)
+{
+    alloctables();
+    for (int i = 0; i < 500; i++)
+        EXPECT_EQ(newstate(), i);
+    dfaspace[499].deflt = 7;
+    EXPECT_EQ(limits.dfalimit, 500);
+    EXPECT_EQ(newstate(), 500);
+    EXPECT_EQ(limits.dfalimit, 1000);
+    EXPECT_EQ(dfaspace[499].deflt, 7);
+    EXPECT_EQ(dfaspace[999].deflt, 0);
+    EXPECT_EQ(bytetotal, DEFAULT_BYTES + 500 * 18);
+    testing::internal::CaptureStderr();
+    printstats();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              stats(1, 1000, 501, 1000, 0, 2500, DEFAULT_BYTES + 500 * 18));
+    dfanext = 65535;
+    limits.dfalimit = 65535;
+    EXPECT_EXIT(newstate(), testing::ExitedWithCode(1),
+                exactly("Out of DFA state space: increase %n from 65535\n"));
 }
 
 TEST(PrintStats, BeforeAndAfterTheSpacesExist)
