@@ -396,7 +396,7 @@ TEST(RunSequence, MoveLimitBeyondFortyBlocks)
     s.write("t.l", "%p 41000\n" + onerule);
     RunResult r = runlex({"t.l"}, s.dir, "", {"ROOTDIR=/nonexistent/"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Cannot open file '/nonexistent/etc/yylex.c'\n");
+    EXPECT_EQ(r.err, "Cannot open file '/nonexistent/etc/yylex.c': No such file or directory\n");
 }
 
 // --- complete runs: statistics and exit status --------------------------------

@@ -84,18 +84,6 @@ std::string joined(const std::vector<std::string> &v)
     return s;
 }
 
-// One rule per class [\ooo] for the codes 1..n.
-std::string classrules(int n)
-{
-    std::string r;
-    char buf[16];
-    for (int c = 1; c <= n; c++) {
-        snprintf(buf, sizeof buf, "[\\%03o]\n", c);
-        r += buf;
-    }
-    return r;
-}
-
 const std::string good = "%%\na\t;\n";
 
 }  // namespace
@@ -120,11 +108,15 @@ TEST(Outputs, FailedRunsLeaveEarlierOutputsIntact)
         {"undefined name", "%%\n{X}a\n", {}, "k.l 2: X not defined"},
         {"trailing context", "%%\n(a/b)c x;\n", {}, "trailing context not at end of rule"},
         {"no rules", "%%\n", {}, "No lex rules"},
-        {"NFA space", "%%\n\"aa\"" + rep("|a", 249) + "\n", {}, "Out of NFA state space"},
-        {"DFA space", "%%\n\"" + rep("a", 500) + "\"\n", {}, "Out of DFA state space"},
+        {"NFA space", "%e 1000\n%%\n\"aa\"" + rep("|a", 249) + "\n", {"-n"}, "Out of NFA state space"},
+        {"DFA space", "%n 500\n%%\n\"" + rep("a", 500) + "\"\n", {"-n"}, "Out of DFA state space"},
         {"move space", "%p 100\n%%\n\"" + rep("a", 11) + "\"\n", {"-n"}, "Out of dfa move space"},
-        {"classes", "%%\n" + classrules(200), {}, "Too many character classes"},
-        {"rules", "%e 2000\n%%\n" + rep("a\n", 501), {"-n"}, "Too many translations"},
+        {"table size", "%s" + [] {
+             std::string names;
+             for (int i = 0; i < 32767; i++)
+                 names += " S" + std::to_string(i);
+             return names;
+         }() + "\n%%\na\n", {}, "Table for start condition too large for machine"},
         {"parser stack", "%%\n" + rep("(", 150) + "a" + rep(")", 150) + "\n", {}, "Parser stack overflow"},
         {"definition expansion", "D0 /**/\n" + [] {
              std::string d;
