@@ -35,9 +35,12 @@ struct Output {
 std::vector<Output> outputs;
 
 // Paths of the new files, kept apart as plain strings so that the signal
-// handler can remove them without touching the vector.
+// handler can remove them without touching the vector. A name stays
+// allocated once made (the handler may be reading it); live says whether
+// the handler still has to remove it.
 const int MAXFRESH = 16;
 char *freshnames[MAXFRESH];
+volatile sig_atomic_t live[MAXFRESH];
 volatile sig_atomic_t nfresh;
 
 mode_t filemode = 0666;   // mode of a new file: 0666 less the umask
@@ -70,14 +73,13 @@ std::string follow(const std::string &path)
     return p;
 }
 
-// The signal handler no longer removes name. The copy stays allocated: the
-// handler may be reading it.
+// The signal handler no longer removes name.
 void forget(const char *name)
 {
     int n = nfresh;
     for (int i = 0; i < n; i++)
-        if (freshnames[i] && strcmp(freshnames[i], name) == 0)
-            freshnames[i] = nullptr;
+        if (live[i] && strcmp(freshnames[i], name) == 0)
+            live[i] = 0;
 }
 
 void removefresh(const char *name)
@@ -92,7 +94,7 @@ extern "C" void onsignal(int sig)
 {
     int n = nfresh;
     for (int i = 0; i < n; i++)
-        if (freshnames[i])
+        if (live[i])
             unlink(freshnames[i]);
     signal(sig, SIG_DFL);
     raise(sig);
@@ -231,6 +233,7 @@ FILE *openoutput(const char *path)
             fatal("Cannot open file '%s': %s", path, strerror(errno));
         o.fresh = name.data();
         freshnames[nfresh] = strdup(name.data());
+        live[nfresh] = 1;
         nfresh = nfresh + 1;
         // The new file gets the mode the replaced one had, or that of a file
         // created the ordinary way.
