@@ -778,8 +778,10 @@ Tables (written in front of piece 1): YYNEWLINE, the start-condition
 constants (2k for condition k), yy_endst (number of states; as a target:
 none), yy_nxtmax, YY_LA_SIZE, yy_la_act, yy_look, yy_final, yy_state_t,
 yy_begin, yy_next, yy_check, yy_default, yy_base.  yy_base and yy_final may
-be unsigned when their values need it, so the driver does all table
-arithmetic in int.
+be unsigned (yy_final also long) when their values need it, so the driver
+does all table arithmetic in int.  yy_la_act is unsigned long, with
+YY_LA_RULES defined before it, when the rule numbers or the look-ahead
+numbers do not fit its 16-bit packing.
 
 The cells are pointers, so that a step is a single load with the byte as
 index, and the record of a state carries what the slower paths need (its
