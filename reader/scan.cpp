@@ -415,6 +415,42 @@ static int onechar(int x)
     return STRING;
 }
 
+// Constructs of other lex dialects that are not accepted get an error of
+// their own, and the reading goes on as if they were not there.
+
+// After "(?": the flags of a group such as (?i:...) are skipped through their
+// ':', so that the group reads as a plain one.
+static void flaggroup()
+{
+    message("groups with flags, such as (?i:...), are not accepted");
+    int c;
+    while (isletter(c = nextchar()) || c == '-') {}
+    if (c != ':')
+        pushback(c);
+}
+
+// After "<...>{" and the blank or newline d: a start-condition scope, whose
+// rules are skipped through the line that closes it with '}'.
+static void scope(int d)
+{
+    messageat(curname.c_str(), d == '\n' ? curline - 1 : curline,
+              "start-condition scopes <...>{ ... } are not accepted: "
+              "write the prefix before each rule; the rules of the scope are left out");
+    bool linestart = d == '\n', closing = false;
+    for (int c = nextchar(); c != -1; c = nextchar()) {
+        if (c == '\n') {
+            if (closing)
+                return;
+            linestart = true;
+        } else if (linestart && c == '}') {
+            closing = true;
+            linestart = false;
+        } else if (!isblankchar(c)) {
+            linestart = closing = false;
+        }
+    }
+}
+
 // Expression mode: the token starting with c.
 static int exprtoken(int c)
 {
@@ -427,7 +463,15 @@ static int exprtoken(int c)
         toklen = int(tokbuf.size());
         return STRING;
     }
-    case '$': case '(': case ')': case '*': case '+': case '/':
+    case '(': {
+        int d = nextchar();
+        if (d == '?')
+            flaggroup();
+        else
+            pushback(d);
+        return c;
+    }
+    case '$': case ')': case '*': case '+': case '/':
     case '?': case '^': case '|':
         return c;
     case '<':
@@ -487,6 +531,10 @@ static int scantoken(size_t &settled)
         }
         case '{': {
             int d = nextchar();
+            if (lasttoken == '>' && scanmode == SCAN_EXPR && (d == '\n' || isblankchar(d))) {
+                scope(d);
+                continue;
+            }
             if (!isletter(d) && d != '_') {
                 pushback(d);
                 return '{';

@@ -152,6 +152,12 @@ std::vector<Case> cases() {
          1, NONE},
         {"StarPrefix", spec("%%\n<*>x\n"), {"t.l"}, "", 0, SCANNER},
         {"RuleStartsWithStar", spec("%%\n*a\n"), {"t.l"}, "t.l 2: Syntax error near `*'\n", 1, NONE},
+        // Constructs of other dialects: one error each, and the reading goes on.
+        {"FlagGroup", spec("%%\n(?i:ab)c\nd\n"), {"t.l"},
+         "t.l 2: groups with flags, such as (?i:...), are not accepted\n", 1, NONE},
+        {"ConditionScope", spec("%s S\n%%\n<S>{\n  a\t;\n  b\t{ f(); }\n}\nc\t;\n"), {"t.l"},
+         "t.l 3: start-condition scopes <...>{ ... } are not accepted: write the prefix before each rule; "
+         "the rules of the scope are left out\n", 1, NONE},
         {"UnescapedComma", spec("%%\na,b\n"), {"t.l"}, "", 0, SCANNER},
         {"StarAmongNames", spec("%s A\n%%\n<A,*>x\n"), {"t.l"}, "t.l 3: Syntax error near `*'\nNo lex rules\n", 1,
          NONE},

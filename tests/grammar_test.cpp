@@ -525,6 +525,26 @@ TEST(GrammarRun, DefinitionsThatAGroupWouldReadOtherwise)
     }
 }
 
+// A flag group reads as a plain group; a start-condition scope is left out
+// up to its closing line, and the prefix goes to the rule after it.
+TEST_F(Reading, ConstructsOfOtherDialectsAreSkipped)
+{
+    read("%s S\n%%\n(?i:ab)c\t;\n(?-s:x)\t;\n<S>{\na\t;\n}\nd\t;\n(e)\t;\n");
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(err, "s.l 3: groups with flags, such as (?i:...), are not accepted\n"
+                   "s.l 4: groups with flags, such as (?i:...), are not accepted\n"
+                   "s.l 5: start-condition scopes <...>{ ... } are not accepted: write the prefix before each "
+                   "rule; the rules of the scope are left out\n");
+    ASSERT_EQ(ruletab.size(), 4u);
+    EXPECT_TRUE(matches(0, "abc"));
+    EXPECT_FALSE(matches(0, "ABc"));
+    EXPECT_TRUE(matches(1, "x"));
+    EXPECT_TRUE(matches(2, "d"));
+    EXPECT_EQ(ruletab[2].startset[0], 0);   // INITIAL
+    EXPECT_EQ(ruletab[2].startset[2], 1);   // S
+    EXPECT_TRUE(matches(3, "e"));
+}
+
 TEST_F(Reading, StartConditionPrefixes)
 {
     read("%s A B\n%x C\n%%\nx\n<A,B>^x\n^x\n<C>x\n<0>x\n<B>x\n^^x\n");
