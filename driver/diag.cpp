@@ -11,7 +11,7 @@
 #include "reader/reader.h"
 
 std::string curname;
-int16_t curline;
+int curline;
 uint16_t errcount;
 int parsechar = -1;
 

@@ -53,7 +53,7 @@ extern TableLimits limits;
 
 // --- diagnostics ---------------------------------------------------------
 extern std::string curname;   // current file for located messages and line directives
-extern int16_t curline;       // current line; 16-bit like the rest of the system
+extern int curline;           // current line
 extern uint16_t errcount;     // errors (not warnings) printed by message()
 extern int parsechar;         // parser look-ahead: -1 none, 0 end of input, 1..255 a
                               // single-character token, 257.. a named token

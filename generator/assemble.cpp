@@ -41,7 +41,7 @@ static void copypiece()
             return;
         }
         if (c == '\n')
-            curline = int16_t(curline + 1);
+            curline++;
         fputc(c, Outf);
         c = getc(protofile);
     }

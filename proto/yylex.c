@@ -15,7 +15,9 @@
  * These macros may be defined in the definitions section to change the
  * scanner:
  *   YY_MAP(c)              internal code of input byte c (after a %T table)
- *   YY_INPUT(buf, n, max)  read at most max bytes into buf, set n (0 at end)
+ *   YY_INPUT(buf, n, max)  read at most max bytes into buf, set n (YY_NULL,
+ *                          that is 0, at the end); buf is a char *, n an
+ *                          int variable, max an int
  *   YY_BUFSIZE             first size of the input buffer
  *   YY_EXPAND_MAX          most states whose transitions are expanded into
  *                          a full table at start-up (0: walk the packed ones)
@@ -91,6 +93,9 @@ static const yy_cell *const *yy_srow = yy_sct;
 
 #ifndef YY_MAP
 #define YY_MAP(c) (c)
+#endif
+#ifndef YY_NULL
+#define YY_NULL 0               /* the count YY_INPUT gives at the end of the input */
 #endif
 #ifndef YY_BUFSIZE
 #define YY_BUFSIZE 16384
@@ -399,13 +404,22 @@ static void yy_reshape(size_t from, size_t to, size_t size)
         yytext = (char *)yy_buf + YY_MOVED(tx);
 }
 
-/* Reads at most max bytes to buf: a line from a terminal, else a block. */
+/* Reads at most max bytes to buf: a line from a terminal, else a block;
+   or what YY_INPUT gives.  The hook gets a plain char pointer, an int
+   variable for the count and an int for the room, so that the usual
+   definitions, such as r = ((b)[0] = c, 1) or
+   r = c == EOF ? YY_NULL : (buf[0] = c, 1), work as written. */
 static size_t yy_read(unsigned char *buf, size_t max)
 {
-    size_t n = 0;
 #ifdef YY_INPUT
-    YY_INPUT((char *)buf, n, max);
+    char *yy_rbuf = (char *)buf;
+    int yy_rn = 0;
+    YY_INPUT(yy_rbuf, yy_rn, ((int)(max > INT_MAX ? INT_MAX : max)));
+    (void)yy_rbuf;
+    (void)max;
+    return yy_rn > 0 ? (size_t)yy_rn : 0;
 #else
+    size_t n = 0;
     int c;
     if (!YY_ISATTY(yyin))
         return fread(buf, 1, max, yyin);
@@ -414,8 +428,8 @@ static size_t yy_read(unsigned char *buf, size_t max)
         if (c == '\n')
             break;
     }
-#endif
     return n;
+#endif
 }
 
 /* Gives up the text before the kept text (from the character before the

@@ -75,7 +75,7 @@ int32_t actpos() { return actfile ? int32_t(ftell(actfile)) : 0; }
 void copycode()
 {
     linedirective(actfile);
-    int16_t start = curline;
+    int start = curline;
     for (;;) {
         int c = nextchar();
         if (c == -1) {
@@ -148,7 +148,7 @@ void copyaction()
 {
     const LanguageStrings &l = lang();
     bool pascal = opts.language == LANG_PASCAL;
-    int16_t start = curline;
+    int start = curline;
     int depth = 0;   // open braces; a stray '}' may make it negative
     putc('\t', actfile);
     for (;;) {

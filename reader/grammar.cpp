@@ -189,7 +189,7 @@ RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line)
     int n = int(ruletab.size());
     RuleEntry r;
     r.lookahead = lookaheadof(n, end, line);
-    r.line = uint16_t(line);
+    r.line = line;
     r.nfa = start;
     r.startset = set;
     r.file = curname;
@@ -265,11 +265,12 @@ int countof(const Value &v)
 {
     if (v.toolarge)
         return MAXREPEAT;
-    if (v.num > MAXREPEAT) {
-        message("repetition count too large: %d", v.num);
+    int n = uint16_t(v.num);   // the number's 16 bits, which read as signed elsewhere
+    if (n > MAXREPEAT) {
+        message("repetition count too large: %d", n);
         return MAXREPEAT;
     }
-    return v.num;
+    return n;
 }
 
 // actionpart -> BLANK: the action after the expression. A lone "|" shares

@@ -114,7 +114,7 @@ int foldclass(int c);
 // --- rules and grammar (grammar.cpp, parser.cpp) ------------------------
 struct RuleEntry {
     int16_t lookahead;         // -1, or the look-ahead number of a trailing-context rule
-    uint16_t line;             // line recorded for the rule
+    int line;                  // line recorded for the rule
     uint16_t nfa;              // start node of the rule's NFA
     uint8_t *startset;         // 2 x nstart bytes: where the rule is active
     std::string file;          // input file the rule was read from

@@ -13,7 +13,7 @@
 
 static bool isoctal(int c) { return c >= '0' && c <= '7'; }
 
-// Value of a hexadecimal digit; any other character counts as 0.
+// Value of a hexadecimal digit, -1 for any other character.
 static int hexvalue(int c)
 {
     if (isdigitchar(c))
@@ -22,7 +22,7 @@ static int hexvalue(int c)
         return c - 'a' + 10;
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
-    return 0;
+    return -1;
 }
 
 // The escape after a backslash whose following character d is not a newline.
@@ -37,8 +37,19 @@ static int escape(int d)
     case 't': return 9;
     case 'v': return 11;
     case 'x': {
-        int hi = hexvalue(nextchar());
-        return hi * 16 + hexvalue(nextchar());
+        // One or two hexadecimal digits; a character after a single digit
+        // is put back. Without a digit, \x is the character x.
+        int c = nextchar(), value = hexvalue(c);
+        if (value < 0) {
+            pushback(c);
+            return 'x' + 256;
+        }
+        int e = nextchar(), low = hexvalue(e);
+        if (low < 0) {
+            pushback(e);
+            return value;
+        }
+        return value * 16 + low;
     }
     case -1:
         return -1;
@@ -156,7 +167,7 @@ static int percent()
 // message is given at the comment's first line.
 static bool comment()
 {
-    int16_t start = curline;
+    int start = curline;
     int c = nextchar();
     for (;;) {
         if (c == -1) {

@@ -78,7 +78,7 @@ void giveback(const std::string &text, bool lines)
     if (lines)
         for (char c : text)
             if (c == '\n')
-                curline = int16_t(curline - 1);
+                curline--;
 }
 
 // The next character of the innermost expansion, popping the expansions that
@@ -99,14 +99,22 @@ static int expchar()
 }
 
 // The next byte of the input files, going on to the next file at the end of
-// each; -1 for good once the last has ended.
+// each; -1 for good once the last has ended. The files are read as a text
+// file is in the host's text mode: a CR right before a LF is dropped.
 static int filechar()
 {
     while (!exhausted) {
         int c = input ? getc(input) : EOF;
+        if (c == '\r') {
+            int d = getc(input);
+            if (d == '\n')
+                c = d;
+            else if (d != EOF)
+                ungetc(d, input);
+        }
         if (c != EOF) {
             if (c == '\n')
-                curline = int16_t(curline + 1);   // 16-bit counter, wraps
+                curline++;
             return c;
         }
         // A directory opens like a file and fails at the first read.
@@ -141,7 +149,7 @@ static int readchar()
     if (replaypos < replaytext.size()) {
         int c = (unsigned char)replaytext[replaypos++];
         if (c == '\n' && replaylines)
-            curline = int16_t(curline + 1);
+            curline++;
         return c;
     }
     if (expstack)

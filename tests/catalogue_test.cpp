@@ -203,6 +203,14 @@ std::vector<Case> cases() {
          NONE},
         {"RepeatMaxTooLarge", spec("%%\na{2,300}\n"), {"t.l"}, "t.l 2: repetition count too large: 300\n", 1,
          NONE},
+        // Counts that fill 16 bits are no smaller for it.
+        {"RepeatCount40000", spec("%%\na{40000}\n"), {"t.l"},
+         "t.l 2: repetition count too large: 40000 near `}'\n", 1, NONE},
+        {"RepeatMaxCount65535", spec("%%\na{2,65535}\n"), {"t.l"}, "t.l 2: repetition count too large: 65535\n", 1,
+         NONE},
+        // 40,000 lines of code block: the error on line 40,004 names it.
+        {"LineAbove32767", spec("%{\n" + rep("\n", 40000) + "%}\n%%\n{X}a\n"), {"t.l"}, "t.l 40004: X not defined\n",
+         1, NONE},
         // Reported at the rule's line: the line after it when it has no action.
         {"TrailNotAtEnd", spec("%%\n(a/b)c\n"), {"t.l"}, "t.l 3: trailing context not at end of rule\n", 1, NONE},
         {"TrailNotAtEndOfRuleLine", spec("%%\n(a/b)c x;\n"), {"t.l"}, "t.l 2: trailing context not at end of rule\n",

@@ -584,6 +584,21 @@ TEST_F(Reading, ArrayAloneLeavesStatisticsOff)
     EXPECT_FALSE(opts.verbose);
 }
 
+// A count of 16 bits is reported like one of 9 and made the widest, 255.
+TEST_F(Reading, RepetitionCountsAboveTheWidest)
+{
+    read("%e 3000\n%%\na{40000}\nb{1,65535}\n");
+    EXPECT_EQ(err, "s.l 3: repetition count too large: 40000 near `}'\n"
+                   "s.l 4: repetition count too large: 65535\n");
+    ASSERT_EQ(ruletab.size(), 2u);
+    EXPECT_TRUE(matches(0, std::string(255, 'a')));
+    EXPECT_FALSE(matches(0, std::string(254, 'a')));
+    EXPECT_FALSE(matches(0, std::string(256, 'a')));
+    EXPECT_TRUE(matches(1, "b"));
+    EXPECT_TRUE(matches(1, std::string(255, 'b')));
+    EXPECT_FALSE(matches(1, std::string(256, 'b')));
+}
+
 TEST_F(Reading, TranslationTable)
 {
     read("%T\n1 abc\n2 \\n\n%T\n%%\n.\n");

@@ -139,11 +139,11 @@ TEST_F(Reader, ExpressionModeTokens)
         {"a,b}%%%{{2}", "STR:\"a\" STR:\",\" STR:\"b\" } SECTION LCODE { STR:\"2\" }", ""},
         {"\\,\\101\\1010\\8\\777\\n\\q\\x41\\xg1\\",
          "STR:\",\" STR:\"A\" STR:\"A\" STR:\"0\" STR:\"8\" STR:\"\\xff\" STR:\"\\x0a\" "
-         "STR:\"q\" STR:\"A\" STR:\"\\x01\" STR:\"\\xff\"",
+         "STR:\"q\" STR:\"A\" STR:\"x\" STR:\"g\" STR:\"1\" STR:\"\\xff\"",
          "a.l 1: (Warning) octal escape \\777 above \\377 taken as \\377\n"},
         {"\"a\\\"b,\" \"\"", "STR:\"a\"b,\" BL STR:\"\"", ""},
         {"\"x\\\ny\n\"", "STR:\"xy\\x0a\"", ""},
-        {"\"\\x4\"z\"", "STR:\"@z\"", ""},
+        {"\"\\x4\"z", "STR:\"\\x04\" STR:\"z\"", ""},
         {"\"\\0a\\\\\"", "STR:\"\\x00a\\\"", ""},
         {". [ab] a/*x*/b \t\n", "CCL:0 BL CCL:0 BL STR:\"a\" STR:\"b\" NL", ""},
         {"\"abc", "STR:\"abc\"", "a.l 1: End of file in string\n"},
@@ -200,8 +200,10 @@ TEST_F(Reader, EscapedCharacters)
          "a.l 1: (Warning) octal escape \\777 above \\377 taken as \\377\n"},
         {"\\377\\400]", ']', {255, 0, -1}, -1, "a.l 1: (Warning) octal escape \\400 above \\377 taken as \\0\n"},
         {"\\a\\b\\f\\n\\r\\t\\v\"", '"', {7, 8, 12, 10, 13, 9, 11, -1}, -1, ""},
-        {"\\x4\"x", '"', {0x40, 'x'}, -1, ""},
-        {"\\xAf\\x", '"', {0xaf, 0, -1}, -1, "a.l 1: End of file in string\n"},
+        // one or two hexadecimal digits; \x without one is the character x
+        {"\\x4\"x", '"', {4, -1}, 'x', ""},
+        {"\\x4g\\x41\\x\"", '"', {4, 'g', 0x41, 256 + 'x', -1}, -1, ""},
+        {"\\xAf\\x", '"', {0xaf, 256 + 'x', -1}, -1, "a.l 1: End of file in string\n"},
         {"a\\\n\\\nb\n", '\n', {'a', 'b', -1}, -1, ""},
         {"\\", '"', {-1}, -1, ""},
     };

@@ -253,6 +253,55 @@ TEST(GeneratedScanner, YywrapSwitchesFiles) {
     EXPECT_EQ(runprog(d, ""), "[ab]|[cd][ef]|end\n");
 }
 
+// The YY_INPUT hook as specifications commonly write it: a character at a
+// time through (b)[0] and buf[0] of the macro's own parameter names, with
+// YY_NULL at the end.
+TEST(GeneratedScanner, InputHookInTheUsualForms) {
+    const std::string rules = "%%\n[a-z]+\tprintf(\"[%s]\", yytext);\n";
+    const std::vector<std::string> hooks = {
+        "static const char *src = \"ab cd\\n\";\n"
+        "#define YY_INPUT(b, r, m) (r = *src ? ((b)[0] = *src++, 1) : YY_NULL)\n",
+        "#define YY_INPUT(buf, result, max_size) \\\n"
+        "    { int c = getc(yyin); result = (c == EOF) ? YY_NULL : (buf[0] = (char)c, 1); }\n",
+    };
+    for (const std::string &hook : hooks) {
+        SCOPED_TRACE(hook);
+        for (const char *flags : {"-std=c89", "-std=c11 -DYY_EXPAND_MAX=0"}) {
+            Scratch d;
+            ASSERT_EQ(buildc(d, "%{\n#include <stdio.h>\n" + hook + "%}\n" + rules, flags), "");
+            EXPECT_EQ(runprog(d, "ab cd\n"), "[ab] [cd]\n");
+        }
+    }
+}
+
+// CRLF line ends read as LF everywhere (code blocks, definitions, rules,
+// actions, user code): the scanner is the one of the LF specification. A
+// CR that no LF follows is a character of the pattern.
+TEST(GeneratedScanner, CrlfLineEnds) {
+    const std::string spec = "%{\n#include <stdio.h>\n%}\nD\t[0-9]\n%%\n /* head */\n{D}+\tprintf(\"[%s]\", yytext);\n"
+                             "a\rb\t{ printf(\"<cr>\");\n}\n%%\n/* user code */\n";
+    std::string crlf;
+    for (char c : spec)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    Scratch lf, d;
+    ASSERT_EQ(lexspec(lf, spec), "");
+    ASSERT_EQ(buildc(d, crlf), "");
+    EXPECT_EQ(d.read("lex_yy.c"), lf.read("lex_yy.c"));
+    EXPECT_EQ(runprog(d, "12a\rb\n"), "[12]<cr>\n");
+}
+
+// Line directives of a specification longer than 32,767 lines: the action
+// on line 40,005 compiles with its true line (C99 on: C89 knows lines up to
+// 32,767 only).
+TEST(GeneratedScanner, LinesAbove32767) {
+    Scratch d;
+    std::string spec = "%{\n#include <stdio.h>\n" + std::string(40000, '\n') + "%}\n%%\n"
+                       "[a-z]+\tprintf(\"[%s]\", yytext);\n";
+    ASSERT_EQ(buildc(d, spec, "-std=c99"), "");
+    EXPECT_NE(d.read("lex_yy.c").find("#line 40005 \"spec.l\"\n\tprintf"), std::string::npos);
+    EXPECT_EQ(runprog(d, "ab\n"), "[ab]\n");
+}
+
 // A token of a megabyte, 40,000 characters pushed back in front of the
 // buffer, and yyless on a long token, under the address and undefined
 // behaviour sanitizers: no access outside a buffer.
