@@ -106,6 +106,19 @@ static void optionconsts()
         symbol("YY_NODEFAULT", 1);
     if (opts.interactive >= 0 && !pascal)
         symbol("YY_INTERACTIVE", opts.interactive);
+    if (!haseofrules())
+        return;
+    // The case label of each start condition's end-of-input action, -1
+    // for none.
+    symbol("YY_EOFRULES", 1);
+    size_t n = starttab.size();
+    if (pascal)
+        fprintf(Outf, "\t%s_eofrule: array[0..%zu] of integer = (", opts.prefix, n - 1);
+    else
+        fprintf(Outf, "static const short %s_eofrule[%zu] = {", opts.prefix, n);
+    for (size_t k = 0; k < n; k++)
+        fprintf(Outf, pascal && k + 1 == n ? " %d" : " %d,", eoflabel(int(k)));
+    fputs(pascal ? ");\n" : " };\n", Outf);
 }
 
 // Pascal: section 1, the types and constants, then piece 1.

@@ -28,6 +28,9 @@
  *                          a line at a time, or a block, whatever yyin is
  *   YY_NODEFAULT           nodefault: input that no rule matches stops the
  *                          scanner instead of being copied to yyout
+ *   YY_EOFRULES            the specification has <<EOF>> rules; their
+ *                          actions, by start condition, are yy_eofrule
+ * yyterminate() in an action ends the scan: yylex returns 0.
  */
 #if defined(__STRICT_ANSI__) && !defined(_POSIX_C_SOURCE) \
     && (defined(__unix__) || defined(__unix) || defined(__APPLE__))
@@ -84,6 +87,7 @@ static const yy_cell *const *yy_srow = yy_sct;
 #define BEGIN yy_srow = yy_sct + YY_ROW / 2 *
 #define ECHO ((void)fwrite(yytext, 1, (size_t)yyleng, yyout))
 #define REJECT goto yy_reject
+#define yyterminate() return 0
 #define input() yyinput()
 #define unput(c) yyunput(c)
 
@@ -552,6 +556,10 @@ int yylex(void)
     long yy_k, yy_j, yy_jc;
     unsigned long yy_v;
     int yy_i, yy_ie, yy_st, yy_rule, yy_slow;
+#ifdef YY_EOFRULES
+    FILE *yy_ein = NULL;                        /* yyin and the start */
+    const yy_cell *const *yy_erow = NULL;       /* condition at the end */
+#endif
 
 /* ==== Begin section 2: code at the head of the rules ==== */
 @end of piece 2, section 2 follows@
@@ -658,9 +666,20 @@ int yylex(void)
                     goto yy_scan;
                 if (yy_k == 0) {
                     /* End of the input between tokens: yywrap decides
-                       whether yyin now holds more. */
-                    if (YY_WRAP())
+                       whether yyin now holds more; if not, the
+                       end-of-input action of the start condition runs,
+                       when it has one. */
+                    if (YY_WRAP()) {
+#ifdef YY_EOFRULES
+                        yy_rule = yy_eofrule[(yy_srow - yy_sct) / YY_ROW];
+                        if (yy_rule != -1) {
+                            yy_ein = yyin;
+                            yy_erow = yy_srow;
+                            goto yy_accept;
+                        }
+#endif
                         return 0;
+                    }
                     yy_eof = 0;
                     yy_cp[-1] = '\n';
                     continue;
@@ -700,6 +719,16 @@ int yylex(void)
         default:
             break;
         }
+#ifdef YY_EOFRULES
+        if (yy_rule < -1) {
+            /* An end-of-input action that did not return: the scan goes
+               on when it switched yyin or the start condition. */
+            if (yyin == yy_ein && yy_srow == yy_erow)
+                return 0;
+            yy_eof = 0;
+            yy_cp[-1] = '\n';
+        }
+#endif
         continue;
 
         /* The rule search, from the scan (yy_slow 2) or from REJECT, which

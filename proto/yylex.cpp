@@ -142,7 +142,10 @@ private:
 // lex defines YY_NOWRAP (noyywrap: the end of yyin ends the input, yywrap
 // is not called), YY_INTERACTIVE (1 always-interactive, 0
 // never-interactive) and YY_NODEFAULT (nodefault: input that no rule
-// matches stops the scanner) for the %option lines of the specification.
+// matches stops the scanner) for the %option lines of the specification,
+// and YY_EOFRULES with the table yy_eofrule when it has <<EOF>> rules (the
+// case labels of their actions, by start condition).  yyterminate() in an
+// action ends the scan: yylex returns 0.
 #if defined(YY_INTERACTIVE)
 #define YY_ISATTY(in) YY_INTERACTIVE
 #elif defined(__unix__) || defined(__unix) || defined(__APPLE__)
@@ -170,6 +173,12 @@ static const yy_cell *yy_sct[sizeof yy_begin / sizeof yy_begin[0] / 2 * YY_ROW];
 #define BEGIN yy_srow = yy_sct + YY_ROW / 2 *
 #define ECHO (yyout->write(yytext, yyleng))
 #define REJECT goto yy_reject
+#define yyterminate() return 0
+#ifdef YY_NOWRAP
+#define YY_WRAP() 1
+#else
+#define YY_WRAP() yywrap()
+#endif
 
 // ==== Begin section 1: code of the definitions section ====
 @end of piece 2, section 1 follows@
@@ -564,6 +573,10 @@ int yyLexer::yylex()
     long yy_k = 0, yy_j = 0, yy_jc = 0;
     unsigned long yy_v;
     int yy_i = 0, yy_ie = 0, yy_st, yy_rule, yy_slow = 0;
+#ifdef YY_EOFRULES
+    std::istream *yy_ein = nullptr;             // yyin and the start condition
+    const yy_cell *const *yy_erow = nullptr;    // at the end of the input
+#endif
 
 // ==== Begin section 2: code at the head of the rules ====
 @end of piece 3, section 2 follows@
@@ -662,13 +675,19 @@ int yyLexer::yylex()
                     goto yy_scan;
                 if (yy_k == 0) {
                     // End of the input between tokens: yywrap decides
-                    // whether yyin now holds more.
-#ifdef YY_NOWRAP
-                    return 0;
-#else
-                    if (yywrap())
-                        return 0;
+                    // whether yyin now holds more; if not, the end-of-input
+                    // action of the start condition runs, when it has one.
+                    if (YY_WRAP()) {
+#ifdef YY_EOFRULES
+                        yy_rule = yy_eofrule[(yy_srow - yy_sct) / YY_ROW];
+                        if (yy_rule != -1) {
+                            yy_ein = yyin;
+                            yy_erow = yy_srow;
+                            goto yy_accept;
+                        }
 #endif
+                        return 0;
+                    }
                     yy_eof = false;
                     yy_cp[-1] = '\n';
                     continue;
@@ -708,6 +727,16 @@ int yyLexer::yylex()
         default:
             break;
         }
+#ifdef YY_EOFRULES
+        if (yy_rule < -1) {
+            // An end-of-input action that did not return: the scan goes on
+            // when it switched yyin or the start condition.
+            if (yyin == yy_ein && yy_srow == yy_erow)
+                return 0;
+            yy_eof = false;
+            yy_cp[-1] = '\n';
+        }
+#endif
         continue;
 
         // The rule search, from the scan (yy_slow 2) or from REJECT, which

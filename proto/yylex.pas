@@ -26,7 +26,9 @@
    lex defines YY_NOWRAP (noyywrap: the end of yyin ends the input, even
    with {$DEFINE yywrap}) and YY_NODEFAULT (nodefault: input that no rule
    matches stops the scanner) for the %option lines of the
-   specification. *)
+   specification, and YY_EOFRULES with the table yy_eofrule when it has
+   <<EOF>> rules (the case labels of their actions, by start
+   condition). *)
 
 type
   yy_chars = array[0..$7FFFFFFF] of char;
@@ -255,6 +257,10 @@ var
   yy_k, yy_j, yy_nl: longint;
   yy_c: byte;
   yy_lk: longint;
+{$IFDEF YY_EOFRULES}
+  yy_ein: ^text;                (* yyin and the start condition at the end *)
+  yy_estart: integer;
+{$ENDIF}
 
   (* The transition of state s on internal code c, from the packed
      tables: i = yy_base[s] + c is s's slot for c when i <= yy_nxtmax and
@@ -324,19 +330,33 @@ begin
       end;
       yy_sbuf^[yy_k] := yy_s
     end;
+{$IFDEF YY_EOFRULES}
+    yy_rule := 0;
+{$ENDIF}
     if (yy_k = 0) and (yy_bp = yy_ep) then
     begin
       (* End of the input between tokens: yywrap decides whether yyin
-         now holds more. *)
-{$IFDEF YY_NOWRAP}
-      exit;
-{$ELSE}
-      if yywrap then
-        exit;
+         now holds more; if not, the end-of-input action of the start
+         condition runs, when it has one. *)
+{$IFNDEF YY_NOWRAP}
+      if not yywrap then
+      begin
+        yy_eof := false;
+        yy_buf^[yy_bp - 1] := #10;
+        continue
+      end;
 {$ENDIF}
-      yy_eof := false;
-      yy_buf^[yy_bp - 1] := #10;
-      continue
+{$IFDEF YY_EOFRULES}
+      yy_rule := yy_eofrule[yy_start div 2];
+      if yy_rule = -1 then
+        exit;
+      yy_ein := yyin;
+      yy_estart := yy_start;
+      yyleng := 0;
+      yy_settext
+{$ELSE}
+      exit
+{$ENDIF}
     end;
 
     (* Choose the rule: the longest match first, and in the state
@@ -349,6 +369,10 @@ begin
     yy_nl := 0;
     repeat
       yy_rej := false;
+{$IFDEF YY_EOFRULES}
+      if yy_rule > -2 then
+      begin
+{$ENDIF}
       dec(yylineno, yy_nl);
       while (yy_i >= yy_ie) and (yy_k > 1) do
       begin
@@ -395,13 +419,27 @@ begin
       yy_nl := yy_lines(yy_bp, yy_cp);
       inc(yylineno, yy_nl);
       yy_settext;
+{$IFDEF YY_EOFRULES}
+      end;
+{$ENDIF}
       case yy_rule of
 (* ==== Begin section 3: the rule actions ==== *)
 @end of piece 3, section 3 follows@
 (* ==== End section 3 ==== *)
       -1: ;
       end
-    until not yy_rej
+    until not yy_rej;
+{$IFDEF YY_EOFRULES}
+    (* An end-of-input action that did not exit: the scan goes on when it
+       switched yyin or the start condition. *)
+    if yy_rule < -1 then
+    begin
+      if (yyin = yy_ein) and (yy_start = yy_estart) then
+        exit;
+      yy_eof := false;
+      yy_buf^[yy_bp - 1] := #10
+    end
+{$ENDIF}
   end
 end;
 

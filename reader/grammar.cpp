@@ -35,13 +35,13 @@ enum Action {
     A_SCFIRST, A_SCNEXT, A_SCNAME, A_SCNUMBER,
     A_ALTERNATE, A_CONCAT, A_TRAIL, A_GROUP, A_EOL, A_REPEAT, A_PLUS, A_OPT, A_STAR,
     A_STRING, A_CCLASS, A_ERROR, A_COUNT1, A_COUNT2, A_COUNTMIN,
-    A_NOACTION, A_ACTION, A_USERCODE, A_OPTION, A_PREFIXALL
+    A_NOACTION, A_ACTION, A_USERCODE, A_OPTION, A_PREFIXALL, A_EOFMARK, A_EOFRULE
 };
 
 const std::vector<TokenDecl> tokens = {
     {"SECTION", SECTION}, {"LCODE", LCODE}, {"START", START}, {"XSTART", XSTART},
     {"TRANS", TRANS}, {"ARRAY", ARRAY}, {"POINTER", POINTER}, {"DECL", DECL},
-    {"CCLASS", CCLASS}, {"NAME", NAME}, {"STRING", STRING}, {"NUMBER", NUMBER}, {"OPTION", OPTION},
+    {"CCLASS", CCLASS}, {"NAME", NAME}, {"STRING", STRING}, {"NUMBER", NUMBER}, {"OPTION", OPTION}, {"EOFRULE", EOFRULE},
     {"NEWLINE", '\n'}, {"BLANK", ' '},
     {"CAT", -1},   // the level of concatenation, for %prec
 };
@@ -95,6 +95,8 @@ const std::vector<RuleText> productions = {
     {"rules:", A_NONE},
     {"rules: rules rule blanklines", A_NONE},
     {"rule: scprefix regex actionpart", A_RULE},
+    {"$eofrule:", A_EOFMARK},
+    {"rule: scprefix EOFRULE $eofrule actionpart", A_EOFRULE},
     {"scprefix:", A_ALLINCLUSIVE},
     {"$names:", A_NAMEMODE},
     {"scprefix: '<' $names sclist '>'", A_PREFIXLIST},
@@ -273,12 +275,45 @@ int countof(const Value &v)
     return n;
 }
 
+// --- end-of-input rules ---------------------------------------------------------
+
+bool prefixgiven;             // the rule being read has a <...> prefix
+int eofnext;                  // case label of the end-of-input action being read, or 0
+int eofcount;                 // end-of-input rules so far
+std::vector<int> eofcond;     // per start condition: the label of its own rule, or 0
+int eofdefault;               // the label of the rule without a prefix, or 0
+
+// rule -> scprefix EOFRULE $eofrule actionpart: the rule without a prefix
+// serves every condition that has none of its own.
+void eofrule(Value *v)
+{
+    int line = v[3].num;
+    eofcond.resize(starttab.size());
+    if (!prefixgiven) {
+        if (eofdefault)
+            messageat(curname.c_str(), line, "multiple <<EOF>> rules without a start condition");
+        eofdefault = eofnext;
+    } else {
+        for (size_t k = 0; k < starttab.size(); k++) {
+            if (!v[0].set[2 * k] && !v[0].set[2 * k + 1])
+                continue;
+            if (eofcond[k])
+                messageat(curname.c_str(), line, "multiple <<EOF>> rules for start condition %s",
+                          starttab[k].name.c_str());
+            eofcond[k] = eofnext;
+        }
+    }
+    tablefree(v[0].set);
+    eofnext = 0;
+    eofcount++;
+}
+
 // actionpart -> BLANK: the action after the expression. A lone "|" shares
 // the next rule's action; anything else after "|" makes the parser recover
 // silently (false), the token read being lost.
 bool actionpart()
 {
-    int n = int(ruletab.size());
+    int n = eofnext ? eofnext : int(ruletab.size());
     int c = nextchar();
     if (c == '|') {
         int t;
@@ -407,6 +442,11 @@ bool act(int a, Value *v, Value &lhs)
         rule(v);
         lhs = Value();
         return true;
+    case A_EOFMARK: eofnext = -(eofcount + 2); return true;
+    case A_EOFRULE:
+        eofrule(v);
+        lhs = Value();
+        return true;
     case A_NOACTION: lhs.num = curline; return true;
     case A_ACTION: lhs.num = curline; return actionpart();
     case A_USERCODE: copyusercode(); return true;
@@ -445,10 +485,14 @@ bool prefixaction(int a, Value *v, Value &lhs)
 {
     size_t n = starttab.size();
     switch (a) {
-    case A_ALLINCLUSIVE: lhs.set = allinclusive(); break;
+    case A_ALLINCLUSIVE:
+        lhs.set = allinclusive();
+        prefixgiven = false;
+        break;
     case A_NAMEMODE: scanmode = SCAN_NAMES; break;
     case A_PREFIXLIST:
         scanmode = SCAN_EXPR;
+        prefixgiven = prefixdone = true;
         lhs.set = v[2].set;
         for (size_t k = 0; k < n; k++)
             lhs.set[2 * k + 1] = lhs.set[2 * k];
@@ -456,6 +500,7 @@ bool prefixaction(int a, Value *v, Value &lhs)
     case A_PREFIXALL:
         // <*>: every condition, exclusive ones too, in both contexts.
         scanmode = SCAN_EXPR;
+        prefixgiven = prefixdone = true;
         lhs.set = newstartset();
         for (size_t k = 0; k < 2 * n; k++)
             lhs.set[k] = 1;
@@ -531,6 +576,15 @@ const ParseTables &tables()
 }
 
 } // namespace
+
+bool haseofrules() { return eofcount > 0; }
+
+int eoflabel(int cond)
+{
+    int own = size_t(cond) < eofcond.size() ? eofcond[size_t(cond)] : 0;
+    int label = own ? own : eofdefault;
+    return label ? label : -1;
+}
 
 int parsespec()
 {

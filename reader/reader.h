@@ -25,10 +25,12 @@ enum Token {
     NAME,           // identifier (tokbuf)
     STRING,         // string (tokbuf, toklen bytes, may hold NULs)
     NUMBER,         // number (tokval)
-    OPTION          // %option
+    OPTION,         // %option
+    EOFRULE         // <<EOF>> where a rule's expression begins
 };
 
 extern int scanmode;
+extern bool prefixdone;        // a start-condition prefix has just been read
 extern std::string tokbuf;     // text of the last NAME, STRING or rest of line; no length limit
 extern int tokval;             // value of NUMBER, DECL, CCLASS
 extern int toklen;             // length of the last STRING
@@ -43,7 +45,8 @@ void pushback(int c);          // one slot; 0 marks it empty
 int charbefore();
 // Characters read ahead, to be read again in order before anything else;
 // with lines, the newlines among them are counted again as they are.
-void giveback(const std::string &text, bool lines);
+// before is the character read before them.
+void giveback(const std::string &text, bool lines, int before);
 int escchar(int term);         // -1 end, 0..255 char, 256 + c escaped non-special c
 const char *restofline();      // into tokbuf; "unexpected EOF" at end of input
 int gettoken();
@@ -127,6 +130,11 @@ extern bool rulesreached;                // the first %% has ended the definitio
 // The new entry; valid until the next rule is entered.
 RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line);
 int parsespec();               // 0 on success, 1 when the parse gave up
+
+// End-of-input rules. Their actions have case labels of their own, -2, -3,
+// ..., below every rule number.
+bool haseofrules();
+int eoflabel(int cond);        // the action for start condition cond, or -1
 
 // --- action file (action.cpp) -------------------------------------------
 // The four code sections are collected in memory; the bytes are exactly those

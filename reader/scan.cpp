@@ -11,6 +11,9 @@
 #include "reader/chars.h"
 #include "reader/reader.h"
 
+bool prefixdone;
+static bool afterprefix;   // the token being read follows a prefix
+
 static bool isoctal(int c) { return c >= '0' && c <= '7'; }
 
 // Value of a hexadecimal digit, -1 for any other character.
@@ -130,7 +133,7 @@ static int optionword()
         ahead += char(c);
         lines = c == '\n' && !expstack;   // a newline of a file, already counted
     }
-    giveback(ahead, lines);
+    giveback(ahead, lines, 'o');
     tokval = 'o';
     return DECL;
 }
@@ -462,6 +465,27 @@ static void scope(int d)
     }
 }
 
+// After a '<': whether "<EOF>>" follows; if not, what was read is read
+// again.
+static bool eofword()
+{
+    static const char word[] = "<EOF>>";
+    std::string ahead;
+    for (const char *w = word; *w; w++) {
+        int c = nextchar();
+        if (c != -1)
+            ahead += char(c);
+        if (c != *w) {
+            if (ahead.size() == 1)
+                pushback(c);
+            else
+                giveback(ahead, !expstack, '<');
+            return false;
+        }
+    }
+    return true;
+}
+
 // Expression mode: the token starting with c.
 static int exprtoken(int c)
 {
@@ -485,12 +509,17 @@ static int exprtoken(int c)
     case '$': case ')': case '*': case '+': case '/':
     case '?': case '^': case '|':
         return c;
-    case '<':
+    case '<': {
         // A start-condition prefix only where a rule begins: first on a
-        // line of the specification, not out of a definition.
-        if (!expstack && charbefore() == '\n')
+        // line of the specification, not out of a definition. There, and
+        // right after a prefix, <<EOF>> is the end-of-input rule.
+        bool first = !expstack && charbefore() == '\n';
+        if ((first || afterprefix) && !expstack && eofword())
+            return EOFRULE;
+        if (first)
             return c;
         return onechar(c);
+    }
     case '.':
         tokval = 0;   // the class of '.' is always entry 0
         return CCLASS;
@@ -508,6 +537,8 @@ static int exprtoken(int c)
 // expansion ended before the token's first character.
 static int scantoken(size_t &settled)
 {
+    afterprefix = prefixdone;
+    prefixdone = false;
     for (;;) {
         int c = nextchar();
         settled = pending.size();

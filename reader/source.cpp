@@ -70,9 +70,10 @@ void pushback(int c)
 
 int charbefore() { return beforelast; }
 
-void giveback(const std::string &text, bool lines)
+void giveback(const std::string &text, bool lines, int before)
 {
-    replaytext = text;
+    lastread = before;
+    replaytext = text + replaytext.substr(replaypos);
     replaypos = 0;
     replaylines = lines;
     if (lines)

@@ -296,4 +296,113 @@ TEST(PlainCharacters, StarPrefixCommaAndAngles) {
     }
 }
 
+// --- end-of-input rules ----------------------------------------------------------
+
+// One end-of-input behaviour in one language: the files a.txt and b.txt
+// beside the program, and its output.
+struct EofCase {
+    const char *name;
+    Lang lang;
+    std::string spec;
+    std::string a, b;
+    std::string want;
+};
+
+TEST(EofRules, ActionsRunAtTheEndOfTheInput) {
+    // An unterminated comment reported by its condition's rule, which
+    // returns a token; the rule without a prefix serves INITIAL and the
+    // exclusive SX, and returns nothing, so yylex returns 0.
+    const std::string crules =
+        "%x CMT SX\n%%\n\"/*\"\tBEGIN CMT;\n<CMT>\"*/\"\tBEGIN INITIAL;\n<CMT>.|\\n\t;\n\"!\"\tBEGIN SX;\n"
+        "<SX>.\tprintf(\"{%s\", yytext);\n[a-z]+\tprintf(\"(%s\", yytext);\n"
+        "<CMT><<EOF>>\t{ printf(\"[unterminated]\"); BEGIN INITIAL; return 7; }\n<<EOF>>\tprintf(\"[end]\");\n";
+    const std::string cmain =
+        "%%\nint main(void)\n{\n    int t;\n    yyin = fopen(\"a.txt\", \"r\");\n"
+        "    while ((t = yylex()) != 0)\n        printf(\"<%d>\", t);\n    return 0;\n}\n";
+    const std::string cpprules =
+        "%x CMT SX\n%%\n\"/*\"\tBEGIN CMT;\n<CMT>\"*/\"\tBEGIN INITIAL;\n<CMT>.|\\n\t;\n\"!\"\tBEGIN SX;\n"
+        "<SX>.\t*yyout << '{' << yytext;\n[a-z]+\t*yyout << '(' << yytext;\n"
+        "<CMT><<EOF>>\t{ *yyout << \"[unterminated]\"; BEGIN INITIAL; return 7; }\n<<EOF>>\t*yyout << \"[end]\";\n";
+    const std::string cppmain =
+        "%%\n#include <fstream>\nint main()\n{\n    std::ifstream in(\"a.txt\");\n    yyLexer l(in, std::cout);\n"
+        "    while (int t = l.yylex())\n        std::cout << '<' << t << '>';\n    return 0;\n}\n";
+    const std::string pasrules =
+        "%x CMT SX\n%%\n\"/*\"\tyybegin(CMT);\n<CMT>\"*/\"\tyybegin(INITIAL);\n<CMT>.|\\n\t;\n\"!\"\tyybegin(SX);\n"
+        "<SX>.\twrite('{', yytext);\n[a-z]+\twrite('(', yytext);\n"
+        "<CMT><<EOF>>\tbegin write('[unterminated]'); yybegin(INITIAL); yylex := 7; exit end\n"
+        "<<EOF>>\twrite('[end]');\n";
+    const std::string pasmain =
+        "%%\nvar f: text;\n  t: integer;\nbegin\n  assign(f, 'a.txt');\n  reset(f);\n  yyin := addr(f);\n"
+        "  while true do\n  begin\n    t := yylex;\n    if t = 0 then\n      break;\n    write('<', t, '>')\n"
+        "  end\nend.\n";
+
+    // The action switches yyin once: scanning goes on in the new file.
+    const std::string cswitch =
+        "%{\n#include <stdio.h>\nstatic int files;\n%}\n%%\n[a-z]+\tprintf(\"(%s)\", yytext);\n\\n\tprintf(\"|\");\n"
+        "<<EOF>>\t{ if (files++ == 0) yyin = fopen(\"b.txt\", \"r\"); else printf(\"[end %d]\", files); }\n"
+        "%%\nint main(void)\n{\n    yyin = fopen(\"a.txt\", \"r\");\n    while (yylex() != 0)\n        ;\n"
+        "    printf(\"!\");\n    return 0;\n}\n";
+    const std::string cppswitch =
+        "%{\n#include <fstream>\nstatic std::ifstream second;\nstatic int files;\n%}\n%%\n"
+        "[a-z]+\t*yyout << '(' << yytext << ')';\n\\n\t*yyout << '|';\n"
+        "<<EOF>>\t{ if (files++ == 0) { second.open(\"b.txt\"); yyin = &second; } else *yyout << \"[end \" << files << ']'; }\n"
+        "%%\nint main()\n{\n    std::ifstream first(\"a.txt\");\n    yyLexer l(first, std::cout);\n"
+        "    while (l.yylex() != 0)\n        ;\n    std::cout << '!';\n    return 0;\n}\n";
+    const std::string passwitch =
+        "%{\nprogram p;\nvar first, second: text;\n  files: integer;\n%}\n%%\n"
+        "[a-z]+\twrite('(', yytext, ')');\n\\n\twrite('|');\n"
+        "<<EOF>>\tbegin inc(files); if files = 1 then begin assign(second, 'b.txt'); reset(second); "
+        "yyin := addr(second) end else write('[end ', files, ']') end\n"
+        "%%\nbegin\n  assign(first, 'a.txt');\n  reset(first);\n  yyin := addr(first);\n"
+        "  while yylex <> 0 do\n    ;\n  write('!')\nend.\n";
+
+    // <*><<EOF>> is every condition's own rule, exclusive ones too;
+    // <<EOF>> elsewhere in an expression, or out of a definition, is text.
+    const std::string cstar = "%x SX\nE\t<<EOF>>\n%%\n\"!\"\tBEGIN SX;\na<<EOF>>\tprintf(\"[lit]\");\n"
+                              "{E}\tprintf(\"[def]\");\n<*><<EOF>>\tprintf(\"[star]\");\n";
+
+    const std::vector<EofCase> cases = {
+        {"comment left open", C, headof(C) + crules + cmain, "ab /* cd\nef", "", "(ab [unterminated]<7>[end]"},
+        {"exclusive condition", C, headof(C) + crules + cmain, "ab!cd", "", "(ab{c{d[end]"},
+        {"comment left open", CPP, headof(CPP) + cpprules + cppmain, "ab /* cd\nef", "", "(ab [unterminated]<7>[end]"},
+        {"exclusive condition", CPP, headof(CPP) + cpprules + cppmain, "ab!cd", "", "(ab{c{d[end]"},
+        {"comment left open", PAS, headof(PAS) + pasrules + pasmain, "ab /* cd\nef", "", "(ab [unterminated]<7>[end]"},
+        {"exclusive condition", PAS, headof(PAS) + pasrules + pasmain, "ab!cd", "", "(ab{c{d[end]"},
+        {"every condition", C, headof(C) + cstar + cmain, "a<<EOF>><<EOF>>!b", "", "[lit][def]b[star]"},
+        {"every condition", C, headof(C) + cstar + cmain, "a", "", "a[star]"},
+        {"yyin switched", C, cswitch, "ab\ncd", "ef\n", "(ab)|(cd)(ef)|[end 2]!"},
+        {"yyin switched", CPP, cppswitch, "ab\ncd", "ef\n", "(ab)|(cd)(ef)|[end 2]!"},
+        {"yyin switched", PAS, passwitch, "ab\ncd", "ef\n", "(ab)|(cd)(ef)|[end 2]!"},
+    };
+    for (const EofCase &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in " + langname(c.lang));
+        Scratch d;
+        d.write("a.txt", c.a);
+        d.write("b.txt", c.b);
+        ASSERT_EQ(build(d, c.lang, c.spec), "");
+        EXPECT_EQ(runprog(d, "").out, c.want);
+    }
+}
+
+// A start condition has one end-of-input rule, and so has the rest.
+TEST(EofRules, OneRulePerCondition) {
+    struct Case {
+        std::string spec, err;
+    };
+    const Case cases[] = {
+        {"%x SX\n%%\n<SX><<EOF>>\ta;\n<*><<EOF>>\tb;\nx\n",
+         "t.l 4: multiple <<EOF>> rules for start condition SX\n"},
+        {"%%\n<<EOF>>\ta;\nx\n<<EOF>>\n", "t.l 5: multiple <<EOF>> rules without a start condition\n"},
+        {"%s SA\n%%\n<<EOF>>\ta;\n<INITIAL,SA><<EOF>>\tb;\nx\n", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.spec);
+        Scratch d;
+        d.write("t.l", c.spec);
+        RunResult r = runlex({"t.l"}, d.dir);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.err.empty() ? 0 : 1);
+    }
+}
+
 }  // namespace
