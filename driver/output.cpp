@@ -213,9 +213,8 @@ FILE *openoutput(const char *path)
 {
     Output o;
     o.target = path;
-    o.final = follow(path);
     struct stat st;
-    bool exists = stat(o.final.c_str(), &st) == 0;
+    bool exists = stat(path, &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
         o.stream = fopen(path, "w");
         if (!o.stream)
@@ -223,6 +222,7 @@ FILE *openoutput(const char *path)
     } else {
         if (nfresh >= MAXFRESH)
             fatal("Too many output files");
+        o.final = follow(path);
         catchsignals();
         std::string base = o.final.substr(o.final.rfind('/') + 1);
         std::string pattern = dirpart(o.final) + "/" + base + ".XXXXXX";

@@ -161,3 +161,200 @@ TEST(Outputs, FailedRunsLeaveEarlierOutputsIntact)
         }
     }
 }
+
+// --- how an output replaces its target ------------------------------------------
+
+TEST(Outputs, ReplacementFollowsLinksKeepsModesAndWritesDevicesDirectly)
+{
+    Scratch s;
+    s.write("t.l", good);
+    s.write("real.c", "old");
+    ASSERT_EQ(symlink("real.c", s.path("lex_yy.c").c_str()), 0);
+    ASSERT_EQ(chmod(s.path("real.c").c_str(), 0640), 0);
+    RunResult r = runlex({"t.l"}, s.dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    struct stat st;
+    ASSERT_EQ(lstat(s.path("lex_yy.c").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+    ASSERT_EQ(stat(s.path("real.c").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << "the replaced file keeps its mode";
+    EXPECT_NE(s.read("real.c").find("yylex"), std::string::npos);
+    EXPECT_EQ(names(snapshot(s.dir)), "lex_yy.c real.c t.l");
+
+    // A new file gets the mode of one created the ordinary way.
+    r = sh("umask 027; " + lexcommand({"-o", "new.c", "t.l"}), s.dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(stat(s.path("new.c").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // Devices and pipes are written, not replaced.
+    r = runlex({"-o", "/dev/null", "-T", "-LC", "-D", "/dev/null", "t.l"}, s.dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    r = sh(lexcommand({"-o", "/dev/stdout", "t.l"}) + " | grep -c yylex", s.dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+
+    // A failed run with a device target has nothing to put back, and leaves
+    // no new file either.
+    std::map<std::string, std::string> before = snapshot(s.dir);
+    r = runlex({"-o", "/dev/null", "-T", "nosuch.l"}, s.dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(snapshot(s.dir) == before);
+}
+
+TEST(Outputs, SignalRemovesTheNewFiles)
+{
+    // The run waits for its specification on a pipe; the new header is
+    // already there when the run is killed.
+    Scratch s;
+    s.write("lex_yy.hpp", "old");
+    RunResult r = sh("mkfifo in; " + lexcommand({"-LC"}) +
+                         " <in & exec 3>in; sleep 0.5; ls; kill $!; wait $!; echo status $?",
+                     s.dir);
+    EXPECT_EQ(r.out.substr(0, 14), "in\nlex_yy.hpp\n");
+    EXPECT_EQ(r.out.substr(14, 11), "lex_yy.hpp.");
+    EXPECT_NE(r.out.find("\nstatus 143\n"), std::string::npos) << r.out;
+    EXPECT_EQ(names(snapshot(s.dir)), "in lex_yy.hpp");
+    EXPECT_EQ(s.read("lex_yy.hpp"), "old");
+}
+
+// --- an output may not replace an input or the prototype ------------------------
+
+TEST(Outputs, OutputThatIsAnInputOrThePrototypeIsRefused)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"-o", "t.l", "t.l"}, "Output file 't.l' is the same file as input 't.l'\n"},
+        {{"-o", "./t.l", "u.l", "t.l"}, "Output file './t.l' is the same file as input 't.l'\n"},
+        {{"-o", "link.c", "t.l"}, "Output file 'link.c' is the same file as input 't.l'\n"},
+        {{"-LC", "-D", "t.l", "t.l"}, "Output file 't.l' is the same file as input 't.l'\n"},
+        {{"-T", "l.out"}, "Output file 'l.out' is the same file as input 'l.out'\n"},
+        {{"-o", "p.c", "-P", "p.c", "t.l"}, "Output file 'p.c' is the same file as the prototype 'p.c'\n"},
+        {{"-LC", "-o", "lex_yy.hpp", "t.l"}, "Output file 'lex_yy.hpp' is the same file as output 'lex_yy.hpp'\n"},
+        {{"-o", "l.out", "-T", "t.l"}, "Output file 'l.out' is the same file as output 'l.out'\n"},
+        {{"-G", "-o", "t.c", "t.dot"}, "Output file 't.dot' is the same file as input 't.dot'\n"},
+    };
+    for (const Case &c : cases) {
+        Scratch s;
+        s.write("t.l", good);
+        s.write("u.l", "");
+        s.write("l.out", good);
+        s.write("t.dot", good);
+        s.write("p.c", "@@@@@@@@");
+        ASSERT_EQ(symlink("t.l", s.path("link.c").c_str()), 0);
+        std::map<std::string, std::string> before = snapshot(s.dir);
+        RunResult r = runlex(c.args, s.dir);
+        EXPECT_EQ(r.status, 1) << joined(c.args);
+        EXPECT_EQ(r.err, c.err) << joined(c.args);
+        EXPECT_TRUE(snapshot(s.dir) == before) << joined(c.args);
+    }
+}
+
+TEST(Outputs, OutputNamedInTheSpecificationIsCheckedToo)
+{
+    Scratch s;
+    s.write("t.l", "%option outfile=\"t.l\"\n" + good);
+    RunResult r = runlex({"t.l"}, s.dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Output file 't.l' is the same file as input 't.l'\n");
+    EXPECT_EQ(s.read("t.l"), "%option outfile=\"t.l\"\n" + good);
+    EXPECT_EQ(names(snapshot(s.dir)), "t.l");
+}
+
+TEST(Outputs, PrototypeMustBeARegularFile)
+{
+    Scratch s;
+    s.write("t.l", good);
+    ASSERT_EQ(mkdir(s.path("dir").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(s.path("fifo").c_str(), 0644), 0);
+    for (std::string proto : {"/dev/zero", "dir", "fifo"}) {
+        RunResult r = sh("exec timeout 10 " + quote(lexbinary()) + " -P " + proto + " t.l", s.dir);
+        EXPECT_EQ(r.status, 1) << proto;
+        EXPECT_EQ(r.err, "Prototype '" + proto + "' is not a regular file\n") << proto;
+        EXPECT_EQ(names(snapshot(s.dir)), "dir fifo t.l") << proto;
+    }
+}
+
+// --- standard streams closed at start-up ------------------------------------------
+
+TEST(Outputs, ClosedStandardStreamsTakeNoOutput)
+{
+    Scratch s;
+    s.write("t.l", good);
+    // Statistics go to a closed standard error, not into the header.
+    RunResult r = sh(lexcommand({"-v", "-LC", "t.l"}) + " 2>&-", s.dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(s.read("lex_yy.hpp").find("NFA states"), std::string::npos);
+    EXPECT_EQ(s.read("lex_yy.cpp").find("NFA states"), std::string::npos);
+    // A scanner for a closed standard output goes nowhere, and the
+    // specification on a closed standard input is empty.
+    r = sh(lexcommand({"-t", "-T", "t.l"}) + " >&-", s.dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(s.read("l.out").find("yylex"), std::string::npos);
+    r = sh(lexcommand({"-T"}) + " <&-", s.dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "stdin 1: Syntax error\nNo lex rules\n");
+}
+
+// --- inputs that cannot be read ---------------------------------------------------
+
+TEST(Outputs, InputThatCannotBeReadSaysWhy)
+{
+    Scratch s;
+    chmod(s.dir.c_str(), 0755);
+    s.write("t.l", good);
+    s.write("locked.l", good);
+    ASSERT_EQ(chmod(s.path("locked.l").c_str(), 0), 0);
+    ASSERT_EQ(mkdir(s.path("dir.l").c_str(), 0755), 0);
+    RunResult r = runlex({"dir.l"}, s.dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "dir.l: cannot read input file: Is a directory\n");
+    r = runlex({"t.l", "dir.l"}, s.dir);
+    EXPECT_EQ(r.err, "dir.l: cannot read input file: Is a directory\n");
+    r = sh(lexcommand({}) + " <dir.l", s.dir);
+    EXPECT_EQ(r.err, "stdin: cannot read input file: Is a directory\n");
+    r = sh(lexcommand({"locked.l"}, unprivileged()), s.dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "locked.l: cannot open input file: Permission denied\n");
+    EXPECT_EQ(names(snapshot(s.dir)), "dir.l locked.l t.l");
+}
+
+// --- definitions -----------------------------------------------------------------
+
+TEST(Outputs, DoublingDefinitionsStopWithALocatedError)
+{
+    std::string spec = "D0 /**/\n";
+    for (int i = 1; i <= 40; i++)
+        spec += "D" + std::to_string(i) + " {D" + std::to_string(i - 1) + "}{D" + std::to_string(i - 1) + "}\n";
+    spec += "%%\nx{D40}y\n";
+    Scratch s;
+    s.write("t.l", spec);
+    RunResult r = sh("exec timeout 20 " + quote(lexbinary()) + " t.l", s.dir);
+    EXPECT_EQ(r.status, 1);
+    // The bound is met while the innermost definitions are being expanded.
+    EXPECT_EQ(r.err, "t.l 43: expansion of {D0} exceeds 4194304 bytes of text\n");
+    EXPECT_EQ(names(snapshot(s.dir)), "t.l");
+
+    // Ten levels stay far below the bound: 1024 comments and x, y.
+    std::string small = spec.substr(0, spec.find("D11 ")) + "%%\nx{D10}y\n";
+    s.write("t.l", small);
+    r = runlex({"t.l"}, s.dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(Outputs, ManyDefinitionsAreQuick)
+{
+    std::string spec;
+    for (int i = 0; i < 100000; i++)
+        spec += "D" + std::to_string(i) + " [a-z]x" + std::to_string(i % 10) + "\n";
+    spec += "%%\n{D99999}|{D0}|{D50000}\t;\n";
+    Scratch s;
+    s.write("t.l", spec);
+    RunResult r = sh("exec timeout 5 " + quote(lexbinary()) + " t.l", s.dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(s.exists("lex_yy.c"));
+}
