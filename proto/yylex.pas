@@ -193,9 +193,15 @@ begin
       yy_size := yy_size * 2;
       reallocmem(yy_buf, yy_size)
     end;
+    (* The token's start moves with the text when it lies in it, so that
+       a token given back whole is no longer appended to by yymore. *)
     d := (yy_size - yy_ep) div 2;
     move(yy_buf^[yy_cp], yy_buf^[yy_cp + d], yy_ep - yy_cp);
     yy_buf^[yy_cp + d - 1] := yy_buf^[yy_cp - 1];
+    if yy_tp >= yy_cp then
+      inc(yy_tp, d);
+    if yy_bp >= yy_cp then
+      inc(yy_bp, d);
     inc(yy_cp, d);
     inc(yy_ep, d)
   end;
@@ -299,7 +305,9 @@ begin
   yy_eof := false;
   while true do
   begin
-    if not yy_more then
+    (* After yymore the token goes on from the last one's start, unless
+       unput gave back all of that token and more. *)
+    if not yy_more or (yy_tp > yy_cp) then
       yy_tp := yy_cp;
     yy_more := false;
     yy_bp := yy_cp;

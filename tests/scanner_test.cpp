@@ -442,6 +442,51 @@ TEST(GeneratedScanner, PascalFeatures) {
     }
 }
 
+// unput, yyless and yymore together, at the very start of the buffer (where
+// unput must move the text to make room) and inside it, the same in every
+// language. The token that yymore keeps is appended to unless unput gave it
+// all back: then the next token starts afresh.
+TEST(GeneratedScanner, PushBackCombinationsAgreeAcrossLanguages) {
+    struct Rule {
+        std::string pattern, c, pas;
+    };
+    const Rule rules[] = {
+        {"a", "{ yymore(); unput('x'); unput('y'); }", "begin yymore; unput('x'); unput('y') end"},
+        {"bc", "{ yymore(); unput('q'); }", "begin yymore; unput('q') end"},
+        {"de", "{ yyless(1); yymore(); }", "begin yyless(1); yymore end"},
+        {"fg", "{ yymore(); yyless(1); }", "begin yymore; yyless(1) end"},
+        {"hi", "{ unput('j'); yyless(1); }", "begin unput('j'); yyless(1) end"},
+        {"mn", "{ yymore(); unput('o'); unput('p'); unput('r'); }",
+         "begin yymore; unput('o'); unput('p'); unput('r') end"},
+        {"yx|q|e|g|j|rpo", "printf(\"[%s|%d]\", yytext, yyleng);", "write('[', yytext, '|', yyleng, ']');"},
+    };
+    std::string cspec = "%%\n", pspec = "%{\nprogram p;\n%}\n%%\n";
+    for (const Rule &r : rules) {
+        cspec += r.pattern + "\t" + r.c + "\n";
+        pspec += r.pattern + "\t" + r.pas + "\n";
+    }
+    pspec += "%%\nbegin\n  while yylex <> 0 do\n    ;\nend.\n";
+    std::string cppspec = "%{\n#include <stdio.h>\n%}\n" + cspec +
+                          "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
+    // Worked out from the rules: after "a", "yx" is a token of its own (2,
+    // not 3: the "a" was given back); "bc" keeps "b" and "q" follows it;
+    // "mn" gives back one more character than it matched.
+    const std::pair<std::string, std::string> runs[] = {
+        {"a\n", "[yx|2]\n"},
+        {"mn\n", "[rpo|3]\n"},
+        {"_bc de fg hi mn\n", "_[bq|2] [de|2] [fg|2] [j|1] [rpo|3]\n"},
+    };
+    Scratch c, cpp, pas;
+    ASSERT_EQ(buildc(c, cspec), "");
+    ASSERT_EQ(buildcpp(cpp, cppspec), "");
+    ASSERT_EQ(buildpas(pas, pspec), "");
+    for (const auto &run : runs) {
+        EXPECT_EQ(runprog(c, run.first), run.second) << "C: " << run.first;
+        EXPECT_EQ(runprog(cpp, run.first), run.second) << "C++: " << run.first;
+        EXPECT_EQ(runprog(pas, run.first), run.second) << "Pascal: " << run.first;
+    }
+}
+
 // Trailing context r/s: yytext is what r matched, also where s can come
 // back to its own first characters or match the empty string, across
 // buffer refills, for REJECT and yyless, in every language.  Each rule's
