@@ -21,6 +21,8 @@
  *   YY_BUFSIZE             first size of the input buffer
  *   YY_EXPAND_MAX          most states whose transitions are expanded into
  *                          a full table at start-up (0: walk the packed ones)
+ *   YY_LENG_MAX            longest token (default INT_MAX, as yyleng is an
+ *                          int); a longer one stops the scanner
  * lex defines these with the tables for the %option lines of the
  * specification:
  *   YY_NOWRAP              noyywrap: the end of yyin ends the input
@@ -100,6 +102,9 @@ static const yy_cell *const *yy_srow = yy_sct;
 #endif
 #ifndef YY_NULL
 #define YY_NULL 0               /* the count YY_INPUT gives at the end of the input */
+#endif
+#ifndef YY_LENG_MAX
+#define YY_LENG_MAX INT_MAX
 #endif
 #ifndef YY_BUFSIZE
 #define YY_BUFSIZE 16384
@@ -705,6 +710,8 @@ int yylex(void)
         yy_rule = (int)yy_n->n;
         yy_slow = 0;
     yy_accept:
+        if (yy_p - yy_tx > (long)YY_LENG_MAX)
+            yy_fatal("token too long");
         yy_cp = yy_p;
         yytext = (char *)yy_tx;
         yyleng = (int)(yy_p - yy_tx);

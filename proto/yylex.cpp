@@ -28,7 +28,7 @@ public:
     };
 
     explicit yyLexer(std::istream &in = std::cin, std::ostream &out = std::cout);
-    virtual ~yyLexer() {}
+    virtual ~yyLexer();
     yyLexer(const yyLexer &) = delete;
     yyLexer &operator=(const yyLexer &) = delete;
 
@@ -51,8 +51,8 @@ protected:
     virtual std::size_t yyread(char *buf, std::size_t max);
 
 private:
-    std::vector<unsigned char> yy_buf;    // input buffer; yy_buf[0] is the character
-                                          // before the kept text
+    unsigned char *yy_buf;                // input buffer, yy_size bytes; yy_buf[0] is
+    std::size_t yy_size;                  // the character before the kept text
     std::vector<const yy_cell *> yy_sbuf; // cell after each character, when needed
     unsigned char *yy_tp;                 // start of the token's text
     unsigned char *yy_bp;                 // where the automaton started on the token
@@ -67,6 +67,7 @@ private:
 
     void yy_release();
     void yy_terminate();
+    void yy_grow(std::size_t size);
     void yy_reshape(std::size_t from, std::size_t to, std::size_t size);
     std::size_t yy_fill();
     void yy_record(const yy_cell *s, long k);
@@ -92,7 +93,7 @@ public:
     };
 
     explicit yyLexer(std::istream &in = std::cin, std::ostream &out = std::cout);
-    virtual ~yyLexer() {}
+    virtual ~yyLexer();
     yyLexer(const yyLexer &) = delete;
     yyLexer &operator=(const yyLexer &) = delete;
 
@@ -115,8 +116,8 @@ protected:
     virtual std::size_t yyread(char *buf, std::size_t max);
 
 private:
-    std::vector<unsigned char> yy_buf;    // input buffer; yy_buf[0] is the character
-                                          // before the kept text
+    unsigned char *yy_buf;                // input buffer, yy_size bytes; yy_buf[0] is
+    std::size_t yy_size;                  // the character before the kept text
     std::vector<const yy_cell *> yy_sbuf; // cell after each character, when needed
     unsigned char *yy_tp;                 // start of the token's text
     unsigned char *yy_bp;                 // where the automaton started on the token
@@ -131,14 +132,17 @@ private:
 
     void yy_release();
     void yy_terminate();
+    void yy_grow(std::size_t size);
     void yy_reshape(std::size_t from, std::size_t to, std::size_t size);
     std::size_t yy_fill();
     void yy_record(const yy_cell *s, long k);
 };
 #endif
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 // lex defines YY_NOWRAP (noyywrap: the end of yyin ends the input, yywrap
 // is not called), YY_INTERACTIVE (1 always-interactive, 0
 // never-interactive) and YY_NODEFAULT (nodefault: input that no rule
@@ -192,6 +196,10 @@ static const yy_cell *yy_sct[sizeof yy_begin / sizeof yy_begin[0] / 2 * YY_ROW];
 #endif
 #ifndef YY_EXPAND_MAX
 #define YY_EXPAND_MAX 4096
+#endif
+// The longest token: yyleng is an int.  A longer one stops the scanner.
+#ifndef YY_LENG_MAX
+#define YY_LENG_MAX INT_MAX
 #endif
 
 // The facts of the state of cell c: the bytes it stays in on (see
@@ -376,15 +384,32 @@ static bool yy_derive()
 
 yyLexer::yyLexer(std::istream &in, std::ostream &out)
     : yytext(nullptr), yyleng(0), yylineno(1), yyin(&in), yyout(&out),
-      yy_buf(YY_BUFSIZE < 64 ? 64 : YY_BUFSIZE), yy_nohold(0), yy_hold(0),
+      yy_buf(nullptr), yy_size(0), yy_nohold(0), yy_hold(0),
       yy_more(false), yy_eof(false), yy_srow(yy_sct)
 {
     static const bool derived = yy_derive();
     (void)derived;
+    yy_grow(YY_BUFSIZE < 64 ? 64 : YY_BUFSIZE);
     yy_buf[0] = '\n';
     yy_tp = yy_bp = yy_cp = yy_ep = &yy_buf[1];
     *yy_ep = 0;
     yy_holdp = &yy_nohold;
+}
+
+yyLexer::~yyLexer()
+{
+    std::free(yy_buf);
+}
+
+// The buffer grows with realloc, which neither fills the new part nor, for
+// a large buffer, copies it: a long token costs about twice its length.
+void yyLexer::yy_grow(std::size_t size)
+{
+    void *b = std::realloc(yy_buf, size);
+    if (!b)
+        throw std::bad_alloc();
+    yy_buf = static_cast<unsigned char *>(b);
+    yy_size = size;
 }
 
 int yyLexer::yywrap()
@@ -450,14 +475,14 @@ static int yy_lines(const unsigned char *p, const unsigned char *e)
 // where it was is forgotten.
 void yyLexer::yy_reshape(std::size_t from, std::size_t to, std::size_t size)
 {
-    unsigned char *b = yy_buf.data();
+    unsigned char *b = yy_buf;
     unsigned char *tx = reinterpret_cast<unsigned char *>(yytext);
     std::size_t tp = yy_tp - b, bp = yy_bp - b, cp = yy_cp - b, ep = yy_ep - b;
     std::size_t t = tx ? tx - b : 0;
     yy_holdp = &yy_nohold;
-    if (size > yy_buf.size())
-        yy_buf.resize(size);
-    b = yy_buf.data();
+    if (size > yy_size)
+        yy_grow(size);
+    b = yy_buf;
     std::memmove(b + to, b + from, ep - from + 1);
     auto moved = [from, to](std::size_t o) { return o >= from ? o - from + to : o; };
     yy_tp = b + moved(tp);
@@ -479,11 +504,11 @@ std::size_t yyLexer::yy_fill()
     unsigned char *keep = yy_tp;
     if (yytext && reinterpret_cast<unsigned char *>(yytext) < keep)
         keep = reinterpret_cast<unsigned char *>(yytext);
-    yy_reshape(keep - 1 - yy_buf.data(), 0, yy_buf.size());
-    std::size_t used = yy_ep - yy_buf.data() + 1;
-    if (used > yy_buf.size() / 2)
-        yy_reshape(0, 0, yy_buf.size() * 2);
-    std::size_t n = yyread(reinterpret_cast<char *>(yy_ep), yy_buf.size() - used);
+    yy_reshape(keep - 1 - yy_buf, 0, yy_size);
+    std::size_t used = yy_ep - yy_buf + 1;
+    if (used > yy_size / 2)
+        yy_reshape(0, 0, yy_size * 2);
+    std::size_t n = yyread(reinterpret_cast<char *>(yy_ep), yy_size - used);
     if (n == 0)
         yy_eof = true;
     yy_ep += n;
@@ -530,12 +555,12 @@ int yyLexer::input()
 void yyLexer::unput(int c)
 {
     yy_release();
-    if (yy_cp - yy_buf.data() < 2) {
+    if (yy_cp - yy_buf < 2) {
         // No room in front of the unread text: move it right, into the
         // free end of the buffer or a larger buffer.
-        std::size_t used = yy_ep - yy_buf.data() + 1;
-        std::size_t size = used + 32 > yy_buf.size() ? yy_buf.size() * 2 : yy_buf.size();
-        std::size_t from = yy_cp - yy_buf.data(), to = from + (size - used) / 2;
+        std::size_t used = yy_ep - yy_buf + 1;
+        std::size_t size = used + 32 > yy_size ? yy_size * 2 : yy_size;
+        std::size_t from = yy_cp - yy_buf, to = from + (size - used) / 2;
         yy_reshape(from, to, size);
         yy_buf[to - 1] = yy_buf[from - 1];
     }
@@ -713,6 +738,10 @@ int yyLexer::yylex()
         yy_rule = static_cast<int>(yy_n->n);
         yy_slow = 0;
     yy_accept:
+        if (yy_p - yy_tx > static_cast<long>(YY_LENG_MAX)) {
+            std::cerr << "scanner: token too long\n";
+            std::exit(2);
+        }
         yy_cp = yy_p;
         yytext = reinterpret_cast<char *>(yy_tx);
         yyleng = static_cast<int>(yy_p - yy_tx);

@@ -45,6 +45,7 @@ const
   yy_rej: boolean = false;      (* reject was called *)
   yy_eof: boolean = false;      (* the input gave no more data *)
   yy_scap: longint = 0;         (* entries in yy_sbuf *)
+  yy_lengmax: longint = $7FFFFFFF; (* longest token; a longer one stops the scanner *)
 
 var
   yytext: string;               (* the token, or its first 255 characters *)
@@ -123,6 +124,23 @@ begin
     move(yy_buf^[yy_tp], yytext[1], n)
 end;
 
+(* A token too long for yyleng or for the buffer stops the scanner. *)
+procedure yy_toolong;
+begin
+  writeln(stderr, 'scanner: token too long');
+  halt(2)
+end;
+
+(* Doubles the buffer; it cannot reach 2 GiB, the most that a position can
+   address. *)
+procedure yy_grow;
+begin
+  if yy_size >= $40000000 then
+    yy_toolong;
+  yy_size := yy_size * 2;
+  reallocmem(yy_buf, yy_size)
+end;
+
 (* Moves the kept text (from the character before yy_tp) to the front,
    grows the buffer when it is nearly full, and reads up to the end of a
    line.  Returns the number of characters read; 0 at the end of the
@@ -145,10 +163,7 @@ begin
     dec(yy_ep, keep)
   end;
   if yy_ep + 256 > yy_size then
-  begin
-    yy_size := yy_size * 2;
-    reallocmem(yy_buf, yy_size)
-  end;
+    yy_grow;
   n := 0;
   while (yy_ep + n < yy_size) and not eof(yyin^) do
   begin
@@ -189,10 +204,7 @@ begin
   begin
     (* No room in front of the unread text: move it right. *)
     if yy_ep + 256 > yy_size then
-    begin
-      yy_size := yy_size * 2;
-      reallocmem(yy_buf, yy_size)
-    end;
+      yy_grow;
     (* The token's start moves with the text when it lies in it, so that
        a token given back whole is no longer appended to by yymore. *)
     d := (yy_size - yy_ep) div 2;
@@ -333,7 +345,11 @@ begin
       inc(yy_k);
       if yy_k >= yy_scap then
       begin
-        yy_scap := yy_k * 2 + 64;
+        (* At most 2^30 entries, which the buffer never exceeds. *)
+        if yy_k >= $1FFFFFE0 then
+          yy_scap := $40000000
+        else
+          yy_scap := yy_k * 2 + 64;
         reallocmem(yy_sbuf, yy_scap * sizeof(word))
       end;
       yy_sbuf^[yy_k] := yy_s
@@ -423,6 +439,8 @@ begin
           yy_j := yy_k
       end;
       yy_cp := yy_bp + yy_j;
+      if yy_cp - yy_tp > yy_lengmax then
+        yy_toolong;
       yyleng := yy_cp - yy_tp;
       yy_nl := yy_lines(yy_bp, yy_cp);
       inc(yylineno, yy_nl);

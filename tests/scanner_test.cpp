@@ -487,6 +487,59 @@ TEST(GeneratedScanner, PushBackCombinationsAgreeAcrossLanguages) {
     }
 }
 
+// A token longer than yyleng can count stops the scanner with a message and
+// status 2, as running out of memory does, in every language; the bound is
+// lowered here so that the token is small. yymore counts the kept text.
+TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
+    const std::string crules = "a+\tprintf(\"[%d]\", yyleng);\nb+\tyymore();\nc\tprintf(\"(%d)\", yyleng);\n";
+    Scratch c, cpp, pas;
+    ASSERT_EQ(buildc(c, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules), "");
+    ASSERT_EQ(buildcpp(cpp, "%{\n#include <stdio.h>\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules +
+                                "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n"),
+              "");
+    ASSERT_EQ(buildpas(pas, "%{\nprogram p;\n%}\n%%\na+\twrite('[', yyleng, ']');\nb+\tyymore;\n"
+                            "c\twrite('(', yyleng, ')');\n%%\nbegin\n  yy_lengmax := 1000;\n"
+                            "  while yylex <> 0 do\n    ;\nend.\n"),
+              "");
+    struct Run {
+        std::string input, out;
+        int status;
+    };
+    const Run runs[] = {
+        {std::string(1000, 'a') + "\n", "[1000]\n", 0},
+        {std::string(1001, 'a') + "\n", "", 2},
+        {std::string(999, 'b') + "c\n", "(1000)\n", 0},
+        {"a" + std::string(1000, 'b') + "c\n", "[1]", 2},
+    };
+    for (const Scratch *d : {&c, &cpp, &pas}) {
+        for (const Run &r : runs) {
+            RunResult got = run(d->path("prog"), {}, d->dir, r.input);
+            std::string what = (d == &c ? "C " : d == &cpp ? "C++ " : "Pascal ") + std::to_string(r.input.size());
+            EXPECT_EQ(got.status, r.status) << what;
+            EXPECT_EQ(got.out, r.out) << what;
+            EXPECT_EQ(got.err, r.status ? "scanner: token too long\n" : "") << what;
+        }
+    }
+}
+
+// A long token costs the C++ scanner about its own size, as in C: the
+// buffer grows in place, without filling the new part or copying it.
+TEST(GeneratedScanner, CppKeepsALongTokenInLittleMoreThanItsSize) {
+    const std::string spec =
+        "%{\n#include <stdio.h>\n#include <sys/resource.h>\n%}\n%%\na+\tstd::printf(\"%d\\n\", yyleng);\n"
+        "%%\nint main()\n{\n    yyLexer lexer;\n    while (lexer.yylex() != 0)\n        ;\n"
+        "    struct rusage u;\n    getrusage(RUSAGE_SELF, &u);\n    std::fprintf(stderr, \"%ld\", u.ru_maxrss);\n"
+        "    return 0;\n}\n";
+    Scratch d;
+    ASSERT_EQ(buildcpp(d, spec), "");
+    const long size = 32L << 20;
+    RunResult r = run(d.path("prog"), {}, d.dir, std::string(size_t(size), 'a'));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::to_string(size) + "\n");
+    long kb = std::stol(r.err);
+    EXPECT_LT(kb, 2 * size / 1024) << "peak resident size in KiB";
+}
+
 // Trailing context r/s: yytext is what r matched, also where s can come
 // back to its own first characters or match the empty string, across
 // buffer refills, for REJECT and yyless, in every language.  Each rule's
