@@ -297,7 +297,8 @@ TEST(Outputs, ClosedStandardStreamsTakeNoOutput)
     EXPECT_EQ(s.read("l.out").find("yylex"), std::string::npos);
     r = sh(lexcommand({"-T"}) + " <&-", s.dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "stdin 1: Syntax error\nNo lex rules\n");
+    EXPECT_EQ(r.err, "stdin 1: Syntax error\nNo lex rules: the reading stopped at a syntax error in the definitions "
+                     "section; the rules were not reached\n");
 }
 
 // --- inputs that cannot be read ---------------------------------------------------
