@@ -25,7 +25,8 @@
  *                          int); a longer one stops the scanner
  * lex defines these with the tables for the %option lines of the
  * specification:
- *   YY_NOWRAP              noyywrap: the end of yyin ends the input
+ *   YY_NOWRAP              the option that turns yywrap off: the end of
+ *                          yyin ends the input, yywrap is not called
  *   YY_INTERACTIVE         1 always-interactive, 0 never-interactive: read
  *                          a line at a time, or a block, whatever yyin is
  *   YY_NODEFAULT           nodefault: input that no rule matches stops the

@@ -143,13 +143,14 @@ private:
 #include <cstdlib>
 #include <cstring>
 #include <new>
-// lex defines YY_NOWRAP (noyywrap: the end of yyin ends the input, yywrap
-// is not called), YY_INTERACTIVE (1 always-interactive, 0
+// lex defines these for the %option lines of the specification:
+// YY_NOWRAP (the option that turns yywrap off: the end of yyin ends the
+// input, yywrap is not called), YY_INTERACTIVE (1 always-interactive, 0
 // never-interactive) and YY_NODEFAULT (nodefault: input that no rule
-// matches stops the scanner) for the %option lines of the specification,
-// and YY_EOFRULES with the table yy_eofrule when it has <<EOF>> rules (the
-// case labels of their actions, by start condition).  yyterminate() in an
-// action ends the scan: yylex returns 0.
+// matches stops the scanner); and YY_EOFRULES with the table yy_eofrule
+// when the specification has <<EOF>> rules (the case labels of their
+// actions, by start condition).  yyterminate() in an action ends the
+// scan: yylex returns 0.
 #if defined(YY_INTERACTIVE)
 #define YY_ISATTY(in) YY_INTERACTIVE
 #elif defined(__unix__) || defined(__unix) || defined(__APPLE__)

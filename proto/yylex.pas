@@ -23,12 +23,12 @@
      {$DEFINE yymap}   the program defines function yymap(c: integer):
                        integer in the user code: the internal code of
                        input byte c (after a %T table).
-   lex defines YY_NOWRAP (noyywrap: the end of yyin ends the input, even
-   with {$DEFINE yywrap}) and YY_NODEFAULT (nodefault: input that no rule
-   matches stops the scanner) for the %option lines of the
-   specification, and YY_EOFRULES with the table yy_eofrule when it has
-   <<EOF>> rules (the case labels of their actions, by start
-   condition). *)
+   lex defines these for the %option lines of the specification:
+   YY_NOWRAP (the option that turns yywrap off: the end of yyin ends the
+   input, even with {$DEFINE yywrap}) and YY_NODEFAULT (nodefault: input
+   that no rule matches stops the scanner); and YY_EOFRULES with the
+   table yy_eofrule when the specification has <<EOF>> rules (the case
+   labels of their actions, by start condition). *)
 
 type
   yy_chars = array[0..$7FFFFFFF] of char;
