@@ -21,6 +21,7 @@ static size_t nextinput;                  // index of the next name to open
 static FILE *input;                       // stream being read, or none
 static int slot;                          // push-back slot; 0 = empty
 static bool exhausted;                    // every input has been read
+static int lastfilechar = -1;             // last byte given from the files, -1 none
 static std::string replaytext;            // characters read ahead and given back
 static size_t replaypos;                  // next of them
 static bool replaylines;                  // a newline among them counts again
@@ -39,6 +40,7 @@ void setinput(int count, char **names)
     input = nullptr;
     slot = 0;
     exhausted = false;
+    lastfilechar = -1;
     lastread = beforelast = '\n';
     replaytext.clear();
     replaypos = 0;
@@ -101,7 +103,8 @@ static int expchar()
 
 // The next byte of the input files, going on to the next file at the end of
 // each; -1 for good once the last has ended. The files are read as a text
-// file is in the host's text mode: a CR right before a LF is dropped.
+// file is in the host's text mode: a CR right before a LF is dropped. When
+// the last line has no newline, one is supplied after it.
 static int filechar()
 {
     while (!exhausted) {
@@ -116,6 +119,7 @@ static int filechar()
         if (c != EOF) {
             if (c == '\n')
                 curline++;
+            lastfilechar = c;
             return c;
         }
         // A directory opens like a file and fails at the first read.
@@ -127,6 +131,11 @@ static int filechar()
         input = nullptr;
         if (!nextfile())
             exhausted = true;
+    }
+    if (lastfilechar != -1 && lastfilechar != '\n') {
+        lastfilechar = '\n';
+        curline++;
+        return '\n';
     }
     return -1;
 }

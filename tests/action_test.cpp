@@ -85,12 +85,13 @@ TEST_F(Action, ActionsInC)
         {LANG_C, "a; /* x **/\nx", "\ta; /* x **/\n", 'x', ""},
         // C++ frames actions as C does.
         {LANG_CPP, "/* { */\nx", "\t/* { */\n", 'x', ""},
-        {LANG_C, "return 1;", "\treturn 1;", -1, EOFACTION},
+        // A last line without a newline reads as if it had one.
+        {LANG_C, "return 1;", "\treturn 1;\n", -1, ""},
         {LANG_C, "{ a;\nb;\n", "\t{ a;\nb;\n", -1, EOFACTION},
         {LANG_C, "s = \"x\n", "\ts = \"x\n", -1, EOFACTION},
         {LANG_C, "a /* x\n", "\ta /* x\n", -1, EOFACTION},
-        {LANG_C, "a /", "\ta /", -1, EOFACTION},
-        {LANG_C, "s = \"a\\", "\ts = \"a\\", -1, "a.l 1: End of file in string\n" "a.l 1: End of file in action\n"},
+        {LANG_C, "a /", "\ta /\n", -1, ""},
+        {LANG_C, "s = \"a\\", "\ts = \"a\\\n", -1, EOFACTION},
     });
 }
 
@@ -103,7 +104,7 @@ TEST_F(Action, ActionsInTurboPascal)
         {LANG_PASCAL, "a; (* { *)\nx", "\ta; (* { *)\n", 'x', ""},
         {LANG_PASCAL, "a (*) b\n*) c;\nx", "\ta (*) b\n*) c;\n", 'x', ""},
         {LANG_PASCAL, "a /* } */ (b)\nx", "\ta /*  */ (b)\n", 'x', ""},
-        {LANG_PASCAL, "begin\n  a;\n  end;", "\tbegin\n  a;\n  end;", -1, EOFACTION},
+        {LANG_PASCAL, "begin\n  a;\n  end;", "\tbegin\n  a;\n  end;\n", -1, ""},
     });
 }
 
@@ -115,10 +116,10 @@ TEST_F(Action, CodeBlocks)
         {LANG_C, "%{ int i; %} y", "#line 1 \"a.l\"\n int i; ", ' ', ""},
         {LANG_C, "%{ a %d %%}z", "#line 1 \"a.l\"\n a %d %", 'z', ""},
         {LANG_C, "%{ s = \"%}\"; %}", "#line 1 \"a.l\"\n s = \"", '"', ""},
-        {LANG_PASCAL, "%{ var i: integer; %}", "{LINE 1 a.l}\n var i: integer; ", -1, ""},
+        {LANG_PASCAL, "%{ var i: integer; %}", "{LINE 1 a.l}\n var i: integer; ", '\n', ""},
     });
     opts.nolines = true;
-    check(*this, copycode, 2, {{LANG_C, "%{x%}", "x", -1, ""}});
+    check(*this, copycode, 2, {{LANG_C, "%{x%}", "x", '\n', ""}});
 }
 
 TEST_F(Action, CodeBlockDirectiveNamesItsLine)
@@ -141,17 +142,17 @@ TEST_F(Action, UserCode)
     check(*this, copyusercode, 2, {
         {LANG_C, "%% rest\nint main;\n", "#line 2 \"a.l\"\nint main;\n", -1, ""},
         {LANG_C, "%%\n", "#line 2 \"a.l\"\n", -1, ""},
-        {LANG_PASCAL, "%%\nbegin end.", "{LINE 2 a.l}\nbegin end.", -1, ""},
-        {LANG_C, "%%", "#line 1 \"a.l\"\n", -1, "a.l 1: unexpected EOF\n"},
+        {LANG_PASCAL, "%%\nbegin end.", "{LINE 2 a.l}\nbegin end.\n", -1, ""},
+        {LANG_C, "%%", "#line 2 \"a.l\"\n", -1, ""},
     });
     opts.language = LANG_C;
     input({"%%\nx\n", "y"}, 2);
     copyusercode();
-    EXPECT_EQ(written(), "#line 2 \"a.l\"\nx\ny");
+    EXPECT_EQ(written(), "#line 2 \"a.l\"\nx\ny\n");
     opts.nolines = true;
     input({"%%\nx"}, 2);
     copyusercode();
-    EXPECT_EQ(written(), "x");
+    EXPECT_EQ(written(), "x\n");
 }
 
 TEST_F(Action, Streams)

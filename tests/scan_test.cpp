@@ -113,14 +113,14 @@ TEST_F(Reader, NameModeTokens)
         {"%start A B\n%s A\tB\n", "START BL NAME:A BL NAME:B NL START BL NAME:A BL NAME:B NL", ""},
         {"%xfoo %X\n", "XSTART NAME:foo BL XSTART NL", ""},
         {"%t 100\n%T\n", "DECL:t BL NUM:100 NL TRANS NL", ""},
-        {"%p 3000\n%pointer\n%position\n%pq", "DECL:p BL NUM:3000 NL POINTER NL POINTER NL DECL:p NAME:q", ""},
-        {"%array\n%a 2000\n%ab1", "ARRAY NL ARRAY BL NUM:2000 NL ARRAY NUM:1", ""},
-        {"%%\n%{%}%Sx%", "SECTION NL LCODE RCODE START DECL:-1", ""},
-        {"%\n%e", "DECL:10 DECL:e", ""},
-        {"12abc _x1 = 09 a\x81\xa5_9", "NUM:12 BL NAME:_x1 BL = BL NUM:9 BL NAME:a\\x81\\xa5_9", ""},
-        {"a,}{2 /x", "NAME:a , } { NUM:2 BL / NAME:x", ""},
-        {"a  \t \n \nb \t", "NAME:a NL NL NAME:b BL", ""},
-        {"x/* c *** d **/y", "NAME:x NAME:y", ""},
+        {"%p 3000\n%pointer\n%position\n%pq", "DECL:p BL NUM:3000 NL POINTER NL POINTER NL DECL:p NAME:q NL", ""},
+        {"%array\n%a 2000\n%ab1", "ARRAY NL ARRAY BL NUM:2000 NL ARRAY NUM:1 NL", ""},
+        {"%%\n%{%}%Sx%", "SECTION NL LCODE RCODE START DECL:10", ""},
+        {"%\n%e", "DECL:10 DECL:e NL", ""},
+        {"12abc _x1 = 09 a\x81\xa5_9", "NUM:12 BL NAME:_x1 BL = BL NUM:9 BL NAME:a\\x81\\xa5_9 NL", ""},
+        {"a,}{2 /x", "NAME:a , } { NUM:2 BL / NAME:x NL", ""},
+        {"a  \t \n \nb \t", "NAME:a NL NL NAME:b NL", ""},
+        {"x/* c *** d **/y", "NAME:x NAME:y NL", ""},
         {"32767 00032767 32768 65536 99999x\n",
          "NUM:32767 BL NUM:32767 BL NUM:-32768 BL NUM:0! BL NUM:-31073! NL",
          "a.l 1: number too large: 65536\n"
@@ -134,20 +134,20 @@ TEST_F(Reader, ExpressionModeTokens)
     check(*this, SCAN_EXPR, {
         // '<' opens a start-condition prefix only first on a line; '>' and
         // ',' are characters (the prefix and a count are read in name mode).
-        {"$()*+/<>?^|ab", "$ ( ) * + / STR:\"<\" STR:\">\" ? ^ | STR:\"a\" STR:\"b\"", ""},
-        {"<a>\n<<\n \"<\"<", "< STR:\"a\" STR:\">\" NL < STR:\"<\" NL BL STR:\"<\" STR:\"<\"", ""},
-        {"a,b}%%%{{2}", "STR:\"a\" STR:\",\" STR:\"b\" } SECTION LCODE { STR:\"2\" }", ""},
+        {"$()*+/<>?^|ab", "$ ( ) * + / STR:\"<\" STR:\">\" ? ^ | STR:\"a\" STR:\"b\" NL", ""},
+        {"<a>\n<<\n \"<\"<", "< STR:\"a\" STR:\">\" NL < STR:\"<\" NL BL STR:\"<\" STR:\"<\" NL", ""},
+        {"a,b}%%%{{2}", "STR:\"a\" STR:\",\" STR:\"b\" } SECTION LCODE { STR:\"2\" } NL", ""},
         {"\\,\\101\\1010\\8\\777\\n\\q\\x41\\xg1\\",
          "STR:\",\" STR:\"A\" STR:\"A\" STR:\"0\" STR:\"8\" STR:\"\\xff\" STR:\"\\x0a\" "
          "STR:\"q\" STR:\"A\" STR:\"x\" STR:\"g\" STR:\"1\" STR:\"\\xff\"",
          "a.l 1: (Warning) octal escape \\777 above \\377 taken as \\377\n"},
-        {"\"a\\\"b,\" \"\"", "STR:\"a\"b,\" BL STR:\"\"", ""},
-        {"\"x\\\ny\n\"", "STR:\"xy\\x0a\"", ""},
-        {"\"\\x4\"z", "STR:\"\\x04\" STR:\"z\"", ""},
-        {"\"\\0a\\\\\"", "STR:\"\\x00a\\\"", ""},
+        {"\"a\\\"b,\" \"\"", "STR:\"a\"b,\" BL STR:\"\" NL", ""},
+        {"\"x\\\ny\n\"", "STR:\"xy\\x0a\" NL", ""},
+        {"\"\\x4\"z", "STR:\"\\x04\" STR:\"z\" NL", ""},
+        {"\"\\0a\\\\\"", "STR:\"\\x00a\\\" NL", ""},
         {". [ab] a/*x*/b \t\n", "CCL:0 BL CCL:0 BL STR:\"a\" STR:\"b\" NL", ""},
-        {"\"abc", "STR:\"abc\"", "a.l 1: End of file in string\n"},
-        {"x\n[ab", "STR:\"x\" NL CCL:0", "a.l 2: End of file in string\n"},
+        {"\"abc", "STR:\"abc\\x0a\"", "a.l 2: End of file in string\n"},
+        {"x\n[ab", "STR:\"x\" NL CCL:1", "a.l 3: End of file in string\n"},   // the class holds the newline,
     });
 }
 
@@ -157,7 +157,7 @@ TEST_F(Reader, StringCharactersAreTranslated)
         transtab[c] = 0;
     transtab['a'] = 5;
     input("\"ab\"c\\a");
-    EXPECT_EQ(tokens(SCAN_EXPR), "STR:\"\\x05\\x00\" STR:\"\\x00\" STR:\"\\x07\"");
+    EXPECT_EQ(tokens(SCAN_EXPR), "STR:\"\\x05\\x00\" STR:\"\\x00\" STR:\"\\x07\" NL");
 }
 
 TEST_F(Reader, DefinitionReferences)
@@ -169,17 +169,17 @@ TEST_F(Reader, DefinitionReferences)
     define("F", "\xff");
     lookupdef("U");   // mentioned, never defined
     check(*this, SCAN_NAMES, {
-        {"{A}", "NAME:x NAME:p BL NAME:qy", ""},
-        {"{R} {R}", "NAME:a NAME:b BL NAME:a NAME:b",
+        {"{A}", "NAME:x NAME:p BL NAME:qy NL", ""},
+        {"{R} {R}", "NAME:a NAME:b BL NAME:a NAME:b NL",
          "a.l 1: nested {R} expansion\na.l 1: nested {R} expansion\n"},
-        {"{U}z {V}", "NAME:z BL", "a.l 1: U not defined\na.l 1: V not defined\n"},
-        {"{B x}{B-", "NAME:x }",
+        {"{U}z {V}", "NAME:z BL NL", "a.l 1: U not defined\na.l 1: V not defined\n"},
+        {"{B x}{B-", "NAME:x } NL",
          "a.l 1: bad {NAME} syntax\na.l 1: bad {NAME} syntax\n"},
-        {"{F}", "\xff", ""},
+        {"{F}", "\xff NL", ""},
     });
     check(*this, SCAN_EXPR, {
         {"{D}x  y\n", "CCL:0 + BL STR:\"x\" BL STR:\"y\" NL", ""},
-        {"{F}{_}", "STR:\"\\xff\"", "a.l 1: _ not defined\n"},
+        {"{F}{_}", "STR:\"\\xff\" NL", "a.l 1: _ not defined\n"},
     });
 }
 
@@ -194,18 +194,19 @@ TEST_F(Reader, EscapedCharacters)
     };
     const std::vector<Esc> cases = {
         {"\\101\\1010", -1, {65}, '\\', ""},
-        {"\\1234]", ']', {83, '4', -1}, -1, ""},
-        {"\\12x]", ']', {10, 'x', -1}, -1, ""},
-        {"\\777\\8\\-\\]]", ']', {255, 256 + '8', 256 + '-', 256 + ']', -1}, -1,
+        {"\\1234]", ']', {83, '4', -1}, '\n', ""},
+        {"\\12x]", ']', {10, 'x', -1}, '\n', ""},
+        {"\\777\\8\\-\\]]", ']', {255, 256 + '8', 256 + '-', 256 + ']', -1}, '\n',
          "a.l 1: (Warning) octal escape \\777 above \\377 taken as \\377\n"},
-        {"\\377\\400]", ']', {255, 0, -1}, -1, "a.l 1: (Warning) octal escape \\400 above \\377 taken as \\0\n"},
-        {"\\a\\b\\f\\n\\r\\t\\v\"", '"', {7, 8, 12, 10, 13, 9, 11, -1}, -1, ""},
+        {"\\377\\400]", ']', {255, 0, -1}, '\n', "a.l 1: (Warning) octal escape \\400 above \\377 taken as \\0\n"},
+        {"\\a\\b\\f\\n\\r\\t\\v\"", '"', {7, 8, 12, 10, 13, 9, 11, -1}, '\n', ""},
         // one or two hexadecimal digits; \x without one is the character x
         {"\\x4\"x", '"', {4, -1}, 'x', ""},
-        {"\\x4g\\x41\\x\"", '"', {4, 'g', 0x41, 256 + 'x', -1}, -1, ""},
-        {"\\xAf\\x", '"', {0xaf, 256 + 'x', -1}, -1, "a.l 1: End of file in string\n"},
+        {"\\x4g\\x41\\x\"", '"', {4, 'g', 0x41, 256 + 'x', -1}, '\n', ""},
+        // the input ends as if its last line had a newline
+        {"\\xAf\\x", '"', {0xaf, 256 + 'x', '\n', -1}, -1, "a.l 2: End of file in string\n"},
         {"a\\\n\\\nb\n", '\n', {'a', 'b', -1}, -1, ""},
-        {"\\", '"', {-1}, -1, ""},
+        {"\\", '"', {-1}, -1, "a.l 2: End of file in string\n"},   // joined with the newline
     };
     for (const Esc &e : cases) {
         SCOPED_TRACE(e.in);
@@ -227,9 +228,10 @@ TEST_F(Reader, EndOfInputInsideAnEscapedText)
     testing::internal::CaptureStderr();
     EXPECT_EQ(escchar('"'), 'a');
     EXPECT_EQ(escchar('"'), 'b');
+    EXPECT_EQ(escchar('"'), '\n');   // the last line reads as if it had one
     EXPECT_EQ(escchar('"'), -1);
     EXPECT_EQ(escchar(-1), -1);   // no terminator: the end is not reported
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.l 1: End of file in string\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.l 2: End of file in string\n");
 }
 
 TEST_F(Reader, RestOfLine)
@@ -238,8 +240,12 @@ TEST_F(Reader, RestOfLine)
     EXPECT_STREQ(restofline(), "abc \t/*x*/ {D}");
     EXPECT_EQ(curline, 2);
     testing::internal::CaptureStderr();
-    EXPECT_STREQ(restofline(), "next");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.l 2: unexpected EOF\n");
+    EXPECT_STREQ(restofline(), "next");   // the last line reads as if it had a newline
+    EXPECT_EQ(curline, 3);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    EXPECT_STREQ(restofline(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.l 3: unexpected EOF\n");
 }
 
 TEST_F(Reader, CharacterSource)
@@ -298,13 +304,15 @@ TEST_F(Reader, DefinitionValues)
     ASSERT_EQ(gettoken(), ' ');
     definition(tokbuf);
     EXPECT_EQ(lookupdef("D")->value, "[0-9]+  ");
+    // The blank and the newline supplied after the last line form a newline;
+    // a definition read at the end of the input is empty.
     ASSERT_EQ(gettoken(), NAME);
-    ASSERT_EQ(gettoken(), ' ');
+    ASSERT_EQ(gettoken(), '\n');
     definition(tokbuf);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "a.l 1: (Warning) redefined D\n"
-              "a.l 2: unexpected EOF\n"
-              "a.l 2: (Warning) empty definition of E\n");
+              "a.l 3: unexpected EOF\n"
+              "a.l 3: (Warning) empty definition of E\n");
     EXPECT_EQ(errcount, 1);
     EXPECT_TRUE(lookupdef("E")->hasvalue);
     // Records are found by exact name; the newest is first.
