@@ -63,11 +63,13 @@ static int escape(int d)
         int e = nextchar();
         for (int n = 1; n < 3 && isoctal(e); n++) {
             value = value * 8 + (e - '0');
+            // Only a third digit can take the value past 0377; the warning
+            // names the line of the escape, before the next character is read.
+            if (value > 0377)
+                message("?octal escape \\%o above \\377 taken as \\%o", value, value & 0377);
             e = nextchar();
         }
         pushback(e);
-        if (value > 0377)
-            message("?octal escape \\%o above \\377 taken as \\%o", value, value & 0377);
         return value & 0xFF;
     }
     return d + 256;

@@ -73,6 +73,15 @@ std::string conditions(int n) {
     return r + "\n";
 }
 
+// D0 is a comment and each Dk is D(k-1) twice: D40 would expand to 2^40
+// comments.
+std::string doubling(int n) {
+    std::string r = "D0 /**/\n";
+    for (int i = 1; i <= n; i++)
+        r += "D" + std::to_string(i) + " {D" + std::to_string(i - 1) + "}{D" + std::to_string(i - 1) + "}\n";
+    return r;
+}
+
 std::string parens(int n) { return rep("(", n) + "a" + rep(")", n); }
 
 std::vector<Case> cases() {
@@ -100,6 +109,15 @@ std::vector<Case> cases() {
          NONE, "", {"ROOTDIR=."}},
         {"RootedPrototypePascal", spec(rule), {"-LP", "t.l"}, "Cannot open file './etc/yylex.pas': No such file or directory\n", 1,
          NONE, "", {"ROOTDIR=."}},
+        {"InputIsADirectory", {}, {"d.l"}, "d.l: cannot read input file: Is a directory\n", 1, NONE, "mkdir d.l"},
+        {"OutputIsTheInput", spec(rule), {"-o", "t.l", "t.l"}, "Output file 't.l' is the same file as input 't.l'\n", 1,
+         NONE},
+        {"OutputIsThePrototype", {{"t.l", rule}, {"p.c", "@@"}}, {"-o", "p.c", "-P", "p.c", "t.l"},
+         "Output file 'p.c' is the same file as the prototype 'p.c'\n", 1, NONE},
+        {"OutputsTheSame", spec(rule), {"-LC", "-o", "h.hpp", "-D", "h.hpp", "t.l"},
+         "Output file 'h.hpp' is the same file as output 'h.hpp'\n", 1, NONE},
+        {"PrototypeNotAFile", spec(rule), {"-P", "/dev/zero", "t.l"}, "Prototype '/dev/zero' is not a regular file\n", 1,
+         NONE},
         {"OutputFull", spec(rule), {"-o", "/dev/full", "t.l"}, "Write error on /dev/full: No space left on device\n", 1, NONE},
         {"StdoutFull", spec(rule), {"-t", "t.l"}, "Write error on <stdout>: No space left on device\n", 1, NONE, "", {}, true},
         {"ListingFull", spec(rule), {"-T", "t.l"}, "Write error on l.out: No space left on device\n", 1, NONE, "ln -s /dev/full l.out"},
@@ -133,6 +151,10 @@ std::vector<Case> cases() {
         {"BadNameSyntax", spec("%%\n{X a\n"), {"t.l"}, "t.l 2: bad {NAME} syntax\n", 1, NONE},
         {"UndefinedName", spec("%%\n{X}a\n"), {"t.l"}, "t.l 2: X not defined\n", 1, NONE},
         {"SelfReference", spec("A a{A}b\n%%\n{A}\n"), {"t.l"}, "t.l 3: nested {A} expansion\n", 1, NONE},
+        {"ExpansionTooLong", spec(doubling(40) + "%%\n{D40}\n"), {"t.l"},
+         "t.l 43: expansion of {D0} exceeds 4194304 bytes of text\n", 1, NONE},
+        {"OctalAbove377", spec("%%\n\\777\n"), {"t.l"},
+         "t.l 2: (Warning) octal escape \\777 above \\377 taken as \\377\n", 0, SCANNER},
         {"Redefined", spec("D a\nD b\n%%\n{D}\n"), {"t.l"}, "t.l 2: (Warning) redefined D\n", 0, SCANNER},
         {"DefinitionAsText", spec("D ab\n%%\n{D}+\n"), {"t.l"},
          "t.l 3: (Warning) {D} is substituted as text, so the '+' after it applies only to the last part of its "
