@@ -13,6 +13,7 @@
 
 bool prefixdone;
 static bool afterprefix;   // the token being read follows a prefix
+static bool linestart;     // the token being read is the first of its line
 
 static bool isoctal(int c) { return c >= '0' && c <= '7'; }
 
@@ -515,7 +516,7 @@ static int exprtoken(int c)
         // A start-condition prefix only where a rule begins: first on a
         // line of the specification, not out of a definition. There, and
         // right after a prefix, <<EOF>> is the end-of-input rule.
-        bool first = !expstack && charbefore() == '\n';
+        bool first = !expstack && linestart;
         if ((first || afterprefix) && !expstack && eofword())
             return EOFRULE;
         if (first)
@@ -541,8 +542,13 @@ static int scantoken(size_t &settled)
 {
     afterprefix = prefixdone;
     prefixdone = false;
+    // A comment before the token leaves it the first of its line.
+    bool started = false;
     for (;;) {
         int c = nextchar();
+        if (!started)
+            linestart = charbefore() == '\n';
+        started = true;
         settled = pending.size();
         switch (c) {
         case -1: case '\n': case '}':

@@ -136,6 +136,7 @@ TEST_F(Reader, ExpressionModeTokens)
         // ',' are characters (the prefix and a count are read in name mode).
         {"$()*+/<>?^|ab", "$ ( ) * + / STR:\"<\" STR:\">\" ? ^ | STR:\"a\" STR:\"b\" NL", ""},
         {"<a>\n<<\n \"<\"<", "< STR:\"a\" STR:\">\" NL < STR:\"<\" NL BL STR:\"<\" STR:\"<\" NL", ""},
+        {"/* c */<a\nb/**/<", "< STR:\"a\" NL STR:\"b\" STR:\"<\" NL", ""},
         {"a,b}%%%{{2}", "STR:\"a\" STR:\",\" STR:\"b\" } SECTION LCODE { STR:\"2\" } NL", ""},
         {"\\,\\101\\1010\\8\\777\\n\\q\\x41\\xg1\\",
          "STR:\",\" STR:\"A\" STR:\"A\" STR:\"0\" STR:\"8\" STR:\"\\xff\" STR:\"\\x0a\" "
