@@ -94,7 +94,10 @@ void copycode()
 }
 
 // Copies quoted text after its opening quote q. False at the end of input.
-static bool copyquoted(int q)
+// With escapes (C and C++) a backslash takes the next character with it;
+// Turbo Pascal has none: its '' inside quoted text reads as the end of one
+// quoted text and the start of the next, which copies the same.
+static bool copyquoted(int q, bool escapes)
 {
     for (;;) {
         int x = nextchar();
@@ -103,7 +106,7 @@ static bool copyquoted(int q)
         putc(x, actfile);
         if (x == q)
             return true;
-        if (x == '\\') {
+        if (x == '\\' && escapes) {
             int y = nextchar();
             if (y == -1) {
                 message("End of file in string");
@@ -132,6 +135,26 @@ static bool copycomment(const char *close)
     return true;
 }
 
+// Copies a // comment after its opener up to the newline that ends it,
+// which is left to be read; a backslash before a newline continues the
+// comment. Quotes, braces and comment openers in it mean nothing. False at
+// the end of input.
+static bool copylinecomment()
+{
+    int prev = 0;
+    for (;;) {
+        int x = nextchar();
+        if (x == -1)
+            return false;
+        if (x == '\n' && prev != '\\') {
+            pushback(x);
+            return true;
+        }
+        putc(x, actfile);
+        prev = x;
+    }
+}
+
 // Ends a newline of an action: true when the action is over, that is, no
 // brace is open and the next line does not begin with a blank or a tab.
 static bool actionends(int depth)
@@ -142,8 +165,10 @@ static bool actionends(int depth)
 }
 
 // An action or an indented code line group, from its first character through
-// the newline that ends it, after a tab. Turbo Pascal leaves out the braces
-// that are not inside quoted text or comments.
+// the newline that ends it, after a tab. Quoted text and comments are those
+// of the language: "..." and '...' with backslash escapes, /* */ and // in C
+// and C++; '...' and (* *) in Turbo Pascal, which leaves out the braces that
+// are not inside quoted text or comments.
 void copyaction()
 {
     const LanguageStrings &l = lang();
@@ -159,8 +184,8 @@ void copyaction()
         if (c == '\n') {
             if (actionends(depth))
                 return;
-        } else if (c == '"' || c == '\'') {
-            ok = copyquoted(c);
+        } else if (c == '\'' || (c == '"' && !pascal)) {
+            ok = copyquoted(c, !pascal);
         } else if (c == '{') {
             depth++;
         } else if (c == '}') {
@@ -170,6 +195,9 @@ void copyaction()
             if (d == l.commentopen[1]) {
                 putc(d, actfile);
                 ok = copycomment(l.commentclose);
+            } else if (!pascal && c == '/' && d == '/') {
+                putc(d, actfile);
+                ok = copylinecomment();
             } else if (d == -1) {
                 ok = false;
             } else {

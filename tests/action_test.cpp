@@ -85,6 +85,15 @@ TEST_F(Action, ActionsInC)
         {LANG_C, "a; /* x **/\nx", "\ta; /* x **/\n", 'x', ""},
         // C++ frames actions as C does.
         {LANG_CPP, "/* { */\nx", "\t/* { */\n", 'x', ""},
+        // A // comment runs to the end of its line; what is in it means nothing.
+        {LANG_C, "{ n++; } // don't\nx", "\t{ n++; } // don't\n", 'x', ""},
+        {LANG_C, "a; // { \"\nx", "\ta; // { \"\n", 'x', ""},
+        {LANG_C, "a; // /* x\nx", "\ta; // /* x\n", 'x', ""},
+        {LANG_CPP, "{ a; // }\nb; }\nx", "\t{ a; // }\nb; }\n", 'x', ""},
+        {LANG_C, "a; // x \\\n{\nx", "\ta; // x \\\n{\n", 'x', ""},   // continued by a backslash
+        // ... but not inside quoted text or a /* */ comment.
+        {LANG_C, "s = \"//\"; {\nb; }\nx", "\ts = \"//\"; {\nb; }\n", 'x', ""},
+        {LANG_C, "/* // */ {\nb; }\nx", "\t/* // */ {\nb; }\n", 'x', ""},
         // A last line without a newline reads as if it had one.
         {LANG_C, "return 1;", "\treturn 1;\n", -1, ""},
         {LANG_C, "{ a;\nb;\n", "\t{ a;\nb;\n", -1, EOFACTION},
@@ -104,6 +113,11 @@ TEST_F(Action, ActionsInTurboPascal)
         {LANG_PASCAL, "a; (* { *)\nx", "\ta; (* { *)\n", 'x', ""},
         {LANG_PASCAL, "a (*) b\n*) c;\nx", "\ta (*) b\n*) c;\n", 'x', ""},
         {LANG_PASCAL, "a /* } */ (b)\nx", "\ta /*  */ (b)\n", 'x', ""},
+        // Quoted text has no backslash escapes, '' is a quote, " is a character.
+        {LANG_PASCAL, "writeln('C:\\');\nx", "\twriteln('C:\\');\n", 'x', ""},
+        {LANG_PASCAL, "writeln('it''s {');\nx", "\twriteln('it''s {');\n", 'x', ""},
+        {LANG_PASCAL, "{ a \" b }\nx", "\t a \" b \n", 'x', ""},
+        {LANG_PASCAL, "a // }\nb;\nx", "\ta // \n", 'b', ""},   // no // comments: the brace goes
         {LANG_PASCAL, "begin\n  a;\n  end;", "\tbegin\n  a;\n  end;\n", -1, ""},
     });
 }

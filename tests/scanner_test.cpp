@@ -623,6 +623,32 @@ TEST(GeneratedScanner, TrailingContextGivesTheLeadingPart) {
     }
 }
 
+// Action text in the language it is written in: // comments in C (C99 on)
+// and C++ hold quotes and braces that mean nothing; Turbo Pascal quoted
+// text has no backslash escapes and (* *) comments hold braces.
+TEST(GeneratedScanner, ActionTextInItsLanguage) {
+    const std::string rules = "%%\nx\t{ printf(\"[x]\"); } // don't {\ny\tprintf(\"[y]\"); // }\n"
+                              "z\t{ /* // */ printf(\"[%s]\", \"//\"); }\n\\n\tECHO;\n";
+    {
+        Scratch d;
+        ASSERT_EQ(buildc(d, "%{\n#include <stdio.h>\n%}\n" + rules, "-std=c99"), "");
+        EXPECT_EQ(runprog(d, "xyz\n"), "[x][y][//]\n");
+    }
+    {
+        Scratch d;
+        ASSERT_EQ(buildcpp(d, "%{\n#include <stdio.h>\n%}\n" + rules +
+                                  "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n"),
+                  "");
+        EXPECT_EQ(runprog(d, "xyz\n"), "[x][y][//]\n");
+    }
+    Scratch d;
+    ASSERT_EQ(buildpas(d, "%{\nprogram p;\n%}\n%%\nx\twriteln('C:\\');\n"
+                          "y\tbegin write('it''s \"'); (* a { brace *) end\n\\n\t;\n"
+                          "%%\nbegin\n  while yylex <> 0 do\n    ;\nend.\n"),
+              "");
+    EXPECT_EQ(runprog(d, "xy\n"), "C:\\\nit's \"");
+}
+
 // cmake --install puts the program, the prototypes, the library and the
 // manual page under the prefix, and the installed lex works from elsewhere.
 TEST(GeneratedScanner, InstalledTreeWorks) {
