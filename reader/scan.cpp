@@ -4,6 +4,7 @@
 // Only the tokens that carry text (NAME, NUMBER, STRING) replace tokbuf, and
 // only NUMBER sets tokoverflow, so the text of a NAME survives the reading of
 // the token after it.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -211,8 +212,8 @@ static size_t expanded;
 static int lasttoken = '\n';             // the token gettoken returned last
 static std::vector<RefCheck> pending;   // expansions read, next token not yet known
 
-// The position just after a quoted string, bracket expression, {...} or
-// comment of a value that starts at i, or the end of the text.
+// The position just after a quoted string or a {...} of a value that starts
+// at i with its opening character, or the end of the text.
 static size_t skipquoted(const std::string &v, size_t i, char close)
 {
     for (i++; i < v.size() && v[i] != close; i++)
@@ -221,6 +222,7 @@ static size_t skipquoted(const std::string &v, size_t i, char close)
     return i < v.size() ? i + 1 : i;
 }
 
+// The same for a bracket expression, whose class names may hold a ']'.
 static size_t skipbracket(const std::string &v, size_t i)
 {
     i++;
@@ -247,7 +249,8 @@ static size_t escapelength(const std::string &v, size_t i)
         while (n < 4 && i + n < v.size() && isoctal(v[i + n]))
             n++;
     else if (i + 1 < v.size() && v[i + 1] == 'x')
-        n = 4;
+        while (n < 4 && i + n < v.size() && isxdigit((unsigned char)v[i + n]))
+            n++;
     return n;
 }
 

@@ -469,7 +469,7 @@ TEST_F(Reading, PosixDefinitionsAreGroups)
 TEST(GrammarRun, DefinitionsThatAGroupWouldReadOtherwise)
 {
     const std::string defs = "D\tab\nB\ta|b\nG\t(a|b)\nS\t[ab]\nQ\t\"ab\"\nP\ta+\nC\ta{2}\nO\t\\101\n"
-                             "E\t\\101b\nN\t{D}\nM\t{B}\nK\t[[:alpha:]]x\nW\ta|b  junk\n%%\n";
+                             "E\t\\101b\nN\t{D}\nM\t{B}\nK\t[[:alpha:]]x\nW\ta|b  junk\nX\t\\x41\nH\t\\x4g\n%%\n";
     const std::string bar = "its '|' does not enclose the expression around it";
     const auto op = [](const char *o) {
         return std::string("the '") + o + "' after it applies only to the last part of its value";
@@ -506,6 +506,8 @@ TEST(GrammarRun, DefinitionsThatAGroupWouldReadOtherwise)
         {"{C}*", "", ""},
         {"{O}*", "", ""},
         {"{E}*", "E", op("*")},
+        {"{X}*", "", ""},
+        {"{H}*", "H", op("*")},     // \x4 and g
         {"{K}+", "K", op("+")},
         {"{N}*", "D", op("*")},    // the inner value is the one read as text
         {"{N}", "", ""},
@@ -518,7 +520,7 @@ TEST(GrammarRun, DefinitionsThatAGroupWouldReadOtherwise)
         RunResult r = runlex({"-t"}, s.dir, defs + u.rule + "\n");
         std::string want;
         if (!u.name.empty())
-            want = "stdin 15: (Warning) {" + u.name + "} is substituted as text, so " + u.what + ": write ({" +
+            want = "stdin 17: (Warning) {" + u.name + "} is substituted as text, so " + u.what + ": write ({" +
                    u.name + "}) or put its value in parentheses\n";
         EXPECT_EQ(r.err, want) << u.rule;
         EXPECT_EQ(r.status, 0) << u.rule;
