@@ -86,8 +86,8 @@ void linedirective(FILE *f);
 // over the target at a successful end and discardoutputs (from cleanup)
 // removes at any other; other targets (devices, pipes) are written directly.
 void startoutputs();   // at start-up: closed standard streams are opened on /dev/null
-// Fatal when an output is the same file as an input, the prototype or
-// another output; called before any output is opened.
+// Fatal when an output is the same file as an input ("-": standard input),
+// the prototype or another output; called before any output is opened.
 void checkoutputs(const std::vector<const char *> &outs, const std::vector<const char *> &ins,
                   const char *proto);
 FILE *openoutput(const char *path);   // fatal "Cannot open file '%s': reason"

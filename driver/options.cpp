@@ -270,8 +270,9 @@ static void sameoutputs(int count, char **names)
     if (opts.listname)
         outs.push_back(opts.listname);
     for (int i = 0; i < count; i++)
-        if (std::string(names[i]) != "-")
-            ins.push_back(names[i]);
+        ins.push_back(names[i]);
+    if (count == 0)
+        ins.push_back("-");   // standard input
     checkoutputs(outs, ins, opts.protoname);
 }
 

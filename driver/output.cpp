@@ -147,6 +147,8 @@ Ident ident(const char *name)
 {
     Ident id;
     id.name = name;
+    if (strcmp(name, "-") == 0)
+        name = "/dev/stdin";   // standard input, as an input name
     struct stat st;
     if (stat(name, &st) == 0) {
         id.exists = true;
@@ -200,7 +202,8 @@ void checkoutputs(const std::vector<const char *> &outs, const std::vector<const
             continue;   // written directly; replacing nothing
         for (const char *in : ins)
             if (samefile(out[i], ident(in)))
-                fatal("Output file '%s' is the same file as input '%s'", outs[i], in);
+                fatal("Output file '%s' is the same file as input '%s'", outs[i],
+                      strcmp(in, "-") == 0 ? "stdin" : in);
         if (proto && samefile(out[i], ident(proto)))
             fatal("Output file '%s' is the same file as the prototype '%s'", outs[i], proto);
         for (size_t j = 0; j < i; j++)

@@ -256,6 +256,19 @@ TEST(Outputs, OutputThatIsAnInputOrThePrototypeIsRefused)
 
 TEST(Outputs, OutputNamedInTheSpecificationIsCheckedToo)
 {
+    {
+        // Standard input is an input too.
+        Scratch s;
+        s.write("t.l", good);
+        RunResult r = sh(lexcommand({"-o", "t.l"}) + " <t.l", s.dir);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "Output file 't.l' is the same file as input 'stdin'\n");
+        EXPECT_EQ(s.read("t.l"), good);
+        r = sh(lexcommand({"-o", "t.l", "-"}) + " <t.l", s.dir);
+        EXPECT_EQ(r.err, "Output file 't.l' is the same file as input 'stdin'\n");
+        r = sh("echo '" + good + "' | " + lexcommand({"-o", "t.l", "-"}), s.dir);
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
     Scratch s;
     s.write("t.l", "%option outfile=\"t.l\"\n" + good);
     RunResult r = runlex({"t.l"}, s.dir);
