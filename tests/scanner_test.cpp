@@ -458,9 +458,11 @@ TEST(GeneratedScanner, PushBackCombinationsAgreeAcrossLanguages) {
         {"hi", "{ unput('j'); yyless(1); }", "begin unput('j'); yyless(1) end"},
         {"mn", "{ yymore(); unput('o'); unput('p'); unput('r'); }",
          "begin yymore; unput('o'); unput('p'); unput('r') end"},
-        {"yx|q|e|g|j|rpo", "printf(\"[%s|%d]\", yytext, yyleng);", "write('[', yytext, '|', yyleng, ']');"},
+        {"uv", "{ yymore(); (void)input(); }", "begin yymore; c := input; if c = #0 then halt(3) end"},
+        {"kl", "{ yyless(1); unput('z'); }", "begin yyless(1); unput('z') end"},
+        {"yx|q|e|g|j|rpo|x|zl", "printf(\"[%s|%d]\", yytext, yyleng);", "write('[', yytext, '|', yyleng, ']');"},
     };
-    std::string cspec = "%%\n", pspec = "%{\nprogram p;\n%}\n%%\n";
+    std::string cspec = "%%\n", pspec = "%{\nprogram p;\n%}\n%%\n\tvar c: char;\n";
     for (const Rule &r : rules) {
         cspec += r.pattern + "\t" + r.c + "\n";
         pspec += r.pattern + "\t" + r.pas + "\n";
@@ -470,11 +472,12 @@ TEST(GeneratedScanner, PushBackCombinationsAgreeAcrossLanguages) {
                           "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
     // Worked out from the rules: after "a", "yx" is a token of its own (2,
     // not 3: the "a" was given back); "bc" keeps "b" and "q" follows it;
-    // "mn" gives back one more character than it matched.
+    // "mn" gives back one more character than it matched; what input()
+    // read after "uv" stays in the token that yymore keeps.
     const std::pair<std::string, std::string> runs[] = {
         {"a\n", "[yx|2]\n"},
         {"mn\n", "[rpo|3]\n"},
-        {"_bc de fg hi mn\n", "_[bq|2] [de|2] [fg|2] [j|1] [rpo|3]\n"},
+        {"_bc de fg hi uvwx kl mn\n", "_[bq|2] [de|2] [fg|2] [j|1] [uvwx|4] [zl|2] [rpo|3]\n"},
     };
     Scratch c, cpp, pas;
     ASSERT_EQ(buildc(c, cspec), "");
