@@ -93,3 +93,8 @@ void makedfa();
 
 // --- accepting states and look-ahead tables (accept.cpp) -----------------
 void dfaprint();
+
+// --- what the DFA tells about the rules (reach.cpp) -----------------------
+// Warns of every rule that no state chooses, and with %option nodefault of
+// the start conditions where the default action can be reached.
+void checkrules();

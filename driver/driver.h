@@ -30,6 +30,8 @@ struct RunOptions {
     bool caseless = false;              // letters in patterns match either case
     bool nowarn = false;                // warnings are not printed
     bool nodefault = false;             // unmatched input stops the scanner, not echoed
+    std::string nodefaultfile;          // where %option nodefault was given
+    int nodefaultline = 0;
     bool posix = false;                 // definitions are substituted as parenthesised groups
 };
 enum { GIVEN_PREFIX = 1, GIVEN_OUT = 2, GIVEN_HEADER = 4, GIVEN_8BIT = 8 };

@@ -230,6 +230,12 @@ void setoption(const std::string &name, const std::string &value, bool hasvalue,
             continue;
         if (w.set)
             w.set(on, hasvalue ? keep(value) : nullptr);
+        if (opts.nodefault && opts.nodefaultline == 0) {
+            // The warnings about the default action are placed at the
+            // line that asked for nodefault.
+            opts.nodefaultfile = curname;
+            opts.nodefaultline = line;
+        }
         return;
     }
     messageat(curname.c_str(), line, "?ignoring %%option `%s'", name.c_str());

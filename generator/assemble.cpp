@@ -177,6 +177,7 @@ void writescanner(const char *outname)
     curline = 1;
     makedfa();
     trace("dfabuild max=%d\n", int(nxtmax));
+    checkrules();
     FILE *act = actreader();
     bool cee = opts.language != LANG_PASCAL;
     if (!cee)

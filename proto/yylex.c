@@ -30,7 +30,8 @@
  *   YY_INTERACTIVE         1 always-interactive, 0 never-interactive: read
  *                          a line at a time, or a block, whatever yyin is
  *   YY_NODEFAULT           nodefault: input that no rule matches stops the
- *                          scanner instead of being copied to yyout
+ *                          scanner, with its line, instead of being copied
+ *                          to yyout
  *   YY_EOFRULES            the specification has <<EOF>> rules; their
  *                          actions, by start condition, are yy_eofrule
  * yyterminate() in an action ends the scan: yylex returns 0.
@@ -200,6 +201,33 @@ static void yy_fatal(const char *msg)
     fprintf(stderr, "scanner: %s\n", msg);
     exit(2);
 }
+
+#if defined(YY_NODEFAULT) || defined(YY_TRACE)
+/* Writes the n bytes at p to standard error between double quotes, with
+   the bytes that do not print escaped; beyond max bytes the text is cut,
+   and its length follows. */
+static void yy_showtext(const unsigned char *p, long n, long max)
+{
+    long i;
+    putc('"', stderr);
+    for (i = 0; i < n && i < max; ++i) {
+        int c = p[i];
+        if (c == '\n')
+            fputs("\\n", stderr);
+        else if (c == '\t')
+            fputs("\\t", stderr);
+        else if (c == '"' || c == '\\')
+            fprintf(stderr, "\\%c", c);
+        else if (c < 32 || c > 126)
+            fprintf(stderr, "\\x%02x", (unsigned)c);
+        else
+            putc(c, stderr);
+    }
+    putc('"', stderr);
+    if (n > max)
+        fprintf(stderr, "... (%ld bytes)", n);
+}
+#endif
 
 /* The transition of state s on internal code c, from the packed tables:
    i = yy_base[s] + c is s's slot for c when i <= yy_nxtmax and
@@ -773,7 +801,12 @@ int yylex(void)
         if (yy_k <= 0) {
             /* No rule matches: the character is copied to yyout. */
 #ifdef YY_NODEFAULT
-            yy_fatal("no rule matches the input");
+            /* Newlines are counted up to yy_jc. */
+            fprintf(stderr, "scanner: no rule matches the input at line %d: ",
+                    yylineno - (yy_jc > 0 ? yy_lines(yy_bp, yy_bp + yy_jc) : 0));
+            yy_showtext(yy_bp, 1, 1);
+            putc('\n', stderr);
+            exit(2);
 #endif
             if (yy_jc > 0)
                 yylineno -= yy_lines(yy_bp + 1, yy_bp + yy_jc);

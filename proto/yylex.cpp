@@ -147,7 +147,7 @@ private:
 // YY_NOWRAP (the option that turns yywrap off: the end of yyin ends the
 // input, yywrap is not called), YY_INTERACTIVE (1 always-interactive, 0
 // never-interactive) and YY_NODEFAULT (nodefault: input that no rule
-// matches stops the scanner); and YY_EOFRULES with the table yy_eofrule
+// matches stops the scanner, with its line); and YY_EOFRULES with the table yy_eofrule
 // when the specification has <<EOF>> rules (the case labels of their
 // actions, by start condition).  yyterminate() in an action ends the
 // scan: yylex returns 0.
@@ -469,6 +469,33 @@ static int yy_lines(const unsigned char *p, const unsigned char *e)
             ++n;
     return n;
 }
+
+#if defined(YY_NODEFAULT) || defined(YY_TRACE)
+// Writes the n bytes at p to standard error between double quotes, with the
+// bytes that do not print escaped; beyond max bytes the text is cut, and its
+// length follows.
+static void yy_showtext(const unsigned char *p, long n, long max)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::cerr << '"';
+    for (long i = 0; i < n && i < max; ++i) {
+        int c = p[i];
+        if (c == '\n')
+            std::cerr << "\\n";
+        else if (c == '\t')
+            std::cerr << "\\t";
+        else if (c == '"' || c == '\\')
+            std::cerr << '\\' << static_cast<char>(c);
+        else if (c < 32 || c > 126)
+            std::cerr << "\\x" << hex[c >> 4] << hex[c & 15];
+        else
+            std::cerr << static_cast<char>(c);
+    }
+    std::cerr << '"';
+    if (n > max)
+        std::cerr << "... (" << n << " bytes)";
+}
+#endif
 
 // Moves the text from index from through the end mark to index to, in a
 // buffer of size bytes (at least the present size), and every pointer into
@@ -803,7 +830,11 @@ int yyLexer::yylex()
         if (yy_k <= 0) {
             // No rule matches: the character is copied to yyout.
 #ifdef YY_NODEFAULT
-            std::cerr << "scanner: no rule matches the input\n";
+            // Newlines are counted up to yy_jc.
+            std::cerr << "scanner: no rule matches the input at line "
+                      << yylineno - (yy_jc > 0 ? yy_lines(yy_bp, yy_bp + yy_jc) : 0) << ": ";
+            yy_showtext(yy_bp, 1, 1);
+            std::cerr << '\n';
             std::exit(2);
 #endif
             if (yy_jc > 0)

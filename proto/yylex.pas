@@ -111,6 +111,42 @@ begin
   yy_lines := n
 end;
 
+{$IFDEF YY_NODEFAULT}{$DEFINE yy_show}{$ENDIF}
+{$IFDEF YY_TRACE}{$DEFINE yy_show}{$ENDIF}
+{$IFDEF yy_show}
+(* Writes the n characters from position p to standard error between
+   double quotes, with the ones that do not print escaped; beyond max
+   characters the text is cut, and its length follows. *)
+procedure yy_showtext(p, n, max: longint);
+const
+  hex: string[16] = '0123456789abcdef';
+var
+  i: longint;
+  c: integer;
+begin
+  write(stderr, '"');
+  i := 0;
+  while (i < n) and (i < max) do
+  begin
+    c := ord(yy_buf^[p + i]);
+    if c = 10 then
+      write(stderr, '\n')
+    else if c = 9 then
+      write(stderr, '\t')
+    else if (c = 34) or (c = 92) then
+      write(stderr, '\', chr(c))
+    else if (c < 32) or (c > 126) then
+      write(stderr, '\x', hex[c shr 4 + 1], hex[c and 15 + 1])
+    else
+      write(stderr, chr(c));
+    inc(i)
+  end;
+  write(stderr, '"');
+  if n > max then
+    write(stderr, '... (', n, ' bytes)')
+end;
+{$ENDIF}
+
 (* Sets yytext from the yyleng characters at yy_tp (at most 255). *)
 procedure yy_settext;
 var
@@ -409,7 +445,9 @@ begin
       begin
         (* No rule matches: the character is copied to yyout. *)
 {$IFDEF YY_NODEFAULT}
-        writeln(stderr, 'scanner: no rule matches the input');
+        write(stderr, 'scanner: no rule matches the input at line ', yylineno, ': ');
+        yy_showtext(yy_bp, 1, 1);
+        writeln(stderr);
         halt(2);
 {$ENDIF}
         write(yyout^, yy_buf^[yy_bp]);

@@ -1,6 +1,7 @@
 // The action file: the four code sections of a specification (definitions
 // code, rules-section head code, rule actions, user code) collected in memory
 // while the parser runs, and read back by the scanner assembly.
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -69,6 +70,26 @@ void actclose()
 }
 
 int32_t actpos() { return actfile ? int32_t(ftell(actfile)) : 0; }
+
+static bool identchar(int c) { return isalnum(c) || c == '_'; }
+
+bool actmentions(const char *word, bool nocase)
+{
+    if (!actflush())
+        return false;
+    size_t len = strlen(word);
+    for (size_t i = 0; i + len <= actsize; i++) {
+        if (i > 0 && identchar(static_cast<unsigned char>(actbuf[i - 1])))
+            continue;
+        size_t k = 0;
+        while (k < len && (nocase ? tolower(static_cast<unsigned char>(actbuf[i + k])) == tolower(word[k])
+                                  : actbuf[i + k] == word[k]))
+            k++;
+        if (k == len && (i + len == actsize || !identchar(static_cast<unsigned char>(actbuf[i + len]))))
+            return true;
+    }
+    return false;
+}
 
 // After LCODE: a line directive, then the text up to the next "%}", which
 // is consumed. The end of input inside the block ends the run.

@@ -146,6 +146,9 @@ bool actflush();               // false when the data could not be written
 FILE *actreader();             // a read stream over the flushed contents, from the start
 void actclose();               // closes and forgets it (cleanup)
 int32_t actpos();              // current write position
+// Does the code written so far hold word as an identifier (nocase: in any
+// case of its letters)?
+bool actmentions(const char *word, bool nocase);
 void copycode();               // after LCODE: copy a %{ block
 void copyaction();             // copy an action or an indented code line group
 void copyusercode();           // after the second SECTION

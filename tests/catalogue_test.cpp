@@ -47,6 +47,17 @@ std::string rep(const std::string &s, int n) {
 
 Files spec(const std::string &text) { return {{"t.l", text}}; }
 
+// The warnings of t.l for the rules recorded at lines from to to that no
+// state chooses: taken by the rule at line shadow, or by none (0).
+std::string never(int from, int to, int shadow) {
+    std::string r;
+    for (int line = from; line <= to; line++) {
+        r += "t.l " + std::to_string(line) + ": (Warning) rule can never be matched";
+        r += shadow ? ": the rule at line " + std::to_string(shadow) + " takes all its text\n" : "\n";
+    }
+    return r;
+}
+
 // n alternatives: the first one, then "a" n - 1 times; single-character
 // alternatives cost 4 nodes each after the first (2 for the string, 2 for
 // the alternation), so n of them take 4n - 2 nodes.
@@ -205,15 +216,19 @@ std::vector<Case> cases() {
         {"TranslationCode", spec("%T\n300 x\n%T\n%%\na\n"), {"t.l"},
          "t.l 2: (Warning) translation code 300 not valid unsigned char\nt.l 3: Syntax error\n" + NODEFSEND, 1,
          NONE},
-        {"EmptyTranslationTable", spec("%T\n%T\n%%\na$\n.\n"), {"t.l"}, "", 0, SCANNER},
+        // An empty table gives . no member: the rule "." (recorded at line 6,
+        // after it) matches nothing.
+        {"EmptyTranslationTable", spec("%T\n%T\n%%\na$\n.\n"), {"t.l"}, never(6, 6, 0), 0, SCANNER},
         {"DuplicateTranslation", spec("%T\n1 ab\n2 a\n%T\n%%\na\n"), {"t.l"},
          "t.l 3: duplicate translation on 'a'\n", 1, NONE},
 
         // --- classes ---------------------------------------------------------
         {"NonPortableClass", spec("%%\n[+-/]\n"), {"t.l"},
          "t.l 2: (Warning) possibly non-portable character class\n", 0, SCANNER},
-        {"Classes200", spec("%%\n" + classrules(199)), {"t.l"}, "", 0, SCANNER},
-        {"Classes201", spec("%%\n" + classrules(200)), {"t.l"}, "", 0, SCANNER},
+        // A rule without an action is recorded at the line after it: code c at
+        // line c + 2. The codes from 128 are outside the 7-bit tables.
+        {"Classes200", spec("%%\n" + classrules(199)), {"t.l"}, never(130, 201, 0), 0, SCANNER},
+        {"Classes201", spec("%%\n" + classrules(200)), {"t.l"}, never(130, 202, 0), 0, SCANNER},
 
         // --- numbers, counts, trailing context --------------------------------
         {"IgnoredDeclaration", spec("%t 100\n%%\na\n"), {"-n", "t.l"}, "t.l 2: (Warning) ignoring %t\n", 0, SCANNER},
@@ -240,8 +255,9 @@ std::vector<Case> cases() {
         {"LookAhead", spec("%%\na*/a x;\n"), {"t.l"}, "t.l 2: (Warning) can't determine look ahead\n", 0, SCANNER},
         {"LookAheadNamesItsFile", {{"a.l", "%%\n"}, {"b.l", "a*/a x;\n"}}, {"a.l", "b.l"},
          "b.l 1: (Warning) can't determine look ahead\n", 0, SCANNER},
-        {"TrailingRules127", spec("%%\n" + rep("a/b\n", 127)), {"t.l"}, "", 0, SCANNER},
-        {"TrailingRules128", spec("%%\n" + rep("a/b\n", 128)), {"t.l"}, "", 0, SCANNER},
+        // Repeated rules: the first (recorded at line 3) takes the text of the others.
+        {"TrailingRules127", spec("%%\n" + rep("a/b\n", 127)), {"t.l"}, never(4, 129, 3), 0, SCANNER},
+        {"TrailingRules128", spec("%%\n" + rep("a/b\n", 128)), {"t.l"}, never(4, 130, 3), 0, SCANNER},
 
         // --- parser stack: 11 states lie below the first '(' of a rule ------
         {"Nesting137", spec("%%\n" + parens(137) + "\n"), {"t.l"}, "", 0, SCANNER},
@@ -251,9 +267,9 @@ std::vector<Case> cases() {
          "t.l 2: Parser stack overflow near `('\nNo lex rules\n", 1, NONE},
 
         // --- rules -----------------------------------------------------------
-        {"Rules500", spec("%e 2000\n%%\n" + rep("a\n", 500)), {"-n", "t.l"}, "", 0, SCANNER},
-        {"Rules501", spec("%e 2000\n%%\n" + rep("a\n", 501)), {"-n", "t.l"}, "", 0, SCANNER},
-        {"Rules2000Undeclared", spec("%%\n" + rep("a\n", 2000)), {"t.l"}, "", 0, SCANNER},
+        {"Rules500", spec("%e 2000\n%%\n" + rep("a\n", 500)), {"-n", "t.l"}, never(5, 503, 4), 0, SCANNER},
+        {"Rules501", spec("%e 2000\n%%\n" + rep("a\n", 501)), {"-n", "t.l"}, never(5, 504, 4), 0, SCANNER},
+        {"Rules2000Undeclared", spec("%%\n" + rep("a\n", 2000)), {"t.l"}, never(4, 2002, 3), 0, SCANNER},
 
         // --- NFA space: at most limit - 2 nodes --------------------------------
         {"NfaDefaultFull", spec("%%\n" + alts("a", 250) + "\n"), {"t.l"}, "", 0, SCANNER},

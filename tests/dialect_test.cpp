@@ -116,8 +116,12 @@ TEST(Options, WordsOfOptionLines) {
     };
     const Case cases[] = {
         {"%option noyywrap yylineno noinput nounput noyymore\n", {}, "", 0, "lex_yy.c"},
+        // The rule a leaves the default action for every other character.
         {"%option never-interactive  always-interactive\t8bit 7bit caseless case-insensitive warn nodefault\n",
-         {}, "", 0, "lex_yy.c"},
+         {},
+         "t.l 1: (Warning) default action can be reached in start condition INITIAL: no rule matches a text "
+         "that begins with ` '\n",
+         0, "lex_yy.c"},
         {"%option yywrap input unput yymore noyylineno\n%option pointer array posix\n", {}, "", 0, "lex_yy.c"},
         // Unknown words are named at the line of the %option, and the run goes on.
         {"%{\n%}\n%option debug noyywrap bison-bridge\n", {},
@@ -240,11 +244,14 @@ TEST(OptionScanners, CharacterRangeAndNodefault) {
     for (Lang l : {C, CPP, PAS}) {
         SCOPED_TRACE(langname(l));
         Scratch d;
-        ASSERT_EQ(build(d, l, headof(l) + "%option nodefault\n%%\na\t" + say(l, "[a]") + "\n" + mainof(l)), "");
+        // (nowarn: lex's warning that the default action can be reached is
+        // not wanted here.)
+        ASSERT_EQ(build(d, l, headof(l) + "%option nodefault nowarn\n%%\na\t" + say(l, "[a]") + "\n" + mainof(l)),
+                  "");
         RunResult r = runprog(d, "aab");
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "[a][a]");
-        EXPECT_EQ(r.err, "scanner: no rule matches the input\n");
+        EXPECT_EQ(r.err, "scanner: no rule matches the input at line 1: \"b\"\n");
     }
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 struct Graph {
     std::string spec, dot;
+    std::string err = "";   // what lex says on standard error
 };
 
 // Worked by hand from the subset construction and the choice of defaults.
@@ -85,7 +86,9 @@ const Graph graphs[] = {
      "\t1 -> 2 [label=\"b\"];\n"
      "\t2 -> 2 [label=\"b\"];\n"
      "\t2 -> 1 [style=dashed, constraint=false];\n"
-     "}\n"},
+     "}\n",
+     // The a of rule 1 is also the a of rule 0 with an empty context.
+     "a.l 3: (Warning) rule can never be matched: the rule at line 2 takes all its text\n"},
 };
 
 std::string between(const std::string &s, size_t from, const std::string &open,
@@ -155,7 +158,7 @@ TEST(Dot, WholeGraphOfSmallAutomata)
         s.write("a.l", g.spec);
         RunResult r = runlex({"-G", "a.l"}, s.dir);
         EXPECT_EQ(r.status, 0) << g.spec << r.err;
-        EXPECT_EQ(r.err, "") << g.spec;
+        EXPECT_EQ(r.err, g.err) << g.spec;
         EXPECT_EQ(s.read("lex_yy.dot"), g.dot) << g.spec;
     }
 }
