@@ -69,6 +69,7 @@ const Warned deadrules[] = {
      "t.l 4" + NEVER + ": the rule at line 3 takes all its text\n"},
     {"the shadow in another file is named with it", {{"a.l", "%%\n[a-z]+\t;\n.\t;\n"}, {"b.l", "if\t;\n"}},
      "b.l 1" + NEVER + ": the rule at a.l line 2 takes all its text\n"},
+    {"an end-of-input rule is no rule of the automaton", {{"t.l", "%%\na\t;\n<<EOF>>\treturn 0;\n"}}, ""},
     {"nowarn", {{"t.l", "%option nowarn\n%%\na\t;\na\t;\n"}}, ""},
 };
 
