@@ -19,6 +19,7 @@ struct RunOptions {
     const char *prefix = "yy";          // identifier prefix (-p)
     const char *listname = nullptr;     // "l.out" with -T
     bool dot = false;                   // -G: the DFA as a Graphviz graph beside the scanner
+    bool direct = false;                // -j, %option direct: the automaton written as code
     bool nolines = false;               // -l: no line directives
     bool verbose = false;               // -v, or a table-size declaration
     bool noverbose = false;             // -n
@@ -34,7 +35,7 @@ struct RunOptions {
     int nodefaultline = 0;
     bool posix = false;                 // definitions are substituted as parenthesised groups
 };
-enum { GIVEN_PREFIX = 1, GIVEN_OUT = 2, GIVEN_HEADER = 4, GIVEN_8BIT = 8 };
+enum { GIVEN_PREFIX = 1, GIVEN_OUT = 2, GIVEN_HEADER = 4, GIVEN_8BIT = 8, GIVEN_PROTO = 16 };
 extern RunOptions opts;
 
 // Table sizes and character range; set by options and by the definitions section.

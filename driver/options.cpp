@@ -27,6 +27,7 @@ static const char *const helptext[] = {
     "-D file\tgenerate C++ header into 'file' instead of lex_yy.hpp",
     "-T\twrite state table to 'l.out'",
     "-G\twrite the DFA as a Graphviz graph beside the scanner (.dot)",
+    "-j\twrite the automaton as code, a block per state, not as tables",
     "-v\tprint amount of table space used",
     "-n\tsuppress -v if table size changed",
     "-p pfx\tchange 'yy' prefix in code to 'pfx'",
@@ -99,6 +100,7 @@ static void optletters(int argc, char **argv, int &i)
         case 'v': opts.verbose = true; break;
         case 'T': opts.listname = "l.out"; break;
         case 'G': opts.dot = true; break;
+        case 'j': opts.direct = true; break;
         case 'L': language(arg, p); break;
         case 'D':
             limits.headername = optvalue(argc, argv, i, "Missing header filename after -D");
@@ -106,6 +108,7 @@ static void optletters(int argc, char **argv, int &i)
             break;
         case 'P':
             opts.protoname = optvalue(argc, argv, i, "Missing prototype filename after -P");
+            opts.given |= GIVEN_PROTO;
             break;
         case 'o':
             opts.outname = optvalue(argc, argv, i, "Missing output filename after -o");
@@ -201,6 +204,7 @@ const OptionWord optionwords[] = {
     {"warn", OPT_FLAG, [](bool on, const char *) { opts.nowarn = !on; }},
     {"default", OPT_FLAG, [](bool on, const char *) { opts.nodefault = !on; }},
     {"posix", OPT_FLAG, [](bool on, const char *) { opts.posix = on; }},
+    {"direct", OPT_FLAG, [](bool on, const char *) { opts.direct = on; }},
     {"prefix", OPT_VALUE,
      [](bool, const char *v) {
          if (!(opts.given & GIVEN_PREFIX))

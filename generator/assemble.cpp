@@ -3,6 +3,9 @@
 // order; copyfile copies one prototype piece or one section. Called by main.
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "generator/generator.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
@@ -168,8 +171,41 @@ static FILE *openproto(const char *name)
     return openfile(name, "r", false);
 }
 
+// The scanner written as code (C): the constants, the listings (the tables
+// that dfaprint computes for them go nowhere), then five prototype pieces,
+// the state code after the third.
+static void writedirect(FILE *act, const char *outname)
+{
+    newlineconst();
+    startconsts();
+    optionconsts();
+    if (lexout)
+        nfaprint();
+    FILE *scanout = Outf;
+    FILE *sink = fopen("/dev/null", "w");
+    if (!sink)
+        fatal("Cannot open file '%s': %s", "/dev/null", strerror(errno));
+    setout(sink);
+    dfaprint();
+    fclose(sink);
+    setout(scanout);
+    for (int section = 1; section <= 2; section++) {
+        copyfile(protofile, 0);
+        copyfile(act, section);
+    }
+    copyfile(protofile, 0);
+    if (!protoeof)
+        writestates();
+    for (int section = 3; section <= 4; section++) {
+        copyfile(protofile, 0);
+        copyfile(act, section);
+    }
+    closeout(outname);
+}
+
 void writescanner(const char *outname)
 {
+    bool direct = usedirect();
     FILE *scanout = outname ? openoutput(outname) : stdout;
     setout(scanout);
     curname = opts.protoname;
@@ -179,6 +215,10 @@ void writescanner(const char *outname)
     trace("dfabuild max=%d\n", int(nxtmax));
     checkrules();
     FILE *act = actreader();
+    if (direct) {
+        writedirect(act, outname);
+        return;
+    }
     bool cee = opts.language != LANG_PASCAL;
     if (!cee)
         pascalhead(act);

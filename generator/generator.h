@@ -47,6 +47,14 @@ void writeconsts();
 void writestatetype();
 void writetables();
 
+// --- the automaton as code (direct.cpp) ------------------------------------
+// Whether the scanner is written as code: with -j or %option direct, for a
+// specification and prototype that allow it (else one warning line). Sets
+// the prototype to the direct one unless -P gave one.
+bool usedirect();
+// The dispatch and the block of every state, at the state-code marker.
+void writestates();
+
 // --- assembly (assemble.cpp) ---------------------------------------------
 void writescanner(const char *outname);
 void copyfile(FILE *stream, int section);

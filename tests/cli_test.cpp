@@ -31,6 +31,7 @@ const std::string help =
     "-D file\tgenerate C++ header into 'file' instead of lex_yy.hpp\n"
     "-T\twrite state table to 'l.out'\n"
     "-G\twrite the DFA as a Graphviz graph beside the scanner (.dot)\n"
+    "-j\twrite the automaton as code, a block per state, not as tables\n"
     "-v\tprint amount of table space used\n"
     "-n\tsuppress -v if table size changed\n"
     "-p pfx\tchange 'yy' prefix in code to 'pfx'\n"
