@@ -84,8 +84,8 @@ Pat expr(Rng &g, int depth, bool loops) {
 }
 
 // loopingtrails: trailing parts may also loop back to their beginning
-// and match the empty string.
-std::vector<Rule> rules(Rng &g, bool loopingtrails) {
+// and match the empty string; plain: no trailing context and no REJECT.
+std::vector<Rule> rules(Rng &g, bool loopingtrails, bool plain) {
     std::vector<Rule> rs(1 + pick(g, 5));
     for (Rule &r : rs) {
         r.lead = expr(g, pick(g, 4), true);
@@ -100,8 +100,10 @@ std::vector<Rule> rules(Rng &g, bool loopingtrails) {
             Pat a = atom(g), b = expr(g, pick(g, 2), false);
             r.trail = {"(" + a.lex + ")(" + b.lex + ")", "(?:" + a.re + ")(?:" + b.re + ")"};
         }
+        if (plain)
+            r.trail = {};
         r.anchored = pick(g, 6) == 0;
-        r.rejects = pick(g, 5) == 0;
+        r.rejects = !plain && pick(g, 5) == 0;
         r.whole = std::regex("(?:" + r.lead.re + ")(?:" + r.trail.re + ")");
         r.leadonly = std::regex(r.lead.re);
     }
@@ -196,24 +198,34 @@ std::string printable(const std::string &s) {
 // whole input in one read; with the expanded table from a small buffer
 // that reads three bytes at a time, so that tokens and runs of one state
 // cross refills; and walking the packed tables from that small buffer.
-void differential(unsigned seed, bool loopingtrails) {
+// Then twice more written as code (lex -j), with the whole input in one
+// read and from the small buffer; a specification that needs the tables
+// gets them there with a warning, and one that is plain must not.
+void differential(unsigned seed, bool loopingtrails, bool plain = false) {
     Rng g(seed);
     const std::string lib = " -L'" + builddir() + "/lib' -ll";
     const std::string small = " -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'";
-    const std::string modes[] = {"", small, " -DYY_EXPAND_MAX=0" + small};
+    const std::string modes[] = {"", small, " -DYY_EXPAND_MAX=0" + small, "", small};
     const int nmodes = sizeof modes / sizeof modes[0];
+    const int firstdirect = 3;
     int specs = envint("LEX_DIFF_SPECS", 30);
     for (int n = 0; n < specs; ++n) {
-        std::vector<Rule> rs = rules(g, loopingtrails);
+        std::vector<Rule> rs = rules(g, loopingtrails, plain);
         std::string spec = specof(rs);
         SCOPED_TRACE(spec);
         Scratch d;
         d.write("spec.l", spec);
         RunResult r = runlex({"spec.l"}, d.dir);
         ASSERT_EQ(r.status, 0) << r.err;
+        r = runlex({"-j", "-o", "direct.c", "spec.l"}, d.dir);
+        ASSERT_EQ(r.status, 0) << r.err;
+        if (plain) {
+            ASSERT_EQ(r.err, "");
+        }
         for (int m = 0; m < nmodes; ++m) {
             std::string exe = "prog" + std::to_string(m);
-            r = sh("cc -std=c89 -Wall -Wextra -pedantic -Werror" + modes[m] + " -o " + exe + " lex_yy.c" + lib, d.dir);
+            std::string src = m >= firstdirect ? " direct.c" : " lex_yy.c";
+            r = sh("cc -std=c89 -Wall -Wextra -pedantic -Werror" + modes[m] + " -o " + exe + src + lib, d.dir);
             ASSERT_EQ(r.status, 0) << r.err;
         }
         for (int k = 0; k < 12; ++k) {
@@ -237,6 +249,12 @@ TEST(ScannerDifferential, AgreesWithSimulation) {
 // or may be empty.
 TEST(ScannerDifferential, TrailingPartsThatComeBack) {
     differential(static_cast<unsigned>(envint("LEX_DIFF_SEED", 20261222)) + 1, true);
+}
+
+// Specifications without trailing context and REJECT, which lex -j
+// writes as code: every one of them tests the state code.
+TEST(ScannerDifferential, WrittenAsCode) {
+    differential(static_cast<unsigned>(envint("LEX_DIFF_SEED", 20261222)) + 2, false, true);
 }
 
 }  // namespace

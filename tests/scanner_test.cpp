@@ -195,6 +195,75 @@ TEST(GeneratedScanner, FeaturesInCAndCpp) {
     }
 }
 
+// Every case written as code (lex -j): in C89 and C11, and compiled as
+// C++11 and C++20.  A case that needs the tables gets them, with the one
+// warning line that says so, and the same output.
+TEST(GeneratedScanner, FeaturesWrittenAsCode) {
+    const std::string tables = ": the scanner is table-driven\n";
+    for (const Case &c : cases()) {
+        SCOPED_TRACE(c.name);
+        Scratch d;
+        d.write("spec.l", c.spec);
+        std::vector<std::string> args = c.lexargs;
+        args.insert(args.end(), {"-j", "spec.l"});
+        RunResult r = runlex(args, d.dir);
+        ASSERT_EQ(r.status, 0) << r.err;
+        if (!r.err.empty()) {
+            EXPECT_EQ(r.err.find("(Warning) "), 0u) << r.err;
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+            EXPECT_NE(r.err.find(tables), std::string::npos) << r.err;
+        }
+        const char *compilers[] = {"cc -std=c89", "cc -std=c11", "c++ -x c++ -std=c++11", "c++ -x c++ -std=c++20"};
+        for (const char *cc : compilers) {
+            ASSERT_EQ(compile(d, std::string(cc) + WARN + "-o prog lex_yy.c -x none" + libl()), "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << cc;
+        }
+    }
+}
+
+// What keeps the tables under -j, each with its reason in one warning
+// line; a specification without any of them gets the state code, and
+// %option direct does what -j does.
+TEST(GeneratedScanner, WrittenAsCodeOrWhyNot) {
+    const std::string plain = "%%\n[a-z]+\tprintf(\"[%s]\", yytext);\n";
+    struct Why {
+        const char *name;
+        std::string spec;
+        std::vector<std::string> args;
+        std::string warning;   // "": the state code is written
+    } whys[] = {
+        {"plain", plain, {"-j"}, ""},
+        {"%option direct", "%option direct\n" + plain, {}, ""},
+        {"REJECT", "%%\nab\t{ ECHO; REJECT; }\n", {"-j"}, "REJECT needs the tables"},
+        {"trailing context", "%%\na/b\tECHO;\n", {"-j"}, "trailing context needs the tables"},
+        {"$", "%%\na$\tECHO;\n", {"-j"}, "trailing context needs the tables"},
+        {"%T", "%T\n1\ta\n%T\n%%\na\tECHO;\n", {"-j"}, "a %T table needs the tables"},
+        {"YY_MAP", "%{\n#define YY_MAP(c) (c)\n%}\n" + plain, {"-j"}, "YY_MAP needs the tables"},
+        {"C++", plain, {"-j", "-LC"}, "the state code is written for C only"},
+        {"a prototype without the marker", plain, {"-j", "-P", builddir() + "/etc/yylex.c"},
+         "the prototype has no place for the state code"},
+    };
+    for (const Why &w : whys) {
+        SCOPED_TRACE(w.name);
+        Scratch d;
+        d.write("spec.l", w.spec);
+        std::vector<std::string> args = w.args;
+        args.push_back("spec.l");
+        RunResult r = runlex(args, d.dir);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::string out = readfile(d.path(w.args.size() > 1 && w.args[1] == "-LC" ? "lex_yy.cpp" : "lex_yy.c"));
+        if (w.warning.empty()) {
+            EXPECT_EQ(r.err, "");
+            EXPECT_NE(out.find("yy_begin:"), std::string::npos);
+            EXPECT_EQ(out.find("yy_next"), std::string::npos);
+        } else {
+            EXPECT_EQ(r.err, "(Warning) " + w.warning + ": the scanner is table-driven\n");
+            EXPECT_EQ(out.find("yy_begin:"), std::string::npos);
+            EXPECT_NE(out.find("yy_next"), std::string::npos);
+        }
+    }
+}
+
 TEST(GeneratedScanner, WordCounterExample) {
     Scratch d;
     std::string e = buildc(d, readfile(sourcedir() + "/examples/wc.l"));
