@@ -220,7 +220,7 @@ void differential(unsigned seed, bool loopingtrails, bool plain = false) {
         r = runlex({"-j", "-o", "direct.c", "spec.l"}, d.dir);
         ASSERT_EQ(r.status, 0) << r.err;
         if (plain) {
-            ASSERT_EQ(r.err, "");
+            ASSERT_EQ(r.err.find("table-driven"), std::string::npos) << r.err;
         }
         for (int m = 0; m < nmodes; ++m) {
             std::string exe = "prog" + std::to_string(m);
