@@ -2,6 +2,7 @@
 """The scanner and generator benchmark; bench/run builds lex and calls this.
 
 Usage: bench.py --lex PATH --out DIR [--rounds N] [--sizes A,B,...] [--profile]
+                [--rows NAME,...]
 Builds the C tokenizer three ways (lex to C, lex to C++, by hand) in DIR/scan,
 checks them on the hand-worked cases of check.py and on the full corpus
 (identical counts), then prints: instructions per input byte under callgrind
@@ -9,7 +10,8 @@ on the 1 MiB slice (an empty input's count subtracted), the median wall time
 of interleaved runs over the 16 MiB corpus (a ratio of two scanners is the
 median of their ratios within each round), the generator's time on
 specifications of 25 to 500 rules beside `cc -O0 -c` of what it wrote, and
-whether each target holds. --profile adds the costliest source lines of the
+whether each target holds; then the rows of the comparison with re2c
+(workloads.py; --rows chooses them, "none" leaves them out). --profile adds the costliest source lines of the
 generated C scanner and of the generator on the largest specification.
 """
 import argparse
@@ -28,6 +30,7 @@ sys.path.insert(0, HERE)
 import check  # noqa: E402
 import corpus  # noqa: E402
 import rulegen  # noqa: E402
+import workloads  # noqa: E402
 
 CC = os.environ.get("CC", "cc")
 CXX = os.environ.get("CXX", "c++")
@@ -302,6 +305,7 @@ def main():
     ap.add_argument("--rounds", type=int, default=21)
     ap.add_argument("--sizes", default="25,50,100,200,300,400,500")
     ap.add_argument("--profile", action="store_true")
+    ap.add_argument("--rows", default=",".join(workloads.ROWS))
     a = ap.parse_args()
     lex = os.path.abspath(a.lex)
     out = os.path.abspath(a.out)
@@ -319,6 +323,8 @@ def main():
     wt = walltimes(progs, os.path.join(cdir, "full.h"), a.rounds)
     base, rows = genscale(lex, out, [int(s) for s in a.sizes.split(",")])
     report(cdir, counts, ins, startup, wt, base, rows)
+    if a.rows != "none":
+        workloads.run(lex, out, cdir, CC, CXX, COPT, a.rounds, a.rows.split(","))
     if a.profile:
         print("\ncostliest lines, generated C scanner on the slice:")
         print(profile(progs["generated C"], os.path.join(cdir, "slice.h"),
