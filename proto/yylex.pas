@@ -33,6 +33,7 @@
 type
   yy_chars = array[0..$7FFFFFFF] of char;
   yy_cells = array[0..$3FFFFFFF] of word;
+  yy_rows = array[0..$1FFFFFFF] of longint;
 
 const
   yyin: ^text = nil;            (* input; standard input unless set *)
@@ -46,6 +47,12 @@ const
   yy_eof: boolean = false;      (* the input gave no more data *)
   yy_scap: longint = 0;         (* entries in yy_sbuf *)
   yy_lengmax: longint = $7FFFFFFF; (* longest token; a longer one stops the scanner *)
+  yy_expandmax: longint = 4096; (* most states whose rows are expanded *)
+  (* The transitions in rows of 256 by input byte, when there are at most
+     yy_expandmax states: each cell is filled from the packed tables the
+     first time it is used (-1: not yet), so the scanner starts at once
+     and keeps only the rows that its input visits in the cache. *)
+  yy_row: ^yy_rows = nil;
 
 var
   yytext: string;               (* the token, or its first 255 characters *)
@@ -82,6 +89,11 @@ begin
     yyout := addr(system.output);
   yy_size := 16384;
   getmem(yy_buf, yy_size);
+  if yy_endst <= yy_expandmax then
+  begin
+    getmem(yy_row, longint(yy_endst) * 256 * sizeof(longint));
+    fillchar(yy_row^, longint(yy_endst) * 256 * sizeof(longint), $FF)
+  end;
   yy_buf^[0] := #10;
   yy_tp := 1;
   yy_bp := 1;
@@ -150,14 +162,17 @@ end;
 (* Sets yytext from the yyleng characters at yy_tp (at most 255). *)
 procedure yy_settext;
 var
-  n: longint;
+  n, i: longint;
 begin
   n := yyleng;
   if n > 255 then
     n := 255;
   yytext[0] := chr(n);
-  if n > 0 then
+  if n > 16 then
     move(yy_buf^[yy_tp], yytext[1], n)
+  else
+    for i := 1 to n do
+      yytext[i] := yy_buf^[yy_tp + i - 1]
 end;
 
 (* A token too long for yyleng or for the buffer stops the scanner. *)
@@ -178,13 +193,13 @@ begin
 end;
 
 (* Moves the kept text (from the character before yy_tp) to the front,
-   grows the buffer when it is nearly full, and reads up to the end of a
-   line.  Returns the number of characters read; 0 at the end of the
-   input, which holds until yylex is called. *)
+   grows the buffer when it is nearly full, and takes what the text file
+   yyin holds in its own buffer (eof reads into that buffer when it is
+   empty, waiting as read would).  Returns the number of characters
+   read; 0 at the end of the input, which holds until yylex is called. *)
 function yy_fill: longint;
 var
   keep, n: longint;
-  c: char;
 begin
   yy_fill := 0;
   if yy_eof then
@@ -201,14 +216,15 @@ begin
   if yy_ep + 256 > yy_size then
     yy_grow;
   n := 0;
-  while (yy_ep + n < yy_size) and not eof(yyin^) do
-  begin
-    read(yyin^, c);
-    yy_buf^[yy_ep + n] := c;
-    inc(n);
-    if c = #10 then
-      break
-  end;
+  if not eof(yyin^) then
+    with TextRec(yyin^) do
+    begin
+      n := BufEnd - BufPos;
+      if n > yy_size - yy_ep then
+        n := yy_size - yy_ep;
+      move(BufPtr^[BufPos], yy_buf^[yy_ep], n);
+      inc(BufPos, n)
+    end;
   if n = 0 then
     yy_eof := true;
   inc(yy_ep, n);
@@ -294,6 +310,49 @@ begin
   yy_start := c
 end;
 
+(* Walks the expanded rows from state s over the data from yy_bp + k,
+   counting the characters in k and the newlines in nl and keeping the
+   state after each in yy_sbuf (which has room up to the end of the
+   data).  Returns -1 at a cell not yet filled, -2 at one without a
+   transition (s is the state there), or 0 at the end of the data.  It
+   calls nothing, so that its variables stay in registers. *)
+function yy_run(var s, k, nl: longint): longint;
+var
+  b: ^yy_chars;
+  r: ^yy_rows;
+  sb: ^yy_cells;
+  q, e, st, t, c, kk, n: sizeint;
+begin
+  b := yy_buf;
+  r := yy_row;
+  sb := yy_sbuf;
+  st := s;
+  kk := k;
+  n := nl;
+  q := yy_bp + kk;
+  e := yy_ep;
+  t := 0;
+  while q < e do
+  begin
+    c := ord(b^[q]);
+    t := r^[st * 256 + c];
+    if t < 0 then
+      break;
+    if c = 10 then
+      inc(n);
+    st := t;
+    inc(q);
+    inc(kk);
+    sb^[kk] := st
+  end;
+  if t > 0 then
+    t := 0;
+  s := st;
+  k := kk;
+  nl := n;
+  yy_run := t
+end;
+
 function yylex: integer;
 const
 (* ==== Begin the tables ==== *)
@@ -308,7 +367,7 @@ const
 var
   yy_s, yy_t, yy_st, yy_v, yy_i, yy_ie: longint;
   yy_rule: integer;
-  yy_k, yy_j, yy_nl: longint;
+  yy_k, yy_j, yy_nl, yy_kw, yy_nlw: longint;
   yy_c: byte;
   yy_lk: longint;
 {$IFDEF YY_EOFRULES}
@@ -369,27 +428,51 @@ begin
     else
       yy_s := yy_begin[yy_start];
     yy_k := 0;
+    yy_nlw := 0;
     while true do
     begin
       if (yy_bp + yy_k = yy_ep) and (yy_fill = 0) then
         break;
-      yy_c := yy_map[ord(yy_buf^[yy_bp + yy_k])];
-      yy_t := yy_step(yy_s, yy_c);
-      if yy_t = yy_endst then
-        break;
-      yy_s := yy_t;
-      inc(yy_k);
-      if yy_k >= yy_scap then
+      if yy_ep - yy_bp >= yy_scap then
       begin
         (* At most 2^30 entries, which the buffer never exceeds. *)
         if yy_k >= $1FFFFFE0 then
           yy_scap := $40000000
         else
           yy_scap := yy_k * 2 + 64;
+        yy_scap := (yy_ep - yy_bp) * 2 + 64;
         reallocmem(yy_sbuf, yy_scap * sizeof(word))
       end;
-      yy_sbuf^[yy_k] := yy_s
+      if yy_row <> nil then
+      begin
+        yy_t := yy_run(yy_s, yy_k, yy_nlw);
+        if yy_t = -1 then
+        begin
+          (* A cell used for the first time. *)
+          yy_c := ord(yy_buf^[yy_bp + yy_k]);
+          yy_t := yy_step(yy_s, yy_map[yy_c]);
+          if yy_t = yy_endst then
+            yy_t := -2;
+          yy_row^[yy_s * 256 + yy_c] := yy_t;
+          continue
+        end;
+        if yy_t = -2 then
+          break
+      end
+      else
+      begin
+        yy_c := ord(yy_buf^[yy_bp + yy_k]);
+        yy_t := yy_step(yy_s, yy_map[yy_c]);
+        if yy_t = yy_endst then
+          break;
+        if yy_c = 10 then
+          inc(yy_nlw);
+        yy_s := yy_t;
+        inc(yy_k);
+        yy_sbuf^[yy_k] := yy_s
+      end
     end;
+    yy_kw := yy_k;
 {$IFDEF YY_EOFRULES}
     yy_rule := 0;
 {$ENDIF}
@@ -480,7 +563,10 @@ begin
       if yy_cp - yy_tp > yy_lengmax then
         yy_toolong;
       yyleng := yy_cp - yy_tp;
-      yy_nl := yy_lines(yy_bp, yy_cp);
+      if yy_j = yy_kw then
+        yy_nl := yy_nlw
+      else
+        yy_nl := yy_lines(yy_bp, yy_cp);
       inc(yylineno, yy_nl);
       yy_settext;
 {$IFDEF YY_EOFRULES}

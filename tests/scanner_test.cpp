@@ -500,6 +500,16 @@ TEST(GeneratedScanner, PascalFeatures) {
          "    yyin := addr(second);\n    yywrap := false\n  end\nend;\n\n"
          "begin\n  while yylex <> 0 do\n    ;\n  writeln('|end')\nend.\n",
          "hello 42\nab", "[w hello] [n 42][nl][w ab][w cd] [n 7][nl]|end\n"},
+        {"an input of many buffers, with a token across their ends", "var w, n, x: longint;\n", "",
+         "[a-z]+\tbegin inc(w); if yyleng > x then x := yyleng end;\n[0-9]+\tinc(n);\n[ \\n]\t;\n",
+         "begin\n  while yylex <> 0 do\n    ;\n  writeln(w, ' ', n, ' ', x, ' ', yylineno)\nend.\n",
+         [] {
+             std::string s;
+             for (int i = 0; i < 20000; ++i)
+                 s += i == 9000 ? std::string(5000, 'x') + "\n" : "abc 12\n";
+             return s;
+         }(),
+         "20000 19999 5000 20001\n"},
     };
     for (const PasCase &c : table) {
         SCOPED_TRACE(c.name);
