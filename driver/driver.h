@@ -33,6 +33,7 @@ struct RunOptions {
     bool nodefault = false;             // unmatched input stops the scanner, not echoed
     std::string nodefaultfile;          // where %option nodefault was given
     int nodefaultline = 0;
+    bool tracing = false;               // debug: the scanner traces its tokens
     bool posix = false;                 // definitions are substituted as parenthesised groups
 };
 enum { GIVEN_PREFIX = 1, GIVEN_OUT = 2, GIVEN_HEADER = 4, GIVEN_8BIT = 8, GIVEN_PROTO = 16 };

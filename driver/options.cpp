@@ -202,6 +202,7 @@ const OptionWord optionwords[] = {
     {"case-insensitive", OPT_FLAG, [](bool on, const char *) { opts.caseless = on; }},
     {"case-sensitive", OPT_FLAG, [](bool on, const char *) { opts.caseless = !on; }},
     {"warn", OPT_FLAG, [](bool on, const char *) { opts.nowarn = !on; }},
+    {"debug", OPT_FLAG, [](bool on, const char *) { opts.tracing = on; }},
     {"default", OPT_FLAG, [](bool on, const char *) { opts.nodefault = !on; }},
     {"posix", OPT_FLAG, [](bool on, const char *) { opts.posix = on; }},
     {"direct", OPT_FLAG, [](bool on, const char *) { opts.direct = on; }},

@@ -3,8 +3,11 @@
 // order; copyfile copies one prototype piece or one section. Called by main.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "generator/generator.h"
 #include "listing/listing.h"
@@ -92,6 +95,61 @@ static void startconsts()
         fprintf(Outf, lang().constfmt, starttab[k].name.c_str(), int(2 * k));
 }
 
+// A string constant of the language: C escapes '"' and '\\', Pascal doubles
+// the quote; Pascal strings hold at most 255 characters.
+static std::string quoted(const std::string &text)
+{
+    bool pascal = opts.language == LANG_PASCAL;
+    std::string q = pascal ? "'" : "\"";
+    for (char c : text.substr(0, pascal ? 255 : std::string::npos)) {
+        if (pascal && c == '\'')
+            q += "''";
+        else if (!pascal && (c == '"' || c == '\\'))
+            q += std::string("\\") + c;
+        else if (!pascal && (c == '\n' || c == '?'))
+            q += c == '?' ? "\\?" : "\\n";   // no trigraphs
+        else
+            q += c;
+    }
+    return q + q[0];
+}
+
+// One table of string constants, in the const block for Pascal.
+static void stringtable(const char *name, const std::vector<std::string> &texts)
+{
+    bool pascal = opts.language == LANG_PASCAL;
+    size_t width = 1;
+    for (const std::string &t : texts)
+        width = std::max(width, std::min<size_t>(t.size(), 255));
+    if (pascal)
+        fprintf(Outf, "\t%s%s: array[0..%zu] of string[%zu] = (", opts.prefix, name, texts.size() - 1, width);
+    else
+        fprintf(Outf, "static const char *const %s%s[%zu] = {", opts.prefix, name, texts.size());
+    for (size_t i = 0; i < texts.size(); i++)
+        fprintf(Outf, "%s\n\t%s", i ? "," : "", quoted(texts[i]).c_str());
+    fputs(pascal ? ");\n" : "\n};\n", Outf);
+}
+
+// %option debug: the scanner traces its tokens, with the place of each
+// rule in the specification ("file:line") and the names of the start
+// conditions.
+static void tracetables()
+{
+    bool pascal = opts.language == LANG_PASCAL;
+    if (pascal) {
+        fputs("{$DEFINE YY_TRACE}\n{$DEFINE YY_TRACE_NAMES}\n", Outf);
+    } else {
+        fputs("#define YY_TRACE 1\n#define YY_TRACE_NAMES 1\n", Outf);
+    }
+    std::vector<std::string> at, names;
+    for (const RuleEntry &r : ruletab)
+        at.push_back(r.file + ":" + std::to_string(r.line));
+    for (const StartCondition &c : starttab)
+        names.push_back(c.name);
+    stringtable("_rule_at", at);
+    stringtable("_cond_name", names);
+}
+
 // The settings of %option lines that the driver reads as symbols; nothing
 // is written without them.
 static void optionconsts()
@@ -109,6 +167,8 @@ static void optionconsts()
         symbol("YY_NODEFAULT", 1);
     if (opts.interactive >= 0 && !pascal)
         symbol("YY_INTERACTIVE", opts.interactive);
+    if (opts.tracing)
+        tracetables();
     if (!haseofrules())
         return;
     // The case label of each start condition's end-of-input action, -1

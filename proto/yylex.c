@@ -21,6 +21,9 @@
  *   YY_BUFSIZE             first size of the input buffer
  *   YY_EXPAND_MAX          most states whose transitions are expanded into
  *                          a full table at start-up (0: walk the packed ones)
+ *   YY_TRACE               the scanner traces each token on standard error
+ *                          (or %option debug); YY_TRACE_MAX bytes of a
+ *                          text are shown (40)
  *   YY_LENG_MAX            longest token (default INT_MAX, as yyleng is an
  *                          int); a longer one stops the scanner
  * lex defines these with the tables for the %option lines of the
@@ -227,6 +230,47 @@ static void yy_showtext(const unsigned char *p, long n, long max)
     if (n > max)
         fprintf(stderr, "... (%ld bytes)", n);
 }
+#endif
+
+#ifdef YY_TRACE
+/* The token traces: one line on standard error for each token, REJECT,
+   yyless, yymore, refill and end of the input.  %option debug gives the
+   place of each rule in the specification and the names of the start
+   conditions; with YY_TRACE alone they are numbers. */
+#ifndef YY_TRACE_MAX
+#define YY_TRACE_MAX 40                 /* bytes of a text shown */
+#endif
+static void yy_trcond(void)
+{
+    int k = (int)((yy_srow - yy_sct) / YY_ROW);
+#ifdef YY_TRACE_NAMES
+    fprintf(stderr, " <%s>", yy_cond_name[k]);
+#else
+    fprintf(stderr, " <%d>", k);
+#endif
+}
+
+static void yy_trrule(int rule, const unsigned char *p, long n)
+{
+    fprintf(stderr, "lex: rule %d", rule);
+#ifdef YY_TRACE_NAMES
+    fprintf(stderr, " (%s)", yy_rule_at[rule]);
+#endif
+    yy_trcond();
+    putc(' ', stderr);
+    yy_showtext(p, n, YY_TRACE_MAX);
+    putc('\n', stderr);
+}
+
+static void yy_trtext(const char *what, const unsigned char *p, long n)
+{
+    fprintf(stderr, "lex: %s ", what);
+    yy_showtext(p, n, YY_TRACE_MAX);
+    putc('\n', stderr);
+}
+#define YY_TR(x) x
+#else
+#define YY_TR(x)
 #endif
 
 /* The transition of state s on internal code c, from the packed tables:
@@ -488,6 +532,8 @@ static size_t yy_fill(void)
     n = yy_read(yy_ep, yy_size - 1 - YY_OFF(yy_ep));
     if (n == 0)
         yy_eof = 1;
+    YY_TR(if (n > 0) fprintf(stderr, "lex: refill: %lu bytes read\n", (unsigned long)n);
+          else fputs("lex: refill: the end of the data\n", stderr);)
     yy_ep += n;
     *yy_ep = 0;
     return n;
@@ -576,11 +622,13 @@ void yyless(int n)
     yyleng = n;
     yy_cp = (unsigned char *)yytext + n;
     yy_terminate();
+    YY_TR(yy_trtext("yyless: keeps", (unsigned char *)yytext, yyleng);)
 }
 
 void yymore(void)
 {
     yy_more = 1;
+    YY_TR(fputs("lex: yymore: the next token follows this one in yytext\n", stderr);)
 }
 
 int yylex(void)
@@ -704,6 +752,7 @@ int yylex(void)
                        end-of-input action of the start condition runs,
                        when it has one. */
                     if (YY_WRAP()) {
+                        YY_TR(fputs("lex: end of input", stderr); yy_trcond(); putc('\n', stderr);)
 #ifdef YY_EOFRULES
                         yy_rule = yy_eofrule[(yy_srow - yy_sct) / YY_ROW];
                         if (yy_rule != -1) {
@@ -714,6 +763,7 @@ int yylex(void)
 #endif
                         return 0;
                     }
+                    YY_TR(fputs("lex: end of a file: yywrap gives more input\n", stderr);)
                     yy_eof = 0;
                     yy_cp[-1] = '\n';
                     continue;
@@ -747,6 +797,12 @@ int yylex(void)
         yy_hold = *yy_p;
         yy_holdp = yy_p;
         *yy_p = 0;
+#ifdef YY_TRACE
+        if (yy_rule >= 0)
+            yy_trrule(yy_rule, yy_tx, yyleng);
+        else
+            fputs("lex: the <<EOF>> action\n", stderr);
+#endif
 
         switch (yy_rule) {
 /* ==== Begin section 3: the rule actions ==== */
@@ -774,6 +830,7 @@ int yylex(void)
            character; after the fast choice (yy_slow 0) the state's first
            rule is used up.  yy_jc is the length whose newlines are counted. */
     yy_reject:
+        YY_TR(if (yy_slow != 2) fprintf(stderr, "lex: REJECT: rule %d gives the text up\n", yy_rule);)
         yy_release();
         yy_tx = yy_tp;
         if (yy_slow != 1) {
@@ -807,6 +864,13 @@ int yylex(void)
             yy_showtext(yy_bp, 1, 1);
             putc('\n', stderr);
             exit(2);
+#endif
+#ifdef YY_TRACE
+            fputs("lex: no rule", stderr);
+            yy_trcond();
+            putc(' ', stderr);
+            yy_showtext(yy_bp, 1, 1);
+            fputs(" copied to yyout\n", stderr);
 #endif
             if (yy_jc > 0)
                 yylineno -= yy_lines(yy_bp + 1, yy_bp + yy_jc);

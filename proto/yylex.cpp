@@ -151,6 +151,9 @@ private:
 // when the specification has <<EOF>> rules (the case labels of their
 // actions, by start condition).  yyterminate() in an action ends the
 // scan: yylex returns 0.
+// Compiled with YY_TRACE defined (or made with %option debug), the scanner
+// traces each token on standard error, with at most YY_TRACE_MAX bytes of
+// its text (40).
 #if defined(YY_INTERACTIVE)
 #define YY_ISATTY(in) YY_INTERACTIVE
 #elif defined(__unix__) || defined(__unix) || defined(__APPLE__)
@@ -497,6 +500,47 @@ static void yy_showtext(const unsigned char *p, long n, long max)
 }
 #endif
 
+#ifdef YY_TRACE
+// The token traces: one line on standard error for each token, REJECT,
+// yyless, yymore, refill and end of the input.  %option debug gives the
+// place of each rule in the specification and the names of the start
+// conditions; with YY_TRACE alone they are numbers.
+#ifndef YY_TRACE_MAX
+#define YY_TRACE_MAX 40                 // bytes of a text shown
+#endif
+#define YY_COND (static_cast<int>((yy_srow - yy_sct) / YY_ROW))
+static void yy_trcond(int k)
+{
+#ifdef YY_TRACE_NAMES
+    std::cerr << " <" << yy_cond_name[k] << '>';
+#else
+    std::cerr << " <" << k << '>';
+#endif
+}
+
+static void yy_trrule(int rule, int k, const unsigned char *p, long n)
+{
+    std::cerr << "lex: rule " << rule;
+#ifdef YY_TRACE_NAMES
+    std::cerr << " (" << yy_rule_at[rule] << ')';
+#endif
+    yy_trcond(k);
+    std::cerr << ' ';
+    yy_showtext(p, n, YY_TRACE_MAX);
+    std::cerr << '\n';
+}
+
+static void yy_trtext(const char *what, const unsigned char *p, long n)
+{
+    std::cerr << "lex: " << what << ' ';
+    yy_showtext(p, n, YY_TRACE_MAX);
+    std::cerr << '\n';
+}
+#define YY_TR(x) x
+#else
+#define YY_TR(x)
+#endif
+
 // Moves the text from index from through the end mark to index to, in a
 // buffer of size bytes (at least the present size), and every pointer into
 // that text with it.  Call with the held character put back: the place
@@ -539,6 +583,8 @@ std::size_t yyLexer::yy_fill()
     std::size_t n = yyread(reinterpret_cast<char *>(yy_ep), yy_size - used);
     if (n == 0)
         yy_eof = true;
+    YY_TR(if (n > 0) std::cerr << "lex: refill: " << n << " bytes read\n";
+          else std::cerr << "lex: refill: the end of the data\n";)
     yy_ep += n;
     *yy_ep = 0;
     return n;
@@ -612,11 +658,13 @@ void yyLexer::yyless(int n)
     yyleng = n;
     yy_cp = t + n;
     yy_terminate();
+    YY_TR(yy_trtext("yyless: keeps", t, yyleng);)
 }
 
 void yyLexer::yymore()
 {
     yy_more = true;
+    YY_TR(std::cerr << "lex: yymore: the next token follows this one in yytext\n";)
 }
 
 int yyLexer::yylex()
@@ -731,6 +779,7 @@ int yyLexer::yylex()
                     // whether yyin now holds more; if not, the end-of-input
                     // action of the start condition runs, when it has one.
                     if (YY_WRAP()) {
+                        YY_TR(std::cerr << "lex: end of input"; yy_trcond(YY_COND); std::cerr << '\n';)
 #ifdef YY_EOFRULES
                         yy_rule = yy_eofrule[(yy_srow - yy_sct) / YY_ROW];
                         if (yy_rule != -1) {
@@ -741,6 +790,7 @@ int yyLexer::yylex()
 #endif
                         return 0;
                     }
+                    YY_TR(std::cerr << "lex: end of a file: yywrap gives more input\n";)
                     yy_eof = false;
                     yy_cp[-1] = '\n';
                     continue;
@@ -776,6 +826,12 @@ int yyLexer::yylex()
         yy_hold = *yy_p;
         yy_holdp = yy_p;
         *yy_p = 0;
+#ifdef YY_TRACE
+        if (yy_rule >= 0)
+            yy_trrule(yy_rule, YY_COND, yy_tx, yyleng);
+        else
+            std::cerr << "lex: the <<EOF>> action\n";
+#endif
 
         switch (yy_rule) {
 // ==== Begin section 3: the rule actions ====
@@ -803,6 +859,7 @@ int yyLexer::yylex()
         // character; after the fast choice (yy_slow 0) the state's first
         // rule is used up.  yy_jc is the length whose newlines are counted.
     yy_reject:
+        YY_TR(if (yy_slow != 2) std::cerr << "lex: REJECT: rule " << yy_rule << " gives the text up\n";)
         yy_release();
         yy_tx = yy_tp;
         if (yy_slow != 1) {
@@ -836,6 +893,13 @@ int yyLexer::yylex()
             yy_showtext(yy_bp, 1, 1);
             std::cerr << '\n';
             std::exit(2);
+#endif
+#ifdef YY_TRACE
+            std::cerr << "lex: no rule";
+            yy_trcond(YY_COND);
+            std::cerr << ' ';
+            yy_showtext(yy_bp, 1, 1);
+            std::cerr << " copied to yyout\n";
 #endif
             if (yy_jc > 0)
                 yylineno -= yy_lines(yy_bp + 1, yy_bp + yy_jc);

@@ -26,9 +26,11 @@
    lex defines these for the %option lines of the specification:
    YY_NOWRAP (the option that turns yywrap off: the end of yyin ends the
    input, even with {$DEFINE yywrap}) and YY_NODEFAULT (nodefault: input
-   that no rule matches stops the scanner); and YY_EOFRULES with the
-   table yy_eofrule when the specification has <<EOF>> rules (the case
-   labels of their actions, by start condition). *)
+   that no rule matches stops the scanner, with its line); and
+   YY_EOFRULES with the table yy_eofrule when the specification has
+   <<EOF>> rules (the case labels of their actions, by start condition).
+   Compiled with YY_TRACE defined (or made with %option debug), the
+   scanner traces each token on standard error. *)
 
 type
   yy_chars = array[0..$7FFFFFFF] of char;
@@ -159,6 +161,36 @@ begin
 end;
 {$ENDIF}
 
+{$IFDEF YY_TRACE}
+(* The token traces: one line on standard error for each token, reject,
+   yyless, yymore, refill and end of the input.  %option debug gives the
+   place of each rule in the specification and the names of the start
+   conditions; with YY_TRACE alone they are numbers. *)
+const
+  yy_tracemax = 40;             (* characters of a text shown *)
+
+procedure yy_trcond;
+begin
+{$IFDEF YY_TRACE_NAMES}
+  write(stderr, ' <', yy_cond_name[yy_start div 2], '>')
+{$ELSE}
+  write(stderr, ' <', yy_start div 2, '>')
+{$ENDIF}
+end;
+
+procedure yy_trrule(rule: integer);
+begin
+  write(stderr, 'lex: rule ', rule);
+{$IFDEF YY_TRACE_NAMES}
+  write(stderr, ' (', yy_rule_at[rule], ')');
+{$ENDIF}
+  yy_trcond;
+  write(stderr, ' ');
+  yy_showtext(yy_tp, yyleng, yy_tracemax);
+  writeln(stderr)
+end;
+{$ENDIF}
+
 (* Sets yytext from the yyleng characters at yy_tp (at most 255). *)
 procedure yy_settext;
 var
@@ -227,6 +259,12 @@ begin
     end;
   if n = 0 then
     yy_eof := true;
+{$IFDEF YY_TRACE}
+  if n > 0 then
+    writeln(stderr, 'lex: refill: ', n, ' bytes read')
+  else
+    writeln(stderr, 'lex: refill: the end of the data');
+{$ENDIF}
   inc(yy_ep, n);
   yy_fill := n
 end;
@@ -284,12 +322,20 @@ begin
   dec(yylineno, yy_lines(yy_tp + n, yy_tp + yyleng));
   yyleng := n;
   yy_cp := yy_tp + n;
-  yy_settext
+  yy_settext;
+{$IFDEF YY_TRACE}
+  write(stderr, 'lex: yyless: keeps ');
+  yy_showtext(yy_tp, yyleng, yy_tracemax);
+  writeln(stderr);
+{$ENDIF}
 end;
 
 procedure yymore;
 begin
-  yy_more := true
+  yy_more := true;
+{$IFDEF YY_TRACE}
+  writeln(stderr, 'lex: yymore: the next token follows this one in yytext');
+{$ENDIF}
 end;
 
 procedure reject;
@@ -486,8 +532,16 @@ begin
       begin
         yy_eof := false;
         yy_buf^[yy_bp - 1] := #10;
+{$IFDEF YY_TRACE}
+        writeln(stderr, 'lex: end of a file: yywrap gives more input');
+{$ENDIF}
         continue
       end;
+{$ENDIF}
+{$IFDEF YY_TRACE}
+      write(stderr, 'lex: end of input');
+      yy_trcond;
+      writeln(stderr);
 {$ENDIF}
 {$IFDEF YY_EOFRULES}
       yy_rule := yy_eofrule[yy_start div 2];
@@ -533,6 +587,13 @@ begin
         writeln(stderr);
         halt(2);
 {$ENDIF}
+{$IFDEF YY_TRACE}
+        write(stderr, 'lex: no rule');
+        yy_trcond;
+        write(stderr, ' ');
+        yy_showtext(yy_bp, 1, 1);
+        writeln(stderr, ' copied to yyout');
+{$ENDIF}
         write(yyout^, yy_buf^[yy_bp]);
         if yy_buf^[yy_bp] = #10 then
           inc(yylineno);
@@ -572,12 +633,22 @@ begin
 {$IFDEF YY_EOFRULES}
       end;
 {$ENDIF}
+{$IFDEF YY_TRACE}
+      if yy_rule >= 0 then
+        yy_trrule(yy_rule)
+      else
+        writeln(stderr, 'lex: the <<EOF>> action');
+{$ENDIF}
       case yy_rule of
 (* ==== Begin section 3: the rule actions ==== *)
 @end of piece 3, section 3 follows@
 (* ==== End section 3 ==== *)
       -1: ;
-      end
+      end;
+{$IFDEF YY_TRACE}
+      if yy_rej then
+        writeln(stderr, 'lex: REJECT: rule ', yy_rule, ' gives the text up');
+{$ENDIF}
     until not yy_rej;
 {$IFDEF YY_EOFRULES}
     (* An end-of-input action that did not exit: the scan goes on when it

@@ -125,7 +125,7 @@ TEST(Options, WordsOfOptionLines) {
         {"%option yywrap input unput yymore noyylineno\n%option pointer array posix\n", {}, "", 0, "lex_yy.c"},
         // Unknown words are named at the line of the %option, and the run goes on.
         {"%{\n%}\n%option debug noyywrap bison-bridge\n", {},
-         "t.l 3: (Warning) ignoring %option `debug'\nt.l 3: (Warning) ignoring %option `bison-bridge'\n", 0,
+         "t.l 3: (Warning) ignoring %option `bison-bridge'\n", 0,
          "lex_yy.c"},
         {"%option stack=1 prefix noprefix outfile=\"\"\n", {},
          "t.l 1: (Warning) ignoring %option `stack'\nt.l 1: (Warning) ignoring %option `prefix'\n"

@@ -5,6 +5,7 @@
 // Turbo Pascal. Every expected text is worked out by hand from the rules.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,161 @@ TEST(Nodefault, ScannerNamesTheLine) {
             EXPECT_EQ(r.err, c.err);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// --- token traces ------------------------------------------------------------
+
+// The same three-line head for every language keeps the rules at lines 7
+// to 13 (each action writes yytext between two marks): if, [a-z]+ (REJECT when longer than 3), [a-z]{4} (yyless(2)), a
+// quote (BEGIN Q, yymore), <Q> the rest of a quoted text, digits, newline.
+std::string tracedspec(Lang l, const std::string &option) {
+    std::string h = l == PAS ? "%{\nprogram p;\n%}\n" : l == CPP ? "%{\n#include <iostream>\n%}\n" : headof(l);
+    auto say = [&](const std::string &text) {
+        return l == PAS ? "write('" + text + "', yytext, '" + text + "');"
+               : l == CPP ? "*yyout << \"" + text + "\" << yytext << \"" + text + "\";"
+                          : "printf(\"" + text + "%s" + text + "\", yytext);";
+    };
+    std::string rej = l == PAS ? "begin if yyleng > 3 then reject else " + say("<") + " end;"
+                               : "{ if (yyleng > 3) REJECT; " + say("<") + " }";
+    std::string less = l == PAS ? "begin yyless(2); " + say("{") + " end;" : "{ yyless(2); " + say("{") + " }";
+    std::string quote = l == PAS ? "begin yybegin(Q); yymore; end;" : "{ BEGIN Q; yymore(); }";
+    std::string close = l == PAS ? "begin yybegin(INITIAL); " + say("(") + " end;"
+                                 : "{ BEGIN INITIAL; " + say("(") + " }";
+    return h + option + "%x Q\n%%\n" + "if\t" + say("|") + "\n" + "[a-z]+\t" + rej + "\n" + "[a-z]{4}\t" + less +
+           "\n" + "\\\"\t" + quote + "\n" + "<Q>[^\"]*\\\"\t" + close + "\n" + "[0-9]+\t;\n" + "\\n\t" +
+           echo(l) + "\n" + mainof(l);
+}
+
+// One line of input: the whole of it is read at once by every driver.
+const std::string TRACEIN = "if abcd \"x\ty\" 0123456789012345678901234567890123456789012\n";
+
+// Worked from the rules: if is rule 0; abcd is taken by [a-z]+, which
+// rejects it, then by [a-z]{4}, which keeps ab, so cd goes to [a-z]+; the
+// quote begins Q and keeps its text for the rest of the quoted text; the
+// 43 digits are cut at 40; the newline is read after the end of the data
+// was seen.
+const char *const TRACED =
+    "lex: refill: 58 bytes read\n"
+    "lex: rule 0 (t.l:7) <INITIAL> \"if\"\n"
+    "lex: no rule <INITIAL> \" \" copied to yyout\n"
+    "lex: rule 1 (t.l:8) <INITIAL> \"abcd\"\n"
+    "lex: REJECT: rule 1 gives the text up\n"
+    "lex: rule 2 (t.l:9) <INITIAL> \"abcd\"\n"
+    "lex: yyless: keeps \"ab\"\n"
+    "lex: rule 1 (t.l:8) <INITIAL> \"cd\"\n"
+    "lex: no rule <INITIAL> \" \" copied to yyout\n"
+    "lex: rule 3 (t.l:10) <INITIAL> \"\\\"\"\n"
+    "lex: yymore: the next token follows this one in yytext\n"
+    "lex: rule 4 (t.l:11) <Q> \"\\\"x\\ty\\\"\"\n"
+    "lex: no rule <INITIAL> \" \" copied to yyout\n"
+    "lex: rule 5 (t.l:12) <INITIAL> \"0123456789012345678901234567890123456789\"... (43 bytes)\n"
+    "lex: refill: the end of the data\n"
+    "lex: rule 6 (t.l:13) <INITIAL> \"\\n\"\n"
+    "lex: end of input <INITIAL>\n";
+
+std::vector<std::string> lines(const std::string &text) {
+    std::vector<std::string> r;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t nl = text.find('\n', at);
+        nl = nl == std::string::npos ? text.size() : nl + 1;
+        r.push_back(text.substr(at, nl - at));
+        at = nl;
+    }
+    return r;
+}
+
+TEST(Traces, OptionDebugTracesEveryToken) {
+    for (Lang l : {C, CPP, PAS}) {
+        SCOPED_TRACE(langname(l));
+        Scratch d;
+        ASSERT_EQ(build(d, l, tracedspec(l, "%option debug\n")), "");
+        RunResult r = runprog(d, TRACEIN);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "|if| {ab{<cd< (\"x\ty\"( \n");
+        std::vector<std::string> got = lines(r.err), want = lines(TRACED);
+        for (size_t i = 0; i < got.size() || i < want.size(); i++)
+            EXPECT_EQ(i < got.size() ? got[i] : "(none)", i < want.size() ? want[i] : "(none)") << "line " << i + 1;
+    }
+}
+
+// Compiled with YY_TRACE alone, the scanner has no table of the rules'
+// places and the conditions' names: they are numbers.
+TEST(Traces, CompiledWithTheMacroAlone) {
+    const char *const want =
+        "lex: refill: 3 bytes read\n"
+        "lex: rule 0 <0> \"if\"\n"
+        "lex: refill: the end of the data\n"
+        "lex: rule 6 <0> \"\\n\"\n"
+        "lex: end of input <0>\n";
+    for (Lang l : {C, CPP, PAS}) {
+        SCOPED_TRACE(langname(l));
+        Scratch d;
+        ASSERT_EQ(build(d, l, tracedspec(l, ""), "", l == PAS ? "-dYY_TRACE" : "-DYY_TRACE"), "");
+        RunResult r = runprog(d, "if\n");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, want);
+        // Without the macro nothing is traced.
+        ASSERT_EQ(build(d, l, tracedspec(l, "")), "");
+        EXPECT_EQ(runprog(d, "if\n").err, "");
+    }
+}
+
+// %option debug adds the tables of the trace and changes nothing else:
+// the scanner of the same specification with another option of the same
+// line is that text without them.
+TEST(Traces, OptionDebugAddsOnlyItsTables) {
+    struct Case {
+        Lang lang;
+        const char *out, *tables;
+    };
+    const Case cases[] = {
+        {C, "lex_yy.c",
+         "#define YY_TRACE 1\n#define YY_TRACE_NAMES 1\n"
+         "static const char *const yy_rule_at[2] = {\n\t\"t.l:4\",\n\t\"t.l:5\"\n};\n"
+         "static const char *const yy_cond_name[2] = {\n\t\"INITIAL\",\n\t\"S\"\n};\n"},
+        {CPP, "lex_yy.cpp",
+         "#define YY_TRACE 1\n#define YY_TRACE_NAMES 1\n"
+         "static const char *const yy_rule_at[2] = {\n\t\"t.l:4\",\n\t\"t.l:5\"\n};\n"
+         "static const char *const yy_cond_name[2] = {\n\t\"INITIAL\",\n\t\"S\"\n};\n"},
+        {PAS, "lex_yy.pas",
+         "{$DEFINE YY_TRACE}\n{$DEFINE YY_TRACE_NAMES}\n"
+         "\tyy_rule_at: array[0..1] of string[5] = (\n\t't.l:4',\n\t't.l:5');\n"
+         "\tyy_cond_name: array[0..1] of string[7] = (\n\t'INITIAL',\n\t'S');\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(langname(c.lang));
+        Scratch d;
+        std::vector<std::string> args;
+        if (c.lang != C)
+            args.push_back(c.lang == PAS ? "-LP" : "-LC");
+        args.push_back("t.l");
+        const std::string rules = "%s S\n%%\na\t;\n<S>b\t;\n";
+        d.write("t.l", "%option yylineno\n" + rules);
+        ASSERT_EQ(runlex(args, d.dir).err, "");
+        std::string plain = d.read(c.out);
+        d.write("t.l", "%option debug\n" + rules);
+        ASSERT_EQ(runlex(args, d.dir).err, "");
+        std::string traced = d.read(c.out);
+        size_t at = traced.find(c.tables);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(traced.erase(at, strlen(c.tables)), plain);
+    }
+}
+
+// File names are string constants of the language.
+TEST(Traces, PlacesWithQuotesInTheFileName) {
+    Scratch d;
+    d.write("a\"b?\?=.l", "%option debug\n%%\na\t;\n");
+    ASSERT_EQ(runlex({"a\"b?\?=.l"}, d.dir).err, "");
+    EXPECT_NE(d.read("lex_yy.c").find("\t\"a\\\"b\\?\\?=.l:3\"\n"), std::string::npos);
+    d.write("it's.l", "%option debug\n%%\na\t;\n");
+    ASSERT_EQ(runlex({"-LP", "it's.l"}, d.dir).err, "");
+    EXPECT_NE(d.read("lex_yy.pas").find("\t'it''s.l:3');\n"), std::string::npos);
 }
 
 } // namespace
