@@ -21,13 +21,17 @@
  *                          that is 0, at the end); buf is a char *, n an
  *                          int variable, max an int
  *   YY_BUFSIZE             first size of the input buffer
+ *   YY_TRACE               the scanner traces each token on standard error
+ *                          (or %option debug); YY_TRACE_MAX bytes of a
+ *                          text are shown (40)
  * lex defines these with the constants for the %option lines of the
  * specification:
  *   YY_NOWRAP              noyywrap: the end of yyin ends the input
  *   YY_INTERACTIVE         1 always-interactive, 0 never-interactive: read
  *                          a line at a time, or a block, whatever yyin is
  *   YY_NODEFAULT           nodefault: input that no rule matches stops the
- *                          scanner instead of being copied to yyout
+ *                          scanner, with its line, instead of being copied
+ *                          to yyout
  *   YY_EOFRULES            the specification has <<EOF>> rules; their
  *                          actions, by start condition, are yy_eofrule
  * yyterminate() in an action ends the scan: yylex returns 0.
@@ -120,6 +124,72 @@ static void yy_fatal(const char *msg)
     fprintf(stderr, "scanner: %s\n", msg);
     exit(2);
 }
+
+#if defined(YY_NODEFAULT) || defined(YY_TRACE)
+/* Writes the n bytes at p to standard error between double quotes, with
+   the bytes that do not print escaped; beyond max bytes the text is cut,
+   and its length follows. */
+static void yy_showtext(const unsigned char *p, long n, long max)
+{
+    long i;
+    putc('"', stderr);
+    for (i = 0; i < n && i < max; ++i) {
+        int c = p[i];
+        if (c == '\n')
+            fputs("\\n", stderr);
+        else if (c == '\t')
+            fputs("\\t", stderr);
+        else if (c == '"' || c == '\\')
+            fprintf(stderr, "\\%c", c);
+        else if (c < 32 || c > 126)
+            fprintf(stderr, "\\x%02x", (unsigned)c);
+        else
+            putc(c, stderr);
+    }
+    putc('"', stderr);
+    if (n > max)
+        fprintf(stderr, "... (%ld bytes)", n);
+}
+#endif
+
+#ifdef YY_TRACE
+/* The token traces, as those of the table-driven scanner: one line on
+   standard error for each token, yyless, yymore, refill and end of the
+   input. */
+#ifndef YY_TRACE_MAX
+#define YY_TRACE_MAX 40                 /* bytes of a text shown */
+#endif
+static void yy_trcond(void)
+{
+#ifdef YY_TRACE_NAMES
+    fprintf(stderr, " <%s>", yy_cond_name[yy_start / 2]);
+#else
+    fprintf(stderr, " <%d>", yy_start / 2);
+#endif
+}
+
+static void yy_trrule(int rule, const unsigned char *p, long n)
+{
+    fprintf(stderr, "lex: rule %d", rule);
+#ifdef YY_TRACE_NAMES
+    fprintf(stderr, " (%s)", yy_rule_at[rule]);
+#endif
+    yy_trcond();
+    putc(' ', stderr);
+    yy_showtext(p, n, YY_TRACE_MAX);
+    putc('\n', stderr);
+}
+
+static void yy_trtext(const char *what, const unsigned char *p, long n)
+{
+    fprintf(stderr, "lex: %s ", what);
+    yy_showtext(p, n, YY_TRACE_MAX);
+    putc('\n', stderr);
+}
+#define YY_TR(x) x
+#else
+#define YY_TR(x)
+#endif
 
 /* Allocates the buffer. */
 static void yy_setup(void)
@@ -243,6 +313,8 @@ static size_t yy_fill(void)
     n = yy_read(yy_ep, yy_size - 1 - YY_OFF(yy_ep));
     if (n == 0)
         yy_eof = 1;
+    YY_TR(if (n > 0) fprintf(stderr, "lex: refill: %lu bytes read\n", (unsigned long)n);
+          else fputs("lex: refill: the end of the data\n", stderr);)
     yy_ep += n;
     *yy_ep = 0;
     return n;
@@ -298,11 +370,13 @@ void yyless(int n)
     yyleng = n;
     yy_cp = (unsigned char *)yytext + n;
     yy_terminate();
+    YY_TR(yy_trtext("yyless: keeps", (unsigned char *)yytext, yyleng);)
 }
 
 void yymore(void)
 {
     yy_more = 1;
+    YY_TR(fputs("lex: yymore: the next token follows this one in yytext\n", stderr);)
 }
 
 int yylex(void)
@@ -359,6 +433,7 @@ int yylex(void)
            now holds more; if not, the end-of-input action of the start
            condition runs, when it has one. */
         if (YY_WRAP()) {
+            YY_TR(fputs("lex: end of input", stderr); yy_trcond(); putc('\n', stderr);)
 #ifdef YY_EOFRULES
             yy_rule = yy_eofrule[yy_start / 2];
             if (yy_rule != -1) {
@@ -369,6 +444,7 @@ int yylex(void)
 #endif
             return 0;
         }
+        YY_TR(fputs("lex: end of a file: yywrap gives more input\n", stderr);)
         yy_eof = 0;
         yy_cp[-1] = '\n';
         continue;
@@ -380,7 +456,19 @@ int yylex(void)
         if (yy_lr < 0) {
             /* No rule matches: the character is copied to yyout. */
 #ifdef YY_NODEFAULT
-            yy_fatal("no rule matches the input");
+            /* Newlines are counted up to yy_p. */
+            fprintf(stderr, "scanner: no rule matches the input at line %d: ",
+                    yylineno - (yy_p > yy_bp ? yy_lines(yy_bp, yy_p) : 0));
+            yy_showtext(yy_bp, 1, 1);
+            putc('\n', stderr);
+            exit(2);
+#endif
+#ifdef YY_TRACE
+            fputs("lex: no rule", stderr);
+            yy_trcond();
+            putc(' ', stderr);
+            yy_showtext(yy_bp, 1, 1);
+            fputs(" copied to yyout\n", stderr);
 #endif
             if (yy_p > yy_bp)
                 yylineno -= yy_lines(yy_bp + 1, yy_p);
@@ -413,6 +501,12 @@ int yylex(void)
         yy_hold = *yy_p;
         yy_holdp = yy_p;
         *yy_p = 0;
+#ifdef YY_TRACE
+        if (yy_rule >= 0)
+            yy_trrule(yy_rule, yy_tx, yyleng);
+        else
+            fputs("lex: the <<EOF>> action\n", stderr);
+#endif
 
         switch (yy_rule) {
 /* ==== Begin section 3: the rule actions ==== */

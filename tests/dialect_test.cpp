@@ -132,9 +132,10 @@ TEST(Options, WordsOfOptionLines) {
          "t.l 1: (Warning) ignoring %option `noprefix'\nt.l 1: (Warning) ignoring %option `outfile'\n", 0,
          "lex_yy.c"},
         // nowarn silences the warnings after it, and the other ones.
-        {"%option reentrant nowarn debug\nD\ta\nD\tb\n", {}, "t.l 1: (Warning) ignoring %option `reentrant'\n", 0,
+        {"%option reentrant nowarn bison-bridge\nD\ta\nD\tb\n", {}, "t.l 1: (Warning) ignoring %option `reentrant'\n",
+         0, "lex_yy.c"},
+        {"%option nowarn warn bison-bridge\n", {}, "t.l 1: (Warning) ignoring %option `bison-bridge'\n", 0,
          "lex_yy.c"},
-        {"%option nowarn warn debug\n", {}, "t.l 1: (Warning) ignoring %option `debug'\n", 0, "lex_yy.c"},
         // The output files, and the command line winning over the file.
         {"%option outfile=\"scan.c\"\n", {}, "", 0, "scan.c"},
         {"%option outfile=scan.c\n", {"-o", "mine.c"}, "", 0, "mine.c"},

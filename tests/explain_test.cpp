@@ -121,9 +121,8 @@ const std::string WARN = " -Wall -Wextra -pedantic -Werror ";
 // Makes prog from t.l; returns what went wrong, or "". lex may only say
 // what is in lexerr.
 std::string build(const Scratch &d, Lang l, const std::string &spec, const std::string &lexerr = "",
-                  const std::string &defines = "") {
+                  const std::string &defines = "", std::vector<std::string> args = {}) {
     d.write("t.l", spec);
-    std::vector<std::string> args;
     if (l == CPP)
         args.push_back("-LC");
     if (l == PAS)
@@ -169,11 +168,15 @@ TEST(Nodefault, ScannerNamesTheLine) {
         {"a\x01", "a", "scanner: no rule matches the input at line 1: \"\\x01\"\n"},
         {"\n\n\"", "\n\n", "scanner: no rule matches the input at line 3: \"\\\"\"\n"},
     };
-    for (Lang l : {C, CPP, PAS}) {
-        SCOPED_TRACE(langname(l));
+    // The last run is the C scanner written as code (lex -j).
+    const Lang langs[] = {C, CPP, PAS, C};
+    for (size_t i = 0; i < 4; i++) {
+        Lang l = langs[i];
+        SCOPED_TRACE(i == 3 ? "C as code" : langname(l));
         Scratch d;
         std::string spec = headof(l) + "%option nodefault\n%%\na\t" + echo(l) + "\n\\n\t" + echo(l) + "\n" + mainof(l);
-        ASSERT_EQ(build(d, l, spec, "t.l 4" + DEFAULT + "INITIAL: no rule matches a text that begins with ` '\n"),
+        ASSERT_EQ(build(d, l, spec, "t.l 4" + DEFAULT + "INITIAL: no rule matches a text that begins with ` '\n", "",
+                        i == 3 ? std::vector<std::string>{"-j"} : std::vector<std::string>{}),
                   "");
         for (const Case &c : cases) {
             SCOPED_TRACE(c.input);
@@ -327,6 +330,28 @@ TEST(Traces, OptionDebugAddsOnlyItsTables) {
         ASSERT_NE(at, std::string::npos);
         EXPECT_EQ(traced.erase(at, strlen(c.tables)), plain);
     }
+}
+
+// The scanner written as code traces as the one with tables (without
+// REJECT, which it does not have). Both look for more input at the end of
+// the data after the newline before they take its rule.
+TEST(Traces, ScannerWrittenAsCode) {
+    const std::string spec = headof(C) + "%option debug\n%%\nif\t;\n[a-z]+\t{ if (yyleng > 3) yyless(3); }\n\\n\tECHO;\n" +
+                             mainof(C);
+    const std::string head = "lex: refill: 9 bytes read\n"
+                             "lex: rule 0 (t.l:6) <INITIAL> \"if\"\n"
+                             "lex: no rule <INITIAL> \" \" copied to yyout\n"
+                             "lex: rule 1 (t.l:7) <INITIAL> \"abcde\"\n"
+                             "lex: yyless: keeps \"abc\"\n"
+                             "lex: rule 1 (t.l:7) <INITIAL> \"de\"\n";
+    const std::string newline = "lex: rule 2 (t.l:8) <INITIAL> \"\\n\"\n";
+    const std::string end = "lex: refill: the end of the data\n";
+    const std::string last = "lex: end of input <INITIAL>\n";
+    Scratch d;
+    ASSERT_EQ(build(d, C, spec), "");
+    EXPECT_EQ(runprog(d, "if abcde\n").err, head + end + newline + last);
+    ASSERT_EQ(build(d, C, spec, "", "", {"-j"}), "");
+    EXPECT_EQ(runprog(d, "if abcde\n").err, head + end + newline + last);
 }
 
 // File names are string constants of the language.
