@@ -174,7 +174,7 @@ void Writer::cases(const std::vector<int> &bytes, const char *indent) const
 void Writer::transition(int c, int t, const char *indent) const
 {
     if (c == '\n')
-        fprintf(Outf, "%s++yylineno;\n", indent);
+        fprintf(Outf, "%s++%slineno;\n", indent, yy);
     fprintf(Outf, "%s++%s_p;\n%s", indent, yy, indent);
     jump(t);
 }
