@@ -249,6 +249,7 @@ static void writedirect(FILE *act, const char *outname)
     dfaprint();
     fclose(sink);
     setout(scanout);
+    preparestates();
     for (int section = 1; section <= 2; section++) {
         copyfile(protofile, 0);
         copyfile(act, section);

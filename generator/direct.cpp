@@ -3,6 +3,7 @@
 // with its transitions as jumps, which the assembly writes at the state-code
 // marker of the direct prototype (proto/direct.c).
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ bool hasmarker(const char *path)
     return s.find(MARKER) != std::string::npos;
 }
 
+// The specification's code calls yymore: the driver keeps its test.
+bool moreused;
+
 // Why the specification keeps the tables, or nullptr when it can be written
 // as code.
 const char *refusal()
@@ -73,6 +77,7 @@ const char *refusal()
         return "REJECT needs the tables";
     if (hasword(text, "YY_MAP"))
         return "YY_MAP needs the tables";
+    moreused = hasword(text, "yymore");
     return nullptr;
 }
 
@@ -109,34 +114,167 @@ int ruleof(int s)
     return -1;
 }
 
+using ByteSet = std::bitset<256>;
+
 struct StateCode {
     int rule = -1;            // the rule the state takes, -1 for none
     bool start = false;       // a token begins in it
     bool entered = false;     // a transition goes to it
     bool moves = false;       // it has a transition
     int next[256];            // target by input byte, -1 for none
+    ByteSet run;              // bytes it stays in on, read by a loop (not NUL or newline)
+    bool backs = false;       // a walk from it may end without a rule of its own (yy_back)
+    bool note = false;        // it notes its rule: a walk on from it may back up to it
 };
+
+// A test of the byte at the cursor: a compare for one or two ranges of
+// bytes, else a bit of a 256-byte table.
+struct Test {
+    std::vector<std::pair<int, int>> ranges;
+    int table = -1, bit = 0;
+};
+
+// The bytes of a set as ranges.
+std::vector<std::pair<int, int>> rangesof(const ByteSet &b)
+{
+    std::vector<std::pair<int, int>> r;
+    for (int c = 0; c < 256; c++) {
+        if (!b[size_t(c)])
+            continue;
+        int e = c;
+        while (e + 1 < 256 && b[size_t(e + 1)])
+            e++;
+        r.push_back({c, e});
+        c = e;
+    }
+    return r;
+}
+
+std::string charname(int c)
+{
+    char buf[16];
+    if (c >= 32 && c < 127 && c != '\'' && c != '\\')
+        snprintf(buf, sizeof buf, "'%c'", c);
+    else if (c == '\n')
+        return "'\\n'";
+    else if (c == '\t')
+        return "'\\t'";
+    else
+        snprintf(buf, sizeof buf, "%d", c);
+    return buf;
+}
 
 class Writer {
 public:
-    Writer() : st(size_t(endst)) {}
-    void write();
+    void prepare();        // the states' code plans and the bit tables
+    void tables() const;   // the bit tables, in front of piece 1
+    void write() const;    // the dispatch and the blocks
 
 private:
     std::vector<StateCode> st;
+    std::vector<ByteSet> sets;   // the sets tested by a bit; set k is bit k % 8 of table k / 8
     const char *yy = opts.prefix;
 
-    // A state that takes a rule notes it on entry when more may follow;
-    // transitions jump past the note to a state that does not.
-    bool notes(int s) const { return st[size_t(s)].rule >= 0 && st[size_t(s)].moves; }
-    void label(const char *kind, int s) const { fprintf(Outf, "%s_%s%d:\n", yy, kind, s); }
-    void jump(int t) const { fprintf(Outf, "goto %s_%s%d;\n", yy, notes(t) ? "S" : "B", t); }
+    // A state that takes a rule notes it when it is entered, after the
+    // bytes it stays in on, unless nothing can follow it.  A start state
+    // has a second entry for the start of a token, past the note.
+    bool notes(int s) const { return st[size_t(s)].note; }
+    bool twoentries(int s) const { return notes(s) && st[size_t(s)].start && st[size_t(s)].entered; }
+    void jump(int t) const { fprintf(Outf, "goto %s_%s%d;\n", yy, twoentries(t) ? "S" : "B", t); }
+    Test testof(const ByteSet &b);
+    std::string cond(const Test &t) const;
     void dead(int s, const char *indent) const;
-    void cases(const std::vector<int> &bytes, const char *indent) const;
-    void transition(int c, int t, const char *indent) const;
+    void transition(bool newline, int t, const char *indent) const;
+    void endcheck(int s, const char *indent) const;
     void block(int s) const;
     void dispatch() const;
+    void writestarts(int pairs) const;
+
+    // What the block of each state tests, in order, when it is a chain of
+    // tests; an empty plan is a switch.
+    struct Plan {
+        std::vector<std::pair<Test, int>> tests;   // test, target
+        Test run;
+        bool chain = false;
+        int rest = -2;       // the target of the other bytes (-1: none), after the NUL check
+    };
+    std::vector<Plan> plans;
+    Plan plan(int s);
+    void cases(const std::vector<int> &bytes, const char *indent) const;
+    void switchbody(int s) const;
 };
+
+Test Writer::testof(const ByteSet &b)
+{
+    Test t;
+    t.ranges = rangesof(b);
+    if (t.ranges.size() <= 2)
+        return t;
+    t.ranges.clear();
+    size_t k = 0;
+    while (k < sets.size() && sets[k] != b)
+        k++;
+    if (k == sets.size())
+        sets.push_back(b);
+    t.table = int(k / 8);
+    t.bit = 1 << (k % 8);
+    return t;
+}
+
+std::string Writer::cond(const Test &t) const
+{
+    std::string p = std::string("*") + yy + "_p", r;
+    if (t.table >= 0)
+        return std::string(yy) + "_bits" + std::to_string(t.table) + "[" + p + "] & " + std::to_string(t.bit);
+    for (const auto &g : t.ranges) {
+        if (!r.empty())
+            r += " || ";
+        if (g.first == g.second)
+            r += p + " == " + charname(g.first);
+        else if (t.ranges.size() == 1 && g.first > 0 && g.second < 255)
+            r += p + " >= " + charname(g.first) + " && " + p + " <= " + charname(g.second);
+        else if (g.first == 0)
+            r += p + " <= " + charname(g.second);
+        else if (g.second == 255)
+            r += p + " >= " + charname(g.first);
+        else
+            r += "(" + p + " >= " + charname(g.first) + " && " + p + " <= " + charname(g.second) + ")";
+    }
+    return r;
+}
+
+// A chain of tests when the state has few targets besides the one of most
+// bytes; the bytes of a run are read by its loop, so they may go to any
+// target, which keeps the ranges few.
+Writer::Plan Writer::plan(int s)
+{
+    const StateCode &c = st[size_t(s)];
+    Plan pl;
+    if (c.run.any())
+        pl.run = testof(c.run);
+    std::vector<ByteSet> by(size_t(endst) + 1);
+    for (int b = 1; b < 256; b++)
+        if (b != '\n' && !c.run[size_t(b)])
+            by[size_t(c.next[b] + 1)].set(size_t(b));
+    size_t most = 0;
+    for (size_t t = 1; t < by.size(); t++)
+        if (by[t].count() > by[most].count())
+            most = t;
+    std::vector<size_t> others;
+    for (size_t t = 0; t < by.size(); t++)
+        if (t != most && by[t].any())
+            others.push_back(t);
+    if (others.size() > 4)
+        return pl;
+    pl.chain = true;
+    for (size_t t : others) {
+        ByteSet b = by[t] | c.run;   // the run's bytes cannot come here
+        ByteSet tight = by[t];
+        pl.tests.push_back({testof(rangesof(b).size() < rangesof(tight).size() ? b : tight), int(t) - 1});
+    }
+    pl.rest = int(most) - 1;
+    return pl;
+}
 
 // What happens when state s has no transition: its rule, unless the state
 // is where tokens begin (there it may be empty: the note decides).
@@ -149,118 +287,148 @@ void Writer::dead(int s, const char *indent) const
         fprintf(Outf, "%sgoto %s_back;\n", indent, yy);
 }
 
-void charlabel(int c)
+void Writer::transition(bool newline, int t, const char *indent) const
 {
-    if (c >= 32 && c < 127 && c != '\'' && c != '\\')
-        fprintf(Outf, "case '%c':", c);
-    else if (c == '\n')
-        fputs("case '\\n':", Outf);
-    else if (c == '\t')
-        fputs("case '\\t':", Outf);
-    else
-        fprintf(Outf, "case %d:", c);
+    if (newline)
+        fprintf(Outf, "%s++%slineno;\n", indent, yy);
+    fprintf(Outf, "%s++%s_p;\n%s", indent, yy, indent);
+    jump(t);
+}
+
+void Writer::endcheck(int s, const char *indent) const
+{
+    fprintf(Outf, "%sif (%s_p == %s_ep) {\n", indent, yy, yy);
+    fprintf(Outf, "%s    %s_st = %d;\n%s    goto %s_refill;\n%s}\n", indent, yy, s, indent, yy, indent);
 }
 
 void Writer::cases(const std::vector<int> &bytes, const char *indent) const
 {
     for (size_t i = 0; i < bytes.size(); i++) {
         fputs(i % 8 == 0 ? indent : " ", Outf);
-        charlabel(bytes[i]);
+        fprintf(Outf, "case %s:", charname(bytes[i]).c_str());
         if (i % 8 == 7 || i + 1 == bytes.size())
             fputc('\n', Outf);
     }
 }
 
-void Writer::transition(int c, int t, const char *indent) const
+// A switch on the byte; the target of most bytes (or no transition) is
+// the default.
+void Writer::switchbody(int s) const
 {
-    if (c == '\n')
-        fprintf(Outf, "%s++%slineno;\n", indent, yy);
-    fprintf(Outf, "%s++%s_p;\n%s", indent, yy, indent);
-    jump(t);
+    const StateCode &c = st[size_t(s)];
+    std::vector<std::vector<int>> by(size_t(endst) + 1);
+    for (int b = 1; b < 256; b++)
+        if (b != '\n' && !c.run[size_t(b)])
+            by[size_t(c.next[b] + 1)].push_back(b);
+    size_t most = 0;
+    for (size_t t = 1; t < by.size(); t++)
+        if (by[t].size() > by[most].size())
+            most = t;
+    fprintf(Outf, "        switch (*%s_p) {\n        case 0:\n", yy);
+    endcheck(s, "            ");
+    if (c.next[0] >= 0)
+        transition(false, c.next[0], "            ");
+    else
+        dead(s, "            ");
+    if (c.next['\n'] >= 0) {
+        fputs("        case '\\n':\n", Outf);
+        transition(true, c.next['\n'], "            ");
+    } else if (most != 0) {
+        fputs("        case '\\n':\n", Outf);
+        dead(s, "            ");
+    }
+    for (size_t t = 0; t < by.size(); t++) {
+        if (t == most || by[t].empty())
+            continue;
+        cases(by[t], "        ");
+        if (t == 0)
+            dead(s, "            ");
+        else
+            transition(false, int(t) - 1, "            ");
+    }
+    fputs("        default:\n", Outf);
+    if (most == 0)
+        dead(s, "            ");
+    else
+        transition(false, int(most) - 1, "            ");
+    fputs("        }\n", Outf);
 }
 
 void Writer::block(int s) const
 {
     const StateCode &c = st[size_t(s)];
+    const Plan &pl = plans[size_t(s)];
     fprintf(Outf, "\n    /* state %d ", s);
     setprint(Outf, &dfaspace[s]);
     if (c.rule >= 0)
         fprintf(Outf, ", rule %d", c.rule);
     fputs(" */\n", Outf);
-    if (notes(s) && c.entered) {
-        label("S", s);
+    if (twoentries(s)) {
+        fprintf(Outf, "%s_S%d:\n", yy, s);
         fprintf(Outf, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
     }
-    label("B", s);
+    fprintf(Outf, "%s_B%d:\n", yy, s);
     if (!c.moves) {
         fprintf(Outf, "        if (*%s_p == 0 && %s_p == %s_ep) {\n", yy, yy, yy);
         fprintf(Outf, "            %s_st = %d;\n            goto %s_refill;\n        }\n", yy, s, yy);
         dead(s, "        ");
         return;
     }
-    // The bytes by target; the target of most bytes (or no transition)
-    // is the default.
-    std::vector<std::vector<int>> by(size_t(endst) + 1);
-    for (int b = 1; b < 256; b++)
-        by[size_t(c.next[b] + 1)].push_back(b);
-    size_t most = 0;
-    for (size_t t = 1; t < by.size(); t++)
-        if (by[t].size() > by[most].size())
-            most = t;
-    fprintf(Outf, "        switch (*%s_p) {\n", yy);
-    fputs("        case 0:\n", Outf);
-    fprintf(Outf, "            if (%s_p == %s_ep) {\n", yy, yy);
-    fprintf(Outf, "                %s_st = %d;\n                goto %s_refill;\n            }\n", yy, s, yy);
-    if (c.next[0] >= 0)
-        transition(0, c.next[0], "            ");
-    else
-        dead(s, "            ");
-    // The newline keeps a case of its own, which counts it.
-    std::vector<int> nl;
-    if (c.next['\n'] >= 0 && size_t(c.next['\n'] + 1) == most) {
-        nl.push_back('\n');
-        auto &v = by[most];
-        v.erase(std::find(v.begin(), v.end(), '\n'));
+    // The run, two bytes a turn.
+    if (c.run.any()) {
+        std::string at0 = cond(pl.run), at1 = at0;
+        std::string p = std::string("*") + yy + "_p", p1 = std::string(yy) + "_p[1]";
+        for (size_t i = at1.find(p); i != std::string::npos; i = at1.find(p, i + p1.size()))
+            at1.replace(i, p.size(), p1);
+        fprintf(Outf, "        while (%s) {\n", at0.c_str());
+        fprintf(Outf, "            if (!(%s)) {\n                ++%s_p;\n                break;\n            }\n",
+                at1.c_str(), yy);
+        fprintf(Outf, "            %s_p += 2;\n        }\n", yy);
     }
-    for (size_t t = 0; t < by.size(); t++) {
-        if (t == most || by[t].empty())
-            continue;
-        std::vector<int> plain, withnl;
-        for (int b : by[t])
-            (b == '\n' ? withnl : plain).push_back(b);
-        if (!plain.empty()) {
-            cases(plain, "        ");
-            if (t == 0)
-                dead(s, "            ");
-            else
-                transition(0, int(t) - 1, "            ");
-        }
-        if (!withnl.empty()) {
-            cases(withnl, "        ");
-            if (t == 0)
-                dead(s, "            ");
-            else
-                transition('\n', int(t) - 1, "            ");
-        }
+    if (notes(s) && !c.start)
+        fprintf(Outf, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
+    if (!pl.chain) {
+        switchbody(s);
+        return;
     }
-    if (!nl.empty()) {
-        cases(nl, "        ");
-        transition('\n', int(most) - 1, "            ");
+    for (const auto &t : pl.tests) {
+        fprintf(Outf, "        if (%s) {\n", cond(t.first).c_str());
+        if (t.second >= 0)
+            transition(false, t.second, "            ");
+        else
+            dead(s, "            ");
+        fputs("        }\n", Outf);
     }
-    fputs("        default:\n", Outf);
-    if (most == 0)
-        dead(s, "            ");
-    else
-        transition(0, int(most) - 1, "            ");
+    if (c.next['\n'] != pl.rest) {
+        fprintf(Outf, "        if (*%s_p == '\\n') {\n", yy);
+        if (c.next['\n'] >= 0)
+            transition(true, c.next['\n'], "            ");
+        else
+            dead(s, "            ");
+        fputs("        }\n", Outf);
+    }
+    fprintf(Outf, "        if (*%s_p == 0) {\n", yy);
+    endcheck(s, "            ");
+    if (c.next[0] != pl.rest) {
+        if (c.next[0] >= 0)
+            transition(false, c.next[0], "            ");
+        else
+            dead(s, "            ");
+    }
     fputs("        }\n", Outf);
+    if (pl.rest >= 0) {
+        if (c.next['\n'] == pl.rest)
+            fprintf(Outf, "        if (*%s_p == '\\n')\n            ++%slineno;\n", yy, yy);
+        transition(false, pl.rest, "        ");
+    } else {
+        dead(s, "        ");
+    }
 }
 
-// The three ways into the blocks: by start condition at the start of a
-// token, by state after a refill, and by state at the end of the input.
-void Writer::dispatch() const
+// The start state by start condition and the character before the token.
+void Writer::writestarts(int pairs) const
 {
-    int pairs = 2 * limits.nstart;
-    fprintf(Outf, "    %s_begin:\n        switch (%s_start + (%s_p[-1] == '\\n')) {\n", yy, yy, yy);
+    fprintf(Outf, "        switch (%s_start + (%s_p[-1] == '\\n')) {\n", yy, yy);
     std::vector<bool> done(static_cast<size_t>(pairs));
     for (int j = 0; j < pairs; j++) {
         if (done[size_t(j)])
@@ -274,6 +442,24 @@ void Writer::dispatch() const
         fprintf(Outf, "            goto %s_B%d;\n", yy, int(startstates[j]));
     }
     fputs("        }\n", Outf);
+}
+
+// The three ways into the blocks: by start condition at the start of a
+// token, by state after a refill, and by state at the end of the input.
+void Writer::dispatch() const
+{
+    int pairs = 2 * limits.nstart;
+    fprintf(Outf, "    %s_begin:\n", yy);
+    // One start condition: the character before the token is all there
+    // is to look at (BEGIN can only choose INITIAL).
+    if (pairs == 2) {
+        fprintf(Outf, "        (void)%s_start;\n", yy);
+        if (startstates[1] != startstates[0])
+            fprintf(Outf, "        if (%s_p[-1] == '\\n')\n            goto %s_B%d;\n", yy, yy, int(startstates[1]));
+        fprintf(Outf, "        goto %s_B%d;\n", yy, int(startstates[0]));
+    } else {
+        writestarts(pairs);
+    }
     fprintf(Outf, "    %s_resume:\n        switch (%s_st) {\n        default:\n", yy, yy);
     for (int s = 0; s < endst; s++)
         fprintf(Outf, "        case %d:\n            goto %s_B%d;\n", s, yy, s);
@@ -295,8 +481,9 @@ void Writer::dispatch() const
     fprintf(Outf, "        default:\n            goto %s_back;\n        }\n", yy);
 }
 
-void Writer::write()
+void Writer::prepare()
 {
+    st.assign(size_t(endst), StateCode());
     for (int j = 0; j < 2 * limits.nstart; j++)
         st[startstates[j]].start = true;
     for (int s = 0; s < endst; s++) {
@@ -308,12 +495,60 @@ void Writer::write()
                 c.moves = true;
                 st[size_t(c.next[b])].entered = true;
             }
+            // A start state reads its bytes one at a time: its note must
+            // not be taken for the empty token.
+            if (c.next[b] == s && b != 0 && b != '\n' && !c.start)
+                c.run.set(size_t(b));
         }
     }
+    // The states from which a walk may back up: those that take no rule
+    // at once, and those with a transition to one of them.
+    for (int s = 0; s < endst; s++)
+        st[size_t(s)].backs = st[size_t(s)].rule < 0 || st[size_t(s)].start;
+    for (bool more = true; more;) {
+        more = false;
+        for (int s = 0; s < endst; s++) {
+            StateCode &c = st[size_t(s)];
+            for (int b = 0; b < 256 && !c.backs; b++)
+                if (c.next[b] >= 0 && st[size_t(c.next[b])].backs) {
+                    c.backs = more = true;
+                }
+        }
+    }
+    for (int s = 0; s < endst; s++) {
+        StateCode &c = st[size_t(s)];
+        for (int b = 0; b < 256 && c.rule >= 0 && !c.note; b++)
+            c.note = c.next[b] >= 0 && st[size_t(c.next[b])].backs;
+    }
+    plans.clear();
+    for (int s = 0; s < endst; s++)
+        plans.push_back(plan(s));
+}
+
+void Writer::tables() const
+{
+    for (size_t t = 0; t * 8 < sets.size(); t++) {
+        fprintf(Outf, "\n/* Bit k of entry c: byte c is in set k of this table. */\n");
+        fprintf(Outf, "static const unsigned char %s_bits%zu[256] = {\n", yy, t);
+        for (int c = 0; c < 256; c++) {
+            int v = 0;
+            for (size_t k = t * 8; k < sets.size() && k < t * 8 + 8; k++)
+                if (sets[k][size_t(c)])
+                    v |= 1 << (k % 8);
+            fprintf(Outf, "%s%3d%s", c % 16 == 0 ? "    " : "", v, c == 255 ? "\n" : c % 16 == 15 ? ",\n" : ", ");
+        }
+        fputs("};\n", Outf);
+    }
+}
+
+void Writer::write() const
+{
     dispatch();
     for (int s = 0; s < endst; s++)
         block(s);
 }
+
+Writer writer;
 
 } // namespace
 
@@ -337,4 +572,12 @@ bool usedirect()
     return true;
 }
 
-void writestates() { Writer().write(); }
+void preparestates()
+{
+    if (!moreused)
+        fputs("#define YY_NOMORE 1\n", Outf);
+    writer.prepare();
+    writer.tables();
+}
+
+void writestates() { writer.write(); }

@@ -52,6 +52,9 @@ void writetables();
 // specification and prototype that allow it (else one warning line). Sets
 // the prototype to the direct one unless -P gave one.
 bool usedirect();
+// The plan of every state's code and the bit tables it tests, in front of
+// the first prototype piece.
+void preparestates();
 // The dispatch and the block of every state, at the state-code marker.
 void writestates();
 

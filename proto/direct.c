@@ -34,6 +34,8 @@
  *                          to yyout
  *   YY_EOFRULES            the specification has <<EOF>> rules; their
  *                          actions, by start condition, are yy_eofrule
+ *   YY_NOMORE              the code of the specification never calls
+ *                          yymore, so a token needs no test for it
  * yyterminate() in an action ends the scan: yylex returns 0.
  */
 #if defined(__STRICT_ANSI__) && !defined(_POSIX_C_SOURCE) \
@@ -402,11 +404,13 @@ int yylex(void)
            again changes nothing until the text moves. */
         *yy_holdp = (unsigned char)yy_hold;
         yy_bp = yy_p = yy_tx = yy_cp;
+#ifndef YY_NOMORE
         if (yy_more) {
             if (yytext && (unsigned char *)yytext <= yy_cp)
                 yy_tx = (unsigned char *)yytext;
             yy_more = 0;
         }
+#endif
         yy_tp = yy_tx;
         /* The longest match so far: rule yy_lr (-1: none) up to yy_lp. */
         yy_lr = -1;
