@@ -5,8 +5,8 @@ Each workload is a set of tokens written twice, as a lex specification and
 as an re2c specification, with the same counters, and an input made here
 from a fixed seed.  Every scanner counts the tokens of each kind and prints
 one line per kind; all of them must print the same lines on the workload's
-input before anything is measured.  The lex scanners are built as C and as
-C++, the re2c ones with re2c's default output, with -b (bit vectors) and
+input before anything is measured.  The lex scanners are built as C, as C
+written as code (lex -j) and as C++, the re2c ones with re2c's default output, with -b (bit vectors) and
 with -g (computed gotos).  The re2c scanners read all of their input into
 memory and scan up to the NUL behind it (re2cmain.h), so the inputs hold
 no NUL.
@@ -347,12 +347,16 @@ def build(name, w, lex, out, cc, cxx, copt, lexspec_text=None, re2c_path=None,
         r = sh([lex, "-v", "-n", "-o", os.path.join(d, "w.c"), spec], cwd=d)
     w["states"] = states_of(r.stderr.decode(errors="replace"))
     sh([lex, "-n", "-LC", "-o", os.path.join(d, "w.cpp"), spec], cwd=d)
+    sh([lex, "-n", "-j", "-o", os.path.join(d, "wj.c"), spec], cwd=d)
     jobs = [([cc] + copt + inc + ["-o", "lex_c", "w.c"], d, os.path.join(d, "lex_c"),
              os.path.join(d, "w.c")),
+            ([cc] + copt + inc + ["-o", "lex_j", "wj.c"], d, os.path.join(d, "lex_j"),
+             os.path.join(d, "wj.c")),
             ([cxx] + copt + inc + ["-o", "lex_cpp", "w.cpp"], d, os.path.join(d, "lex_cpp"),
              os.path.join(d, "w.cpp"))]
     progs["lex C"] = [os.path.join(d, "lex_c")]
     progs["lex C++"] = [os.path.join(d, "lex_cpp")]
+    progs["lex -j"] = [os.path.join(d, "lex_j")]
     if re2c_path is None:
         re2c_path = os.path.join(d, "w.re")
         keep_if_same(re2c_path, re2cspec(w["kinds"], w["re2c"], w.get("conds")))
@@ -454,15 +458,18 @@ def row(label, states, ins, times):
     cells.append("%6.2f %6.2f %-3s" % (c / ins["re2c " + b], ratio(times, "lex C", "re2c " + b),
                                        b.replace("default", "def")))
     cells.append("%6.2f %6.2f" % (ins["lex C++"] / c, ratio(times, "lex C++", "lex C")))
+    j = ins["lex -j"]
+    cells.append("%7.2f %6.2f %6.2f" % (j, j / ins["re2c " + b], ratio(times, "lex -j", "re2c " + b)))
     print("  ".join(cells))
     return dict(ir=c / base, wall=ratio(times, "lex C", "re2c default"),
-                cxx_ir=ins["lex C++"] / c, cxx_wall=ratio(times, "lex C++", "lex C"))
+                cxx_ir=ins["lex C++"] / c, cxx_wall=ratio(times, "lex C++", "lex C"),
+                j_ir=j / ins["re2c " + b], j_wall=ratio(times, "lex -j", "re2c " + b), best=b)
 
 
 def header():
-    print("%-10s %6s  %7s %7s  %7s %7s %7s  %13s  %17s  %13s" % (
+    print("%-10s %6s  %7s %7s  %7s %7s %7s  %13s  %17s  %13s  %21s" % (
         "workload", "states", "C Ir/B", "C++", "re2c", "-b", "-g", "C/re2c Ir wall",
-        "C/best Ir wall", "C++/C Ir wall"))
+        "C/best Ir wall", "C++/C Ir wall", "-j Ir/B /best Ir wall"))
 
 
 def startup_rows(lex, out, cc, cxx, copt, rounds):
@@ -610,6 +617,9 @@ def targets(rows):
             print("  %-9s C++ within 5%% of C:                               %s (%.2f, %.2f)"
                   % (name, yes(abs(r["cxx_ir"] - 1) <= .05 and abs(r["cxx_wall"] - 1) <= .05),
                      r["cxx_ir"], r["cxx_wall"]))
+            print("  %-9s lex -j at or below re2c %-3s, instructions and wall: %s (%.2f, %.2f)"
+                  % (name, r["best"], yes(r["j_ir"] <= 1 and r["j_wall"] <= 1), r["j_ir"],
+                     r["j_wall"]))
     for label, wr, wx in rows.get("startup", []):
         print("  start-up %-9s within 1.5 x re2c's wall time:          %s (%.2f); C++/C %.2f"
               % (label, yes(wr <= 1.5), wr, wx))
