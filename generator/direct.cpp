@@ -77,7 +77,7 @@ const char *refusal()
         return "REJECT needs the tables";
     if (hasword(text, "YY_MAP"))
         return "YY_MAP needs the tables";
-    moreused = hasword(text, "yymore");
+    moreused = hasword(text, "yymore") || hasword(text, (std::string(opts.prefix) + "more").c_str());
     return nullptr;
 }
 
@@ -173,7 +173,7 @@ public:
 private:
     std::vector<StateCode> st;
     std::vector<ByteSet> sets;   // the sets tested by a bit; set k is bit k % 8 of table k / 8
-    const char *yy = opts.prefix;
+    const char *yy = "yy";       // the prefix, taken when the plans are made
 
     // A state that takes a rule notes it when it is entered, after the
     // bytes it stays in on, unless nothing can follow it.  A start state
@@ -483,6 +483,7 @@ void Writer::dispatch() const
 
 void Writer::prepare()
 {
+    yy = opts.prefix;
     st.assign(size_t(endst), StateCode());
     for (int j = 0; j < 2 * limits.nstart; j++)
         st[startstates[j]].start = true;
