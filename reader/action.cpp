@@ -157,17 +157,17 @@ static bool copycomment(const char *close)
 }
 
 // Copies a // comment after its opener up to the newline that ends it,
-// which is left to be read; a backslash before a newline continues the
-// comment. Quotes, braces and comment openers in it mean nothing. False at
-// the end of input.
-static bool copylinecomment()
+// which is left to be read; in C and C++ (continued) a backslash before a
+// newline continues the comment. Quotes, braces and comment openers in it
+// mean nothing. False at the end of input.
+static bool copylinecomment(bool continued)
 {
     int prev = 0;
     for (;;) {
         int x = nextchar();
         if (x == -1)
             return false;
-        if (x == '\n' && prev != '\\') {
+        if (x == '\n' && !(continued && prev == '\\')) {
             pushback(x);
             return true;
         }
@@ -188,8 +188,9 @@ static bool actionends(int depth)
 // An action or an indented code line group, from its first character through
 // the newline that ends it, after a tab. Quoted text and comments are those
 // of the language: "..." and '...' with backslash escapes, /* */ and // in C
-// and C++; '...' and (* *) in Turbo Pascal, which leaves out the braces that
-// are not inside quoted text or comments.
+// and C++; '...', (* *) and // (as Free Pascal reads it, also in its Turbo
+// Pascal mode) in Turbo Pascal, which leaves out the braces that are not
+// inside quoted text or comments.
 void copyaction()
 {
     const LanguageStrings &l = lang();
@@ -211,14 +212,14 @@ void copyaction()
             depth++;
         } else if (c == '}') {
             depth--;
-        } else if (ok && c == l.commentopen[0]) {
+        } else if (ok && (c == l.commentopen[0] || c == '/')) {
             int d = nextchar();
-            if (d == l.commentopen[1]) {
+            if (c == l.commentopen[0] && d == l.commentopen[1]) {
                 putc(d, actfile);
                 ok = copycomment(l.commentclose);
-            } else if (!pascal && c == '/' && d == '/') {
+            } else if (c == '/' && d == '/') {
                 putc(d, actfile);
-                ok = copylinecomment();
+                ok = copylinecomment(!pascal);
             } else if (d == -1) {
                 ok = false;
             } else {

@@ -117,7 +117,14 @@ TEST_F(Action, ActionsInTurboPascal)
         {LANG_PASCAL, "writeln('C:\\');\nx", "\twriteln('C:\\');\n", 'x', ""},
         {LANG_PASCAL, "writeln('it''s {');\nx", "\twriteln('it''s {');\n", 'x', ""},
         {LANG_PASCAL, "{ a \" b }\nx", "\t a \" b \n", 'x', ""},
-        {LANG_PASCAL, "a // }\nb;\nx", "\ta // \n", 'b', ""},   // no // comments: the brace goes
+        // A // comment runs to the end of its line, as Free Pascal reads it in
+        // its Turbo Pascal mode; no backslash continues it.
+        {LANG_PASCAL, "a // }\nb;\nx", "\ta // }\n", 'b', ""},
+        {LANG_PASCAL, "begin write('x') end; // don't\nx", "\tbegin write('x') end; // don't\n", 'x', ""},
+        {LANG_PASCAL, "a; // see {below\nx", "\ta; // see {below\n", 'x', ""},
+        {LANG_PASCAL, "a; // x \\\nb;\nx", "\ta; // x \\\n", 'b', ""},
+        {LANG_PASCAL, "{ writeln('//');\nb; }\nx", "\t writeln('//');\nb; \n", 'x', ""},
+        {LANG_PASCAL, "a / (* // *) b;\nx", "\ta / (* // *) b;\n", 'x', ""},
         {LANG_PASCAL, "begin\n  a;\n  end;", "\tbegin\n  a;\n  end;\n", -1, ""},
     });
 }
