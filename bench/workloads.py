@@ -395,14 +395,23 @@ def callgrind(argv, infile, outfile):
     sys.exit("bench: no totals in " + outfile)
 
 
-def perbyte(progs, empty, slicef, d):
-    size = os.path.getsize(slicef)
+def perbyte(progs, slicef, d):
+    """Instructions per byte of the second half of slicef: the run on the
+    slice less the run on its first half (cut after a newline), over the
+    bytes between.  What a scanner does once is left out that way, also
+    when it does it on the first use of a state rather than before the
+    first byte."""
+    data = open(slicef, "rb").read()
+    cut = data.rfind(b"\n", 0, len(data) // 2) + 1
+    half = os.path.join(d, "half.txt")
+    with open(half, "wb") as f:
+        f.write(data[:cut])
     res = {}
     for p, argv in progs.items():
         tag = p.replace(" ", "_").replace("+", "p")
-        base = callgrind(argv, empty, os.path.join(d, "cg.%s.empty" % tag))
+        base = callgrind(argv, half, os.path.join(d, "cg.%s.half" % tag))
         full = callgrind(argv, slicef, os.path.join(d, "cg.%s.slice" % tag))
-        res[p] = (full - base) / size
+        res[p] = (full - base) / (len(data) - cut)
     return res
 
 
@@ -536,11 +545,9 @@ def pascal_row(lex, out, cdir, cprog, rounds):
     sh(["fpc", "-Mtp", "-O2", "-ow", "w.pas"], cwd=d)
     progs = {"lex C": cprog, "lex Pascal": [os.path.join(d, "w")]}
     slicef, full = os.path.join(cdir, "slice.h"), os.path.join(cdir, "full.h")
-    empty = os.path.join(d, "empty.txt")
-    open(empty, "wb").close()
     agree("pascal", progs, slicef)
     agree("pascal", progs, full)
-    ins = perbyte(progs, empty, slicef, d)
+    ins = perbyte(progs, slicef, d)
     times = walls(progs, full, max(3, rounds // 3))
     wr = ratio(times, "lex Pascal", "lex C")
     print()
@@ -562,16 +569,14 @@ def run(lex, out, cdir, cc, cxx, copt, rounds, only=None):
         return
     rows = {}
     print()
-    print("against re2c: instructions per byte (callgrind, start-up subtracted) and the median "
-          "of per-round wall ratios over %d interleaved rounds" % rounds)
+    print("against re2c: instructions per byte (callgrind, of the second half of a 1 MiB input) "
+          "and the median of per-round wall ratios over %d interleaved rounds" % rounds)
     header()
     for name in ("ctok", "keywords", "ndjson", "conds"):
         if only and name not in only:
             continue
         d = os.path.join(out, "work", name)
         os.makedirs(d, exist_ok=True)
-        empty = os.path.join(d, "empty.txt")
-        open(empty, "wb").close()
         if name == "ctok":
             w = dict()
             progs = build(name, w, lex, out, cc, cxx, copt, os.path.join(HERE, "ctok.l"),
@@ -588,7 +593,7 @@ def run(lex, out, cdir, cc, cxx, copt, rounds, only=None):
                     f.write(fill(w["text"], WALLSIZE))
         agree(name, progs, slicef)
         agree(name, progs, full)
-        ins = perbyte(progs, empty, slicef, d)
+        ins = perbyte(progs, slicef, d)
         times = walls(progs, full, rounds)
         rows[name] = row(name, w["states"], ins, times)
         if name == "ctok":

@@ -20,7 +20,8 @@
  *                          int variable, max an int
  *   YY_BUFSIZE             first size of the input buffer
  *   YY_EXPAND_MAX          most states whose transitions are expanded into
- *                          a full table at start-up (0: walk the packed ones)
+ *                          rows of a full table, each on its first use (0:
+ *                          walk the packed ones)
  *   YY_TRACE               the scanner traces each token on standard error
  *                          (or %option debug); YY_TRACE_MAX bytes of a
  *                          text are shown (40)
@@ -115,7 +116,7 @@ static const yy_cell *const *yy_srow = yy_sct;
 #define YY_BUFSIZE 16384
 #endif
 #ifndef YY_EXPAND_MAX
-#define YY_EXPAND_MAX 4096
+#define YY_EXPAND_MAX 16384
 #endif
 #ifdef YY_NOWRAP
 #define YY_WRAP() 1
@@ -162,14 +163,19 @@ static const yy_cell *const *yy_srow = yy_sct;
      YY_LOOPMK     a transition of the state to itself: a run follows, in
                    which the state's stay row (1 for each byte it stays in
                    on) tells where the run ends
+     YY_LAZY + t   a transition to state t, whose record is not filled in
+                   yet (expanded rows only): yy_wake fills it
      YY_ACC + r    no transition, and rule r takes the token at once; the
                    mark's n is r */
-#define YY_MARKS (4 + YY_LA_RULES)
+#define YY_NLAZY (YY_EXPANDED ? yy_endst : 0)
+#define YY_MARKS (4 + YY_NLAZY + YY_LA_RULES)
 #define YY_DEAD YY_CELL(yy_endst)
 #define YY_NULMK (YY_DEAD + 1)
 #define YY_NLMK (YY_DEAD + 2)
 #define YY_LOOPMK (YY_DEAD + 3)
-#define YY_ACC (YY_DEAD + 4)
+#define YY_LAZY (YY_DEAD + 4)
+#define YY_ACC (YY_LAZY + YY_NLAZY)
+#define YY_ISLAZY(c) ((c) >= YY_LAZY && (c) < YY_ACC)
 
 FILE *yyin = NULL;
 FILE *yyout = NULL;
@@ -197,6 +203,7 @@ static const yy_cell **yy_sbuf; /* cell after each character, when a token needs
 static long yy_scap;            /* cells in yy_sbuf */
 static yy_cell yy_cells[yy_endst * YY_WIDTH + YY_FACTS + YY_MARKS];   /* records, marks */
 static unsigned char yy_stays[YY_EXPANDED ? yy_endst * YY_ROW : 1];  /* stay rows */
+static unsigned char yy_woken[YY_EXPANDED ? yy_endst : 1];  /* records filled in */
 static unsigned char yy_map[256];       /* internal code of each input byte */
 
 static void yy_fatal(const char *msg)
@@ -292,116 +299,86 @@ static void yy_trtext(const char *what, const unsigned char *p, long n)
         (s) = yy_default[s]; \
     }
 
-static const yy_cell *yy_cellof(int s, int c)
+/* The mark for no transition from state s: the first rule of the state
+   when that is the whole choice.  A token must hold a character, so one
+   that ends where it began goes the long way (and finds no rule). */
+static const yy_cell *yy_deadmark(int s)
+{
+    int i;
+    for (i = 0; i < (int)(sizeof yy_begin / sizeof yy_begin[0]); ++i)
+        if ((int)yy_begin[i] == s)
+            return YY_DEAD;
+    i = yy_final[s];
+    return i < yy_final[s + 1] && YY_LA_LOOK(yy_la_act[i]) == 0 ? YY_ACC + YY_LA_RULE(yy_la_act[i]) : YY_DEAD;
+}
+
+/* The cell that a transition of state s (whose mark for no transition is
+   m) on internal code c leads to: m, or a state's cell, or YY_LAZY + t
+   for a state t whose record is not filled in yet. */
+static const yy_cell *yy_target(int s, int c, const yy_cell *m)
 {
     int t;
     YY_LOOKUP(t, s, c)
-    return YY_CELL(t);
+    if (t == yy_endst)
+        return m;
+    return !YY_EXPANDED || yy_woken[t] ? YY_CELL(t) : YY_LAZY + t;
 }
 
-/* Expands the transitions of every state into the YY_ROW cells of its
-   record, in the order of the internal codes, in rounds.  A round takes
-   the states whose default is done (or that have none): it starts the row
-   of each with a copy of its default's row (or with no transitions), then
-   puts in their own slots, going once through yy_check.  A default has
-   no default of its own, so two rounds do it. */
-static void yy_expand(void)
+/* Fills in the record of the state of lazy mark z (YY_LAZY + t), on the
+   first transition to it, and returns the state's cell: its facts (see
+   YY_FACTS) and its row, in the order of the input bytes, with the marks
+   put in: the state's own for no transition, YY_NULMK and YY_NLMK, and
+   YY_LOOPMK where it stays, with its stay row.  So the scanner starts at
+   once, and its memory holds the rows its input visits. */
+static const yy_cell *yy_wake(const yy_cell *z)
 {
-    static int round[yy_endst];         /* the round of each state, from 1 */
-    int s, i, c, k = 0, left = yy_endst;
-    while (left > 0) {
-        ++k;
-        for (s = 0; s < yy_endst; ++s) {
-            yy_cell *r = YY_CELL(s);
-            int d = yy_default[s];
-            if (round[s] || (d != yy_endst && (!round[d] || round[d] == k)))
-                continue;
-            if (d == yy_endst)
-                for (c = 0; c < YY_ROW; ++c)
-                    r[c].to = YY_DEAD;
-            else
-                memcpy(r, YY_CELL(d), YY_ROW * sizeof *r);
-            round[s] = k;
-            --left;
+    int s = (int)(z - YY_LAZY), c, loops = 0;
+    yy_cell *r = YY_CELL(s);
+    unsigned char *y = yy_stays + (size_t)s * YY_ROW;
+    const yy_cell *m, *t;
+    if (yy_woken[s])
+        return r;
+    yy_woken[s] = 1;
+    m = yy_deadmark(s);
+    r[-4].n = s;
+    r[-3].to = m;
+    r[-2].to = yy_target(s, yy_map['\n'], m);
+    r[-1].to = yy_target(s, yy_map[0], m);
+    for (c = 1; c < YY_ROW; ++c) {
+        t = yy_target(s, yy_map[c], m);
+        if (t == r && c != '\n') {
+            t = YY_LOOPMK;
+            y[c] = 1;
+            loops = 1;
         }
-        for (i = 0; i <= yy_nxtmax; ++i) {
-            s = (int)yy_check[i];
-            c = s < yy_endst && round[s] == k ? i - (int)yy_base[s] : -1;
-            if (c >= 0 && c < YY_ROW)
-                YY_CELL(s)[c].to = YY_CELL(yy_next[i]);
-        }
+        r[c].to = t;
     }
+    r[0].to = YY_NULMK;
+    r['\n'].to = YY_NLMK;
+    if (loops)
+        r[-5].stay = y;
+    return r;
 }
 
-/* Puts each expanded row in the order of the input bytes and puts the
-   marks in: the state's own for no transition, YY_NULMK and YY_NLMK, and
-   YY_LOOPMK where it stays, with its stay row (the next free one of
-   yy_stays, if it stays on any byte). */
-static void yy_finish(void)
-{
-    yy_cell tmp[YY_ROW];
-    unsigned char *y = yy_stays;
-    int s, c, same = 1, loops;
-    for (c = 0; c < YY_ROW; ++c)
-        same &= yy_map[c] == c;
-    for (s = 0; s < yy_endst; ++s) {
-        yy_cell *r = YY_CELL(s);
-        const yy_cell *m = YY_DMK(r);
-        if (!same) {
-            memcpy(tmp, r, sizeof tmp);
-            for (c = 0; c < YY_ROW; ++c)
-                r[c] = tmp[yy_map[c]];
-        }
-        r[0].to = YY_NULMK;
-        r['\n'].to = YY_NLMK;
-        loops = 0;
-        for (c = 0; c < YY_ROW; ++c)
-            if (r[c].to == YY_DEAD)
-                r[c].to = m;
-            else if (r[c].to == r) {
-                r[c].to = YY_LOOPMK;
-                y[c] = 1;
-                loops = 1;
-            }
-        if (loops) {
-            r[-5].stay = y;
-            y += YY_ROW;
-        }
-    }
-}
-
-/* The facts of each state (its number, the mark for no transition: the
-   first rule of the state when that is the whole choice, the targets on
-   newline and NUL), the expanded rows when there are few enough states,
-   the rules of the accept marks, and the start cells. */
+/* The rules of the accept marks and the start cells; the facts of each
+   state when the transitions are not expanded (when they are, the records
+   of the start states, and the others on their first use). */
 static void yy_derive(void)
 {
     int s, i;
-    for (s = 0; s < yy_endst; ++s) {
-        yy_cell *r = YY_CELL(s);
-        i = yy_final[s];
-        r[-4].n = s;
-        r[-3].to = i < yy_final[s + 1] && YY_LA_LOOK(yy_la_act[i]) == 0 ? YY_ACC + YY_LA_RULE(yy_la_act[i]) : YY_DEAD;
-    }
-    /* A token must hold a character, so one that ends where it began
-       goes the long way (and finds no rule). */
-    for (i = 0; i < (int)(sizeof yy_begin / sizeof yy_begin[0]); ++i)
-        YY_CELL(yy_begin[i])[-3].to = YY_DEAD;
-    for (s = 0; s < yy_endst; ++s) {
-        yy_cell *r = YY_CELL(s);
-        r[-2].to = yy_cellof(s, yy_map['\n']);
-        r[-1].to = yy_cellof(s, yy_map[0]);
-        if (r[-2].to == YY_DEAD)
-            r[-2].to = YY_DMK(r);
-        if (r[-1].to == YY_DEAD)
-            r[-1].to = YY_DMK(r);
-    }
-    if (YY_EXPANDED) {
-        yy_expand();
-        yy_finish();
-    }
-    for (i = 0; i < YY_MARKS - 4; ++i)
+    for (i = 0; i < YY_LA_RULES; ++i)
         YY_ACC[i].n = i;
+    if (YY_EXPANDED)
+        for (i = 0; i < (int)(sizeof yy_begin / sizeof yy_begin[0]); ++i)
+            yy_wake(YY_LAZY + yy_begin[i]);
+    else
+        for (s = 0; s < yy_endst; ++s) {
+            yy_cell *r = YY_CELL(s);
+            r[-4].n = s;
+            r[-3].to = yy_deadmark(s);
+            r[-2].to = yy_target(s, yy_map['\n'], YY_DMK(r));
+            r[-1].to = yy_target(s, yy_map[0], YY_DMK(r));
+        }
     for (i = 0; i < (int)(sizeof yy_sct / sizeof yy_sct[0]); ++i)
         yy_sct[i] = YY_CELL(yy_begin[(i / YY_ROW) * 2 + (i % YY_ROW == '\n')]);
 }
@@ -568,6 +545,8 @@ static void yy_record(const yy_cell *s, long k)
             YY_LOOKUP(t, st, c)
             s = YY_CELL(t);
         }
+        if (YY_ISLAZY(s))
+            s = yy_wake(s);
         yy_sbuf[i] = s;
     }
 }
@@ -731,12 +710,20 @@ int yylex(void)
             }
         }
         if (yy_n < YY_ACC) {
-            if (yy_n == YY_NLMK) {
+            if (yy_n >= YY_LAZY) {
+                /* The first transition to a state: its record is filled
+                   in, and the transition leads to it from now on. */
+                yy_n = ((yy_cell *)yy_s)[*yy_p].to = yy_wake(yy_n);
+            } else if (yy_n == YY_NLMK) {
                 yy_n = YY_NLT(yy_s);
+                if (YY_ISLAZY(yy_n))
+                    yy_n = ((yy_cell *)yy_s)[-2].to = yy_wake(yy_n);
                 if (yy_n < YY_DEAD)
                     ++yylineno;
             } else if (yy_n == YY_NULMK && yy_p != yy_ep) {
                 yy_n = YY_NUL(yy_s);
+                if (YY_ISLAZY(yy_n))
+                    yy_n = ((yy_cell *)yy_s)[-1].to = yy_wake(yy_n);
             } else if (yy_n == YY_NULMK) {
                 /* The end mark: read more, or end the token here. */
                 size_t yy_got;
