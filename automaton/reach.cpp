@@ -7,6 +7,7 @@
 // rule the state accepts. The input may end after any character, so every
 // state that some transition enters can end a token; start states that no
 // transition enters stand only for the empty text, which is never a token.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ bool accepting(int32_t s)
     return false;
 }
 
-// An internal code as the listings show it, between quotes.
+// A character as the listings show it, between quotes.
 std::string charname(int c)
 {
     std::string s = "`";
@@ -142,20 +143,24 @@ void checkrules()
         return;
     // The default action runs when the first character has no transition
     // from a start state of the condition, or leads to a state that accepts
-    // nothing, where the input may end. One such code is named: the first
-    // printable one, if any.
-    std::vector<int> codes;
-    for (int c = 32; c <= 126 && c <= limits.maxchar; c++)
-        codes.push_back(c);
-    for (int c = 0; c <= limits.maxchar && c < 256; c++)
-        if (c < 32 || c > 126)
-            codes.push_back(c);
+    // nothing, where the input may end. One such input byte is named: the
+    // first printable one, if any. After a %T table the byte is looked up
+    // through it; bytes it does not list have the code 0.
+    std::vector<int> bytes;
+    int top = transgiven ? 255 : std::min(limits.maxchar, 255);
+    for (int b = 32; b <= 126 && b <= top; b++)
+        bytes.push_back(b);
+    for (int b = 0; b <= top; b++)
+        if (b < 32 || b > 126)
+            bytes.push_back(b);
     for (size_t k = 0; k < starttab.size(); k++) {
-        for (int c : codes) {
-            int32_t t = -1;
+        for (int b : bytes) {
+            int c = transgiven ? transtab[b] : b;
+            if (c > limits.maxchar)
+                continue;
             bool none = false, alone = false;
             for (int v = 0; v < 2; v++) {
-                t = moveof(startstates[2 * k + size_t(v)], c);
+                int32_t t = moveof(startstates[2 * k + size_t(v)], c);
                 none = none || t < 0;
                 alone = alone || (t >= 0 && !accepting(t));
             }
@@ -165,7 +170,7 @@ void checkrules()
                       none ? "?default action can be reached in start condition %s: no rule matches a text "
                              "that begins with %s"
                            : "?default action can be reached in start condition %s: %s alone matches no rule",
-                      starttab[k].name.c_str(), charname(c).c_str());
+                      starttab[k].name.c_str(), charname(b).c_str());
             break;
         }
     }

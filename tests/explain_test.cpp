@@ -97,6 +97,12 @@ const Warned defaults[] = {
      "t.l 3" + DEFAULT + "S: no rule matches a text that begins with ` '\n"},
     {"inside a line only the newline", {{"t.l", "%option nodefault\n%%\n^.\t;\n\\n\t;\n"}},
      "t.l 1" + DEFAULT + "INITIAL: no rule matches a text that begins with ` '\n"},
+    // After a %T table: c is not listed, so it has the code 0, as the blank
+    // has; b has the code 2.
+    {"a translation table", {{"t.l", "%option nodefault\n%T\n1 a\n2 b\n3 \\n\n%T\n%%\na\t;\n\\n\t;\n"}},
+     "t.l 1" + DEFAULT + "INITIAL: no rule matches a text that begins with ` '\n"},
+    {"a translation table that lists the blank", {{"t.l", "%option nodefault\n%T\n1 a \n2 b\n3 \\n\n%T\n%%\na\t;\n"}},
+     "t.l 1" + DEFAULT + "INITIAL: no rule matches a text that begins with `!'\n"},
     {"all but the newline", {{"t.l", "%option nodefault\n%%\n[^\\n]\t;\n"}},
      "t.l 1" + DEFAULT + "INITIAL: no rule matches a text that begins with `\\n'\n"},
 };
