@@ -84,6 +84,28 @@ TEST(DeadRules, WarnedAtTheirLines) {
     }
 }
 
+// Turbo Pascal's reject is a procedure, and its case does not count; in C
+// the macro is REJECT, and reject is some other name.
+TEST(DeadRules, RejectInEachLanguage) {
+    const std::string hidden = "t.l 3" + NEVER + ": the rule at line 2 takes all its text\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string call, err;
+    };
+    const Case cases[] = {
+        {{"-LP"}, "Reject;", ""},
+        {{"-LP"}, "rejected := true;", hidden},
+        {{}, "reject();", hidden},
+        {{"-LC"}, "REJECT;", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.call);
+        Scratch d;
+        RunResult r = lexfiles(d, {{"t.l", "%%\n[a-z]+\t" + c.call + "\nif\t;\n"}}, c.args);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
 // The warnings are placed at the line of the %option; the character named
 // is the first printable one (the blank comes first), else the first code.
 const Warned defaults[] = {
@@ -358,6 +380,34 @@ TEST(Traces, ScannerWrittenAsCode) {
     EXPECT_EQ(runprog(d, "if abcde\n").err, head + end + newline + last);
     ASSERT_EQ(build(d, C, spec, "", "", {"-j"}), "");
     EXPECT_EQ(runprog(d, "if abcde\n").err, head + end + newline + last);
+}
+
+// Without tracing the trace code is gone after the preprocessor: no trace
+// routine, no trace text, none of the trace tables.
+TEST(Traces, NothingLeftWithoutTracing) {
+    struct Case {
+        std::vector<std::string> args;
+        const char *out, *cc;
+    };
+    const Case cases[] = {
+        {{}, "lex_yy.c", "cc -E -P"},
+        {{"-LC"}, "lex_yy.cpp", "c++ -E -P"},
+        {{"-j"}, "lex_yy.c", "cc -E -P"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.out + std::string(c.args.empty() ? "" : " " + c.args[0]));
+        Scratch d;
+        RunResult r = lexfiles(d, {{"t.l", "%%\nif\t{ yyless(1); yymore(); }\n[a-z]+\t;\n"}}, c.args);
+        ASSERT_EQ(r.err, "");
+        for (const char *defines : {"", "-DYY_TRACE"}) {
+            RunResult e = sh(std::string(c.cc) + " " + defines + " " + c.out, d.dir);
+            ASSERT_EQ(e.status, 0) << e.err;
+            bool traced = *defines != '\0';
+            for (const char *word : {"yy_trrule", "yy_trcond", "yy_showtext", "lex: refill", "lex: end of input"})
+                EXPECT_EQ(e.out.find(word) != std::string::npos, traced) << defines << " " << word;
+            EXPECT_EQ(e.out.find("yy_rule_at"), std::string::npos);
+        }
+    }
 }
 
 // File names are string constants of the language.
