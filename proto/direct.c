@@ -15,8 +15,8 @@
  * REJECT and YY_MAP (lex uses the tables for a specification that needs
  * them): yylex, yytext, yyleng, yyin, yyout, yywrap, input, unput, yymore,
  * yyless, BEGIN, ECHO, and yylineno.  yytext is a pointer into the input
- * buffer; a token has no length limit.  These macros may be defined in the
- * definitions section to change the scanner:
+ * buffer.  These macros may be defined in the definitions section to change
+ * the scanner:
  *   YY_INPUT(buf, n, max)  read at most max bytes into buf, set n (YY_NULL,
  *                          that is 0, at the end); buf is a char *, n an
  *                          int variable, max an int
@@ -24,6 +24,8 @@
  *   YY_TRACE               the scanner traces each token on standard error
  *                          (or %option debug); YY_TRACE_MAX bytes of a
  *                          text are shown (40)
+ *   YY_LENG_MAX            longest token (default INT_MAX, as yyleng is an
+ *                          int); a longer one stops the scanner
  * lex defines these with the constants for the %option lines of the
  * specification:
  *   YY_NOWRAP              noyywrap: the end of yyin ends the input
@@ -88,6 +90,9 @@ static int yy_start = 0;
 
 #ifndef YY_NULL
 #define YY_NULL 0               /* the count YY_INPUT gives at the end of the input */
+#endif
+#ifndef YY_LENG_MAX
+#define YY_LENG_MAX INT_MAX
 #endif
 #ifndef YY_BUFSIZE
 #define YY_BUFSIZE 16384
@@ -499,6 +504,8 @@ int yylex(void)
            the block of yy_st, yy_stop ends the token in state yy_st. */
 @state code follows@
     yy_accept:
+        if (yy_p - yy_tx > (long)YY_LENG_MAX)
+            yy_fatal("token too long");
         yy_cp = yy_p;
         yytext = (char *)yy_tx;
         yyleng = (int)(yy_p - yy_tx);

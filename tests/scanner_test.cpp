@@ -573,12 +573,14 @@ TEST(GeneratedScanner, PushBackCombinationsAgreeAcrossLanguages) {
 }
 
 // A token longer than yyleng can count stops the scanner with a message and
-// status 2, as running out of memory does, in every language; the bound is
+// status 2, as running out of memory does, in every language and in the C
+// scanner written as code; the bound is
 // lowered here so that the token is small. yymore counts the kept text.
 TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
     const std::string crules = "a+\tprintf(\"[%d]\", yyleng);\nb+\tyymore();\nc\tprintf(\"(%d)\", yyleng);\n";
-    Scratch c, cpp, pas;
+    Scratch c, code, cpp, pas;
     ASSERT_EQ(buildc(c, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules), "");
+    ASSERT_EQ(buildc(code, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules, "-std=c89", {"-j"}), "");
     ASSERT_EQ(buildcpp(cpp, "%{\n#include <stdio.h>\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules +
                                 "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n"),
               "");
@@ -596,10 +598,11 @@ TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
         {std::string(999, 'b') + "c\n", "(1000)\n", 0},
         {"a" + std::string(1000, 'b') + "c\n", "[1]", 2},
     };
-    for (const Scratch *d : {&c, &cpp, &pas}) {
+    for (const Scratch *d : {&c, &code, &cpp, &pas}) {
         for (const Run &r : runs) {
             RunResult got = run(d->path("prog"), {}, d->dir, r.input);
-            std::string what = (d == &c ? "C " : d == &cpp ? "C++ " : "Pascal ") + std::to_string(r.input.size());
+            std::string what = (d == &c ? "C " : d == &code ? "C as code " : d == &cpp ? "C++ " : "Pascal ") +
+                               std::to_string(r.input.size());
             EXPECT_EQ(got.status, r.status) << what;
             EXPECT_EQ(got.out, r.out) << what;
             EXPECT_EQ(got.err, r.status ? "scanner: token too long\n" : "") << what;
