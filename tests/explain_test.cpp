@@ -213,6 +213,14 @@ TEST(Nodefault, ScannerNamesTheLine) {
             EXPECT_EQ(r.out, c.out);
             EXPECT_EQ(r.err, c.err);
         }
+        // The walk over "a\nc" reads the newline before it fails: the a
+        // that is left unmatched is still on line 2.
+        spec = headof(l) + "%option nodefault nowarn\n%%\na\\nb\t;\n" + mainof(l);
+        ASSERT_EQ(build(d, l, spec, "", "", i == 3 ? std::vector<std::string>{"-j"} : std::vector<std::string>{}),
+                  "");
+        RunResult r = runprog(d, "a\nba\nc");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "scanner: no rule matches the input at line 2: \"a\"\n");
     }
 }
 
