@@ -95,7 +95,9 @@ bool usesreject()
 
 void checkrules()
 {
-    if (endst <= 0 || ruletab.empty())
+    // After an error the automaton is not the specification's: a rule that
+    // was a syntax error stands there for no text.
+    if (endst <= 0 || ruletab.empty() || errcount > 0)
         return;
     std::vector<bool> entered = enteredstates();
     // Per rule: chosen in some state; accepted in some state; the first

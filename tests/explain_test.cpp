@@ -84,6 +84,15 @@ TEST(DeadRules, WarnedAtTheirLines) {
     }
 }
 
+// A rule that is a syntax error matches nothing in the automaton, and a
+// specification with errors gets only its error messages.
+TEST(DeadRules, NoneAfterAnError) {
+    Scratch d;
+    RunResult r = lexfiles(d, {{"t.l", "%option nodefault\n%%\nx\t;\n%x S\ny\t;\n"}});
+    EXPECT_EQ(r.err, "t.l 4: Syntax error\n");
+    EXPECT_EQ(r.status, 1);
+}
+
 // Turbo Pascal's reject is a procedure, and its case does not count; in C
 // the macro is REJECT, and reject is some other name.
 TEST(DeadRules, RejectInEachLanguage) {
