@@ -4,6 +4,7 @@
 // marker of the direct prototype (proto/direct.c).
 #include <algorithm>
 #include <bitset>
+#include <map>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -188,6 +189,8 @@ private:
     void endcheck(int s, const char *indent) const;
     void block(int s) const;
     void dispatch() const;
+    int deadrule(int s) const;
+    void endblocks() const;
     void writestarts(int pairs) const;
 
     // What the block of each state tests, in order, when it is a chain of
@@ -252,27 +255,29 @@ Writer::Plan Writer::plan(int s)
     Plan pl;
     if (c.run.any())
         pl.run = testof(c.run);
-    std::vector<ByteSet> by(size_t(endst) + 1);
+    // The bytes by target + 1 (0: no transition), in the order of the
+    // targets.
+    std::map<int, ByteSet> by;
     for (int b = 1; b < 256; b++)
         if (b != '\n' && !c.run[size_t(b)])
-            by[size_t(c.next[b] + 1)].set(size_t(b));
-    size_t most = 0;
-    for (size_t t = 1; t < by.size(); t++)
-        if (by[t].count() > by[most].count())
-            most = t;
-    std::vector<size_t> others;
-    for (size_t t = 0; t < by.size(); t++)
-        if (t != most && by[t].any())
-            others.push_back(t);
+            by[c.next[b] + 1].set(size_t(b));
+    int most = 0;
+    for (const auto &t : by)
+        if (t.first > 0 && t.second.count() > (by.count(most) ? by[most].count() : 0))
+            most = t.first;
+    std::vector<int> others;
+    for (const auto &t : by)
+        if (t.first != most)
+            others.push_back(t.first);
     if (others.size() > 4)
         return pl;
     pl.chain = true;
-    for (size_t t : others) {
+    for (int t : others) {
         ByteSet b = by[t] | c.run;   // the run's bytes cannot come here
         ByteSet tight = by[t];
-        pl.tests.push_back({testof(rangesof(b).size() < rangesof(tight).size() ? b : tight), int(t) - 1});
+        pl.tests.push_back({testof(rangesof(b).size() < rangesof(tight).size() ? b : tight), t - 1});
     }
-    pl.rest = int(most) - 1;
+    pl.rest = most - 1;
     return pl;
 }
 
@@ -295,10 +300,37 @@ void Writer::transition(bool newline, int t, const char *indent) const
     jump(t);
 }
 
+// The rule that state s takes when it has no transition, -1 for none (the
+// longest match found on the way decides).
+int Writer::deadrule(int s) const
+{
+    const StateCode &c = st[size_t(s)];
+    return c.rule >= 0 && !c.start ? c.rule : -1;
+}
+
+// At the end mark: more input, or no transition, in a block shared by the
+// states with the same rule (E, or Eb for none).
 void Writer::endcheck(int s, const char *indent) const
 {
-    fprintf(Outf, "%sif (%s_p == %s_ep) {\n", indent, yy, yy);
-    fprintf(Outf, "%s    %s_st = %d;\n%s    goto %s_refill;\n%s}\n", indent, yy, s, indent, yy, indent);
+    int r = deadrule(s);
+    fprintf(Outf, "%sif (%s_p == %s_ep)\n%s    goto %s_E%s;\n", indent, yy, yy, indent, yy,
+            r >= 0 ? std::to_string(r).c_str() : "b");
+}
+
+void Writer::endblocks() const
+{
+    std::vector<bool> used(ruletab.size() + 1);
+    for (int s = 0; s < endst; s++)
+        used[size_t(deadrule(s) + 1)] = true;
+    for (size_t r = 0; r < used.size(); r++) {
+        if (!used[r])
+            continue;
+        if (r == 0)
+            fprintf(Outf, "    %s_Eb:\n        YY_REFILL()\n        goto %s_back;\n", yy, yy);
+        else
+            fprintf(Outf, "    %s_E%zu:\n        YY_REFILL()\n        %s_rule = %zu;\n        goto %s_accept;\n",
+                    yy, r - 1, yy, r - 1, yy);
+    }
 }
 
 void Writer::cases(const std::vector<int> &bytes, const char *indent) const
@@ -316,14 +348,14 @@ void Writer::cases(const std::vector<int> &bytes, const char *indent) const
 void Writer::switchbody(int s) const
 {
     const StateCode &c = st[size_t(s)];
-    std::vector<std::vector<int>> by(size_t(endst) + 1);
+    std::map<int, std::vector<int>> by;   // as in plan
     for (int b = 1; b < 256; b++)
         if (b != '\n' && !c.run[size_t(b)])
-            by[size_t(c.next[b] + 1)].push_back(b);
-    size_t most = 0;
-    for (size_t t = 1; t < by.size(); t++)
-        if (by[t].size() > by[most].size())
-            most = t;
+            by[c.next[b] + 1].push_back(b);
+    int most = 0;
+    for (const auto &t : by)
+        if (t.first > 0 && t.second.size() > (by.count(most) ? by[most].size() : 0))
+            most = t.first;
     fprintf(Outf, "        switch (*%s_p) {\n        case 0:\n", yy);
     endcheck(s, "            ");
     if (c.next[0] >= 0)
@@ -337,14 +369,14 @@ void Writer::switchbody(int s) const
         fputs("        case '\\n':\n", Outf);
         dead(s, "            ");
     }
-    for (size_t t = 0; t < by.size(); t++) {
-        if (t == most || by[t].empty())
+    for (const auto &t : by) {
+        if (t.first == most)
             continue;
-        cases(by[t], "        ");
-        if (t == 0)
+        cases(t.second, "        ");
+        if (t.first == 0)
             dead(s, "            ");
         else
-            transition(false, int(t) - 1, "            ");
+            transition(false, t.first - 1, "            ");
     }
     fputs("        default:\n", Outf);
     if (most == 0)
@@ -369,8 +401,9 @@ void Writer::block(int s) const
     }
     fprintf(Outf, "%s_B%d:\n", yy, s);
     if (!c.moves) {
-        fprintf(Outf, "        if (*%s_p == 0 && %s_p == %s_ep) {\n", yy, yy, yy);
-        fprintf(Outf, "            %s_st = %d;\n            goto %s_refill;\n        }\n", yy, s, yy);
+        int r = deadrule(s);
+        fprintf(Outf, "        if (*%s_p == 0 && %s_p == %s_ep)\n            goto %s_E%s;\n", yy, yy, yy, yy,
+                r >= 0 ? std::to_string(r).c_str() : "b");
         dead(s, "        ");
         return;
     }
@@ -444,8 +477,7 @@ void Writer::writestarts(int pairs) const
     fputs("        }\n", Outf);
 }
 
-// The three ways into the blocks: by start condition at the start of a
-// token, by state after a refill, and by state at the end of the input.
+// The way into the blocks: by start condition at the start of a token.
 void Writer::dispatch() const
 {
     int pairs = 2 * limits.nstart;
@@ -460,25 +492,6 @@ void Writer::dispatch() const
     } else {
         writestarts(pairs);
     }
-    fprintf(Outf, "    %s_resume:\n        switch (%s_st) {\n        default:\n", yy, yy);
-    for (int s = 0; s < endst; s++)
-        fprintf(Outf, "        case %d:\n            goto %s_B%d;\n", s, yy, s);
-    fputs("        }\n", Outf);
-    // The states that take a rule at once, grouped by rule.
-    fprintf(Outf, "    %s_stop:\n        switch (%s_st) {\n", yy, yy);
-    std::vector<bool> put(static_cast<size_t>(endst));
-    for (int s = 0; s < endst; s++) {
-        const StateCode &c = st[size_t(s)];
-        if (put[size_t(s)] || c.rule < 0 || c.start)
-            continue;
-        for (int t = s; t < endst; t++)
-            if (!put[size_t(t)] && st[size_t(t)].rule == c.rule && !st[size_t(t)].start) {
-                fprintf(Outf, "        case %d:\n", t);
-                put[size_t(t)] = true;
-            }
-        fprintf(Outf, "            %s_rule = %d;\n            goto %s_accept;\n", yy, c.rule, yy);
-    }
-    fprintf(Outf, "        default:\n            goto %s_back;\n        }\n", yy);
 }
 
 void Writer::prepare()
@@ -545,6 +558,7 @@ void Writer::tables() const
 void Writer::write() const
 {
     dispatch();
+    endblocks();
     for (int s = 0; s < endst; s++)
         block(s);
 }

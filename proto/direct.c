@@ -327,6 +327,26 @@ static size_t yy_fill(void)
     return n;
 }
 
+/* Reads more behind the data, when the input may have more, for a walk
+   that reached the end mark at p; the newlines the walk counted are taken
+   back, as it begins again at the start of the token (the buffer may have
+   moved).  0 when the input gave its last byte: the walk goes on. */
+static int yy_refill(const unsigned char *p)
+{
+    if (yy_eof)
+        return 0;
+    yylineno -= yy_lines(yy_bp, p);
+    yy_fill();
+    return 1;
+}
+
+#define YY_REFILL() \
+    if (yy_refill(yy_p)) { \
+        yy_p = yy_bp; \
+        yy_tx = yy_tp; \
+        goto yy_rescan; \
+    }
+
 int yyinput(void)
 {
     int c;
@@ -389,8 +409,7 @@ void yymore(void)
 int yylex(void)
 {
     unsigned char *yy_p, *yy_tx, *yy_lp;
-    long yy_k, yy_lk;
-    int yy_st, yy_rule, yy_lr;
+    int yy_rule, yy_lr;
 #ifdef YY_EOFRULES
     FILE *yy_ein = NULL;                        /* yyin and the start */
     int yy_estart = 0;                          /* condition at the end */
@@ -417,30 +436,16 @@ int yylex(void)
         }
 #endif
         yy_tp = yy_tx;
+    yy_rescan:
         /* The longest match so far: rule yy_lr (-1: none) up to yy_lp. */
         yy_lr = -1;
         yy_lp = yy_p;
         goto yy_begin;
 
-        /* The end mark in state yy_st: read more and go on in the state,
-           or end the token here. */
-    yy_refill:
-        yy_k = yy_p - yy_bp;
-        yy_lk = yy_lp - yy_bp;
-        if (yy_fill() > 0) {
-            yy_tx = yy_tp;
-            yy_p = yy_bp + yy_k;
-            yy_lp = yy_bp + yy_lk;
-            goto yy_resume;
-        }
-        yy_tx = yy_tp;
-        yy_p = yy_bp + yy_k;
-        yy_lp = yy_bp + yy_lk;
-        if (yy_k > 0)
-            goto yy_stop;
         /* End of the input between tokens: yywrap decides whether yyin
            now holds more; if not, the end-of-input action of the start
            condition runs, when it has one. */
+    yy_end:
         if (YY_WRAP()) {
             YY_TR(fputs("lex: end of input", stderr); yy_trcond(); putc('\n', stderr);)
 #ifdef YY_EOFRULES
@@ -462,6 +467,8 @@ int yylex(void)
            longest match found on the way, if any.  The newlines read
            past its end are counted no longer. */
     yy_back:
+        if (yy_bp == yy_ep)
+            goto yy_end;
         if (yy_lr < 0) {
             /* No rule matches: the character is copied to yyout. */
 #ifdef YY_NODEFAULT
@@ -496,12 +503,14 @@ int yylex(void)
            reads the character at yy_p.  A transition moves yy_p past it
            (counting a newline) and goes to the block of the target; a
            state that takes a rule notes it as the longest match so far
-           when it is entered, or, when nothing goes on from it, takes
-           it.  No transition goes to yy_back, or straight to the action
-           when the state takes a rule.  A NUL byte at yy_ep is the end
-           of the data: yy_st is set and the scan goes to yy_refill.
-           yy_begin goes to the start state of the token, yy_resume to
-           the block of yy_st, yy_stop ends the token in state yy_st. */
+           when it is entered (after the bytes it stays in on), unless
+           nothing can follow it.  No transition goes to yy_back, or
+           straight to the action when the state takes a rule.  A NUL
+           byte at yy_ep is the end of the data: YY_REFILL() reads more,
+           and the token is walked again from its start (the walk
+           counted its newlines, which are taken back); when no more
+           comes, the walk goes on as with no transition.  yy_begin goes
+           to the start state of the token. */
 @state code follows@
     yy_accept:
         if (yy_p - yy_tx > (long)YY_LENG_MAX)
