@@ -453,6 +453,7 @@ int yylex(void)
             if (yy_rule != -1) {
                 yy_ein = yyin;
                 yy_estart = yy_start;
+                yy_tx = yy_p;       /* its text is empty */
                 goto yy_accept;
             }
 #endif

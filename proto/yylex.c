@@ -745,6 +745,7 @@ int yylex(void)
                         if (yy_rule != -1) {
                             yy_ein = yyin;
                             yy_erow = yy_srow;
+                            yy_tx = yy_p;       /* its text is empty */
                             goto yy_accept;
                         }
 #endif

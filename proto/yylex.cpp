@@ -785,6 +785,7 @@ int yyLexer::yylex()
                         if (yy_rule != -1) {
                             yy_ein = yyin;
                             yy_erow = yy_srow;
+                            yy_tx = yy_p;       // its text is empty
                             goto yy_accept;
                         }
 #endif

@@ -392,6 +392,34 @@ TEST(EofRules, ActionsRunAtTheEndOfTheInput) {
     }
 }
 
+// The text of an end-of-input action is empty, also when yymore kept the
+// text of the last token for the next one.
+TEST(EofRules, TextIsEmptyAfterYymore) {
+    const std::string c = "%option noyywrap\n%%\n[a-z]+\tyymore();\n"
+                          "<<EOF>>\t{ printf(\"[end %d '%s']\", yyleng, yytext); return 0; }\n";
+    const std::string cpp = "%option noyywrap\n%%\n[a-z]+\tyymore();\n"
+                            "<<EOF>>\t{ *yyout << \"[end \" << yyleng << \" '\" << yytext << \"']\"; return 0; }\n";
+    const std::string pas = "%option noyywrap\n%%\n[a-z]+\tyymore;\n"
+                            "<<EOF>>\tbegin write('[end ', yyleng, ' ''', yytext, ''']'); yylex := 0; exit end\n";
+    struct Way {
+        Lang lang;
+        std::string spec;
+        std::vector<std::string> args;
+    };
+    const Way ways[] = {
+        {C, headof(C) + c + mainof(C), {}},
+        {C, headof(C) + c + mainof(C), {"-j"}},
+        {CPP, headof(CPP) + cpp + mainof(CPP), {}},
+        {PAS, headof(PAS) + pas + mainof(PAS), {}},
+    };
+    for (const Way &w : ways) {
+        SCOPED_TRACE(std::string(langname(w.lang)) + (w.args.empty() ? "" : " -j"));
+        Scratch d;
+        ASSERT_EQ(build(d, w.lang, w.spec, w.args), "");
+        EXPECT_EQ(runprog(d, "ab cd").out, " [end 0 '']");
+    }
+}
+
 // A start condition has one end-of-input rule, and so has the rest.
 TEST(EofRules, OneRulePerCondition) {
     struct Case {
