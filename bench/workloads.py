@@ -308,19 +308,24 @@ def fitlimits(lex, w, spec, d, pascal=False):
 
 def compile_all(jobs):
     """Runs the compiler commands [(argv, cwd, output, source)] at once,
-    each unless its output is newer than its source (re2c's output for a
-    large automaton takes gcc a minute or more)."""
+    each unless its output was built from the same source text (kept
+    beside it as output.src), as lex writes its output anew every time
+    and a large automaton takes gcc minutes."""
     running = []
     for argv, cwd, outp, src in jobs:
-        if os.path.exists(outp) and os.path.getmtime(outp) > os.path.getmtime(src):
+        text = open(src, "rb").read()
+        if os.path.exists(outp) and os.path.exists(outp + ".src") \
+                and open(outp + ".src", "rb").read() == text:
             continue
-        running.append((argv, subprocess.Popen(argv, cwd=cwd, stdout=subprocess.PIPE,
-                                               stderr=subprocess.STDOUT)))
-    for argv, p in running:
-        text = p.communicate()[0]
+        running.append((argv, outp, text, subprocess.Popen(
+            argv, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)))
+    for argv, outp, text, p in running:
+        out = p.communicate()[0]
         if p.returncode:
-            sys.stderr.write(text.decode(errors="replace")[-3000:])
+            sys.stderr.write(out.decode(errors="replace")[-3000:])
             sys.exit("bench: failed (status %d): %s" % (p.returncode, " ".join(argv)))
+        with open(outp + ".src", "wb") as f:
+            f.write(text)
 
 
 def keep_if_same(path, text):

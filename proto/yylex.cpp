@@ -64,7 +64,13 @@ private:
     bool yy_more;                         // yymore() was called
     bool yy_eof;                          // the input gave no more data
     const yy_cell *const *yy_srow;        // start cells of the start condition (BEGIN)
+    yy_cell *yy_cells;                    // the records of the states, then the marks
+    unsigned char *yy_stays;              // the stay rows
+    unsigned char *yy_woken;              // the records filled in
+    const yy_cell **yy_sct;               // the start cells
 
+    const yy_cell *yy_wake(const yy_cell *z);
+    const yy_cell *yy_target(int s, int c, const yy_cell *m) const;
     void yy_release();
     void yy_terminate();
     void yy_grow(std::size_t size);
@@ -129,7 +135,13 @@ private:
     bool yy_more;                         // yymore() was called
     bool yy_eof;                          // the input gave no more data
     const yy_cell *const *yy_srow;        // start cells of the start condition (BEGIN)
+    yy_cell *yy_cells;                    // the records of the states, then the marks
+    unsigned char *yy_stays;              // the stay rows
+    unsigned char *yy_woken;              // the records filled in
+    const yy_cell **yy_sct;               // the start cells
 
+    const yy_cell *yy_wake(const yy_cell *z);
+    const yy_cell *yy_target(int s, int c, const yy_cell *m) const;
     void yy_release();
     void yy_terminate();
     void yy_grow(std::size_t size);
@@ -175,8 +187,8 @@ typedef yyLexer::yy_cell yy_cell;
 
 // The start cell of a token, by the character before it, for each start
 // condition (YY_ROW cells each: a newline before the token selects the
-// state for a line start).  BEGIN c selects condition c / 2.
-static const yy_cell *yy_sct[sizeof yy_begin / sizeof yy_begin[0] / 2 * YY_ROW];
+// state for a line start), in yy_sct of the object.  BEGIN c selects
+// condition c / 2.
 
 #define BEGIN yy_srow = yy_sct + YY_ROW / 2 *
 #define ECHO (yyout->write(yytext, yyleng))
@@ -199,7 +211,7 @@ static const yy_cell *yy_sct[sizeof yy_begin / sizeof yy_begin[0] / 2 * YY_ROW];
 #define YY_BUFSIZE 16384
 #endif
 #ifndef YY_EXPAND_MAX
-#define YY_EXPAND_MAX 4096
+#define YY_EXPAND_MAX 16384
 #endif
 // The longest token: yyleng is an int.  A longer one stops the scanner.
 #ifndef YY_LENG_MAX
@@ -241,18 +253,20 @@ static const std::size_t yy_width = yy_expanded ? YY_FACTS + YY_ROW : YY_FACTS;
 //   YY_LOOPMK     a transition of the state to itself: a run follows, in
 //                 which the state's stay row (1 for each byte it stays in
 //                 on) tells where the run ends
+//   YY_LAZY + t   a transition to state t, whose record is not filled in
+//                 yet (expanded rows only): yy_wake fills it
 //   YY_ACC + r    no transition, and rule r takes the token at once; the
 //                 mark's n is r
-#define YY_MARKS (4 + YY_LA_RULES)
+static const std::size_t yy_nlazy = yy_expanded ? yy_endst : 0;
+#define YY_MARKS (4 + yy_nlazy + YY_LA_RULES)
 #define YY_DEAD YY_CELL(yy_endst)
 #define YY_NULMK (YY_DEAD + 1)
 #define YY_NLMK (YY_DEAD + 2)
 #define YY_LOOPMK (YY_DEAD + 3)
-#define YY_ACC (YY_DEAD + 4)
+#define YY_LAZY (YY_DEAD + 4)
+#define YY_ACC (YY_LAZY + yy_nlazy)
+#define YY_ISLAZY(c) ((c) >= YY_LAZY && (c) < YY_ACC)
 
-// The records of the states, then the marks; and the stay rows.
-static yy_cell yy_cells[yy_endst * yy_width + YY_FACTS + YY_MARKS];
-static unsigned char yy_stays[yy_expanded ? yy_endst * YY_ROW : 1];
 static unsigned char yy_map[256];             // internal code of each input byte
 
 // The transition of state s on internal code c, from the packed tables:
@@ -271,128 +285,112 @@ static int yy_lookup(int s, int c)
     }
 }
 
-static const yy_cell *yy_cellof(int s, int c)
+// The mark for no transition from state s: the first rule of the state
+// when that is the whole choice.  A token must hold a character, so one
+// that ends where it began goes the long way (and finds no rule).
+static const yyLexer::yy_cell *yy_deadmark(const yyLexer::yy_cell *cells, int s)
 {
-    return YY_CELL(yy_lookup(s, c));
+    const yyLexer::yy_cell *dead = cells + static_cast<std::size_t>(yy_endst) * yy_width + YY_FACTS;
+    for (std::size_t i = 0; i < sizeof yy_begin / sizeof yy_begin[0]; ++i)
+        if (static_cast<int>(yy_begin[i]) == s)
+            return dead;
+    long i = static_cast<long>(yy_final[s]);
+    return i < static_cast<long>(yy_final[s + 1]) && YY_LA_LOOK(yy_la_act[i]) == 0
+        ? dead + 4 + yy_nlazy + YY_LA_RULE(yy_la_act[i]) : dead;
 }
 
-// Expands the transitions of every state into the YY_ROW cells of its
-// record, in the order of the internal codes, in rounds.  A round takes
-// the states whose default is done (or that have none): it starts the row
-// of each with a copy of its default's row (or with no transitions), then
-// puts in their own slots, going once through yy_check.  A default has
-// no default of its own, so two rounds do it.
-static void yy_expand()
-{
-    static int round[yy_endst];             // the round of each state, from 1
-    int k = 0, left = yy_endst;
-    while (left > 0) {
-        ++k;
-        for (int s = 0; s < yy_endst; ++s) {
-            yy_cell *r = YY_CELL(s);
-            int d = yy_default[s];
-            if (round[s] || (d != yy_endst && (!round[d] || round[d] == k)))
-                continue;
-            if (d == yy_endst)
-                for (int c = 0; c < YY_ROW; ++c)
-                    r[c].to = YY_DEAD;
-            else
-                std::memcpy(r, YY_CELL(d), YY_ROW * sizeof *r);
-            round[s] = k;
-            --left;
-        }
-        for (int i = 0; i <= yy_nxtmax; ++i) {
-            int s = static_cast<int>(yy_check[i]);
-            int c = s < yy_endst && round[s] == k ? i - static_cast<int>(yy_base[s]) : -1;
-            if (c >= 0 && c < YY_ROW)
-                YY_CELL(s)[c].to = YY_CELL(yy_next[i]);
-        }
-    }
-}
-
-// Puts each expanded row in the order of the input bytes and puts the
-// marks in: the state's own for no transition, YY_NULMK and YY_NLMK, and
-// YY_LOOPMK where it stays, with its stay row (the next free one of
-// yy_stays, if it stays on any byte).
-static void yy_finish()
-{
-    yy_cell tmp[YY_ROW];
-    unsigned char *y = yy_stays;
-    bool same = true;
-    for (int c = 0; c < YY_ROW; ++c)
-        same = same && yy_map[c] == c;
-    for (int s = 0; s < yy_endst; ++s) {
-        yy_cell *r = YY_CELL(s);
-        const yy_cell *m = YY_DMK(r);
-        if (!same) {
-            std::memcpy(tmp, r, sizeof tmp);
-            for (int c = 0; c < YY_ROW; ++c)
-                r[c] = tmp[yy_map[c]];
-        }
-        r[0].to = YY_NULMK;
-        r[static_cast<unsigned char>('\n')].to = YY_NLMK;
-        bool loops = false;
-        for (int c = 0; c < YY_ROW; ++c)
-            if (r[c].to == YY_DEAD) {
-                r[c].to = m;
-            } else if (r[c].to == r) {
-                r[c].to = YY_LOOPMK;
-                y[c] = 1;
-                loops = true;
-            }
-        if (loops) {
-            r[-5].stay = y;
-            y += YY_ROW;
-        }
-    }
-}
-
-// The tables derived from the packed ones once, for every scanner object:
-// the facts of each state (its number, the mark for no transition: the
-// first rule of the state when that is the whole choice, the targets on
-// newline and NUL), the expanded rows when there are few enough states,
-// the rules of the accept marks, and the start cells.
-static bool yy_derive()
+static bool yy_mapinit()
 {
     for (int c = 0; c < 256; ++c)
         yy_map[c] = static_cast<unsigned char>(YY_MAP(c));
-    for (int s = 0; s < yy_endst; ++s) {
-        yy_cell *r = YY_CELL(s);
-        int i = yy_final[s];
-        r[-4].n = s;
-        r[-3].to = i < yy_final[s + 1] && YY_LA_LOOK(yy_la_act[i]) == 0 ? YY_ACC + YY_LA_RULE(yy_la_act[i]) : YY_DEAD;
-    }
-    // A token must hold a character, so one that ends where it began goes
-    // the long way (and finds no rule).
-    for (std::size_t i = 0; i < sizeof yy_begin / sizeof yy_begin[0]; ++i)
-        YY_CELL(yy_begin[i])[-3].to = YY_DEAD;
-    for (int s = 0; s < yy_endst; ++s) {
-        yy_cell *r = YY_CELL(s);
-        r[-2].to = yy_cellof(s, yy_map[static_cast<unsigned char>('\n')]);
-        r[-1].to = yy_cellof(s, yy_map[0]);
-        if (r[-2].to == YY_DEAD)
-            r[-2].to = YY_DMK(r);
-        if (r[-1].to == YY_DEAD)
-            r[-1].to = YY_DMK(r);
-    }
-    if (yy_expanded) {
-        yy_expand();
-        yy_finish();
-    }
-    for (int i = 0; i < YY_MARKS - 4; ++i)
-        YY_ACC[i].n = i;
-    for (std::size_t i = 0; i < sizeof yy_sct / sizeof yy_sct[0]; ++i)
-        yy_sct[i] = YY_CELL(yy_begin[(i / YY_ROW) * 2 + (i % YY_ROW == '\n')]);
     return true;
+}
+
+// The cell that a transition of state s (whose mark for no transition is
+// m) on internal code c leads to: m, or a state's cell, or YY_LAZY + t
+// for a state t whose record is not filled in yet.
+const yy_cell *yyLexer::yy_target(int s, int c, const yy_cell *m) const
+{
+    int t = yy_lookup(s, c);
+    if (t == yy_endst)
+        return m;
+    return !yy_expanded || yy_woken[t] ? YY_CELL(t) : YY_LAZY + t;
+}
+
+// Fills in the record of the state of lazy mark z (YY_LAZY + t), on the
+// first transition to it, and returns the state's cell: its facts (see
+// YY_FACTS) and its row, in the order of the input bytes, with the marks
+// put in: the state's own for no transition, YY_NULMK and YY_NLMK, and
+// YY_LOOPMK where it stays, with its stay row.  So a scanner object starts
+// at once, and its memory holds the rows its input visits.  The records
+// are the object's own, so that objects in different threads share
+// nothing that changes.
+const yy_cell *yyLexer::yy_wake(const yy_cell *z)
+{
+    int s = static_cast<int>(z - YY_LAZY);
+    yy_cell *r = YY_CELL(s);
+    if (yy_woken[s])
+        return r;
+    yy_woken[s] = 1;
+    unsigned char *y = yy_stays + static_cast<std::size_t>(s) * YY_ROW;
+    const yy_cell *m = yy_deadmark(yy_cells, s);
+    bool loops = false;
+    r[-4].n = s;
+    r[-3].to = m;
+    r[-2].to = yy_target(s, yy_map[static_cast<unsigned char>('\n')], m);
+    r[-1].to = yy_target(s, yy_map[0], m);
+    for (int c = 1; c < YY_ROW; ++c) {
+        const yy_cell *t = yy_target(s, yy_map[c], m);
+        if (t == r && c != '\n') {
+            t = YY_LOOPMK;
+            y[c] = 1;
+            loops = true;
+        }
+        r[c].to = t;
+    }
+    r[0].to = YY_NULMK;
+    r[static_cast<unsigned char>('\n')].to = YY_NLMK;
+    if (loops)
+        r[-5].stay = y;
+    return r;
 }
 
 yyLexer::yyLexer(std::istream &in, std::ostream &out)
     : yytext(nullptr), yyleng(0), yylineno(1), yyin(&in), yyout(&out),
       yy_buf(nullptr), yy_size(0), yy_nohold(0), yy_hold(0),
-      yy_more(false), yy_eof(false), yy_srow(yy_sct)
+      yy_more(false), yy_eof(false), yy_srow(nullptr), yy_cells(nullptr),
+      yy_stays(nullptr), yy_woken(nullptr), yy_sct(nullptr)
 {
-    static const bool derived = yy_derive();
-    (void)derived;
+    static const bool mapped = yy_mapinit();
+    (void)mapped;
+    // The records, the marks and the start cells of this object: calloc
+    // gives untouched pages, which stay out of memory until a record is
+    // filled in.
+    std::size_t ncells = static_cast<std::size_t>(yy_endst) * yy_width + YY_FACTS + YY_MARKS;
+    std::size_t nsct = sizeof yy_begin / sizeof yy_begin[0] / 2 * YY_ROW;
+    yy_cells = static_cast<yy_cell *>(std::calloc(ncells, sizeof *yy_cells));
+    yy_stays = static_cast<unsigned char *>(std::calloc(yy_expanded ? yy_endst * YY_ROW : 1, 1));
+    yy_woken = static_cast<unsigned char *>(std::calloc(yy_endst, 1));
+    yy_sct = static_cast<const yy_cell **>(std::calloc(nsct, sizeof *yy_sct));
+    if (!yy_cells || !yy_stays || !yy_woken || !yy_sct)
+        throw std::bad_alloc();
+    for (int i = 0; i < YY_LA_RULES; ++i)
+        YY_ACC[i].n = i;
+    if (yy_expanded) {
+        for (std::size_t i = 0; i < sizeof yy_begin / sizeof yy_begin[0]; ++i)
+            yy_wake(YY_LAZY + yy_begin[i]);
+    } else {
+        for (int s = 0; s < yy_endst; ++s) {
+            yy_cell *r = YY_CELL(s);
+            r[-4].n = s;
+            r[-3].to = yy_deadmark(yy_cells, s);
+            r[-2].to = yy_target(s, yy_map[static_cast<unsigned char>('\n')], YY_DMK(r));
+            r[-1].to = yy_target(s, yy_map[0], YY_DMK(r));
+        }
+    }
+    for (std::size_t i = 0; i < nsct; ++i)
+        yy_sct[i] = YY_CELL(yy_begin[(i / YY_ROW) * 2 + (i % YY_ROW == '\n')]);
+    yy_srow = yy_sct;
     yy_grow(YY_BUFSIZE < 64 ? 64 : YY_BUFSIZE);
     yy_buf[0] = '\n';
     yy_tp = yy_bp = yy_cp = yy_ep = &yy_buf[1];
@@ -403,6 +401,10 @@ yyLexer::yyLexer(std::istream &in, std::ostream &out)
 yyLexer::~yyLexer()
 {
     std::free(yy_buf);
+    std::free(yy_cells);
+    std::free(yy_stays);
+    std::free(yy_woken);
+    std::free(yy_sct);
 }
 
 // The buffer grows with realloc, which neither fills the new part nor, for
@@ -605,9 +607,11 @@ void yyLexer::yy_record(const yy_cell *s, long k)
         else if (c == '\n')
             s = YY_NLT(s);
         else if (!yy_expanded)
-            s = yy_cellof(YY_STATE(s), yy_map[c]);
+            s = YY_CELL(yy_lookup(YY_STATE(s), yy_map[c]));
         else if (s[c].to != YY_LOOPMK)
             s = s[c].to;
+        if (YY_ISLAZY(s))
+            s = yy_wake(s);
         yy_sbuf[i] = s;
     }
 }
@@ -760,12 +764,20 @@ int yyLexer::yylex()
             }
         }
         if (yy_n < YY_ACC) {
-            if (yy_n == YY_NLMK) {
+            if (yy_n >= YY_LAZY) {
+                // The first transition to a state: its record is filled
+                // in, and the transition leads to it from now on.
+                yy_n = const_cast<yy_cell *>(yy_s)[*yy_p].to = yy_wake(yy_n);
+            } else if (yy_n == YY_NLMK) {
                 yy_n = YY_NLT(yy_s);
+                if (YY_ISLAZY(yy_n))
+                    yy_n = const_cast<yy_cell *>(yy_s)[-2].to = yy_wake(yy_n);
                 if (yy_n < YY_DEAD)
                     ++yylineno;
             } else if (yy_n == YY_NULMK && yy_p != yy_ep) {
                 yy_n = YY_NUL(yy_s);
+                if (YY_ISLAZY(yy_n))
+                    yy_n = const_cast<yy_cell *>(yy_s)[-1].to = yy_wake(yy_n);
             } else if (yy_n == YY_NULMK) {
                 // The end mark: read more, or end the token here.
                 yy_k = yy_p - yy_bp;
