@@ -38,7 +38,8 @@
  *                          actions, by start condition, are yy_eofrule
  *   YY_NOMORE              the code of the specification never calls
  *                          yymore, so a token needs no test for it
- * yyterminate() in an action ends the scan: yylex returns 0.
+ * yyterminate() in an action ends the scan: yylex returns 0, or what the
+ * definitions code defines it to return.
  */
 #if defined(__STRICT_ANSI__) && !defined(_POSIX_C_SOURCE) \
     && (defined(__unix__) || defined(__unix) || defined(__APPLE__))
@@ -80,7 +81,6 @@ static int yy_start = 0;
 
 #define BEGIN yy_start =
 #define ECHO ((void)fwrite(yytext, 1, (size_t)yyleng, yyout))
-#define yyterminate() return 0
 #define input() yyinput()
 #define unput(c) yyunput(c)
 
@@ -90,6 +90,9 @@ static int yy_start = 0;
 
 #ifndef YY_NULL
 #define YY_NULL 0               /* the count YY_INPUT gives at the end of the input */
+#endif
+#ifndef yyterminate
+#define yyterminate() return 0  /* the definitions code may return another token */
 #endif
 #ifndef YY_LENG_MAX
 #define YY_LENG_MAX INT_MAX

@@ -38,7 +38,8 @@
  *                          to yyout
  *   YY_EOFRULES            the specification has <<EOF>> rules; their
  *                          actions, by start condition, are yy_eofrule
- * yyterminate() in an action ends the scan: yylex returns 0.
+ * yyterminate() in an action ends the scan: yylex returns 0, or what the
+ * definitions code defines it to return.
  */
 #if defined(__STRICT_ANSI__) && !defined(_POSIX_C_SOURCE) \
     && (defined(__unix__) || defined(__unix) || defined(__APPLE__))
@@ -95,7 +96,6 @@ static const yy_cell *const *yy_srow = yy_sct;
 #define BEGIN yy_srow = yy_sct + YY_ROW / 2 *
 #define ECHO ((void)fwrite(yytext, 1, (size_t)yyleng, yyout))
 #define REJECT goto yy_reject
-#define yyterminate() return 0
 #define input() yyinput()
 #define unput(c) yyunput(c)
 
@@ -108,6 +108,9 @@ static const yy_cell *const *yy_srow = yy_sct;
 #endif
 #ifndef YY_NULL
 #define YY_NULL 0               /* the count YY_INPUT gives at the end of the input */
+#endif
+#ifndef yyterminate
+#define yyterminate() return 0  /* the definitions code may return another token */
 #endif
 #ifndef YY_LENG_MAX
 #define YY_LENG_MAX INT_MAX

@@ -162,7 +162,7 @@ private:
 // matches stops the scanner, with its line); and YY_EOFRULES with the table yy_eofrule
 // when the specification has <<EOF>> rules (the case labels of their
 // actions, by start condition).  yyterminate() in an action ends the
-// scan: yylex returns 0.
+// scan: yylex returns 0, or what the definitions code defines it to return.
 // Compiled with YY_TRACE defined (or made with %option debug), the scanner
 // traces each token on standard error, with at most YY_TRACE_MAX bytes of
 // its text (40).
@@ -193,7 +193,6 @@ typedef yyLexer::yy_cell yy_cell;
 #define BEGIN yy_srow = yy_sct + YY_ROW / 2 *
 #define ECHO (yyout->write(yytext, yyleng))
 #define REJECT goto yy_reject
-#define yyterminate() return 0
 #ifdef YY_NOWRAP
 #define YY_WRAP() 1
 #else
@@ -204,6 +203,9 @@ typedef yyLexer::yy_cell yy_cell;
 @end of piece 2, section 1 follows@
 // ==== End section 1 ====
 
+#ifndef yyterminate
+#define yyterminate() return 0  // the definitions code may return another token
+#endif
 #ifndef YY_MAP
 #define YY_MAP(c) (c)
 #endif

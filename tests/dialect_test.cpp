@@ -420,6 +420,29 @@ TEST(EofRules, TextIsEmptyAfterYymore) {
     }
 }
 
+// yyterminate may be defined in the definitions code, to end the scan with
+// a token of the program's own.
+TEST(EofRules, YyterminateOfTheProgram) {
+    const std::string rules = "%{\n#include <stdio.h>\n#define yyterminate() return 42\n%}\n%%\n[a-z]+\treturn 1;\n"
+                              "<<EOF>>\tyyterminate();\n.|\\n\t;\n";
+    const std::string cmain = "%%\nint main(void)\n{\n    int t;\n    while ((t = yylex()) == 1)\n        ;\n"
+                              "    printf(\"%d\", t);\n    return 0;\n}\n";
+    const std::string cppmain =
+        "%%\nint main() { yyLexer lexer; int t; while ((t = lexer.yylex()) == 1) ; printf(\"%d\", t); return 0; }\n";
+    struct Way {
+        Lang lang;
+        std::string main;
+        std::vector<std::string> args;
+    };
+    const Way ways[] = {{C, cmain, {}}, {C, cmain, {"-j"}}, {CPP, cppmain, {}}};
+    for (const Way &w : ways) {
+        SCOPED_TRACE(std::string(langname(w.lang)) + (w.args.empty() ? "" : " -j"));
+        Scratch d;
+        ASSERT_EQ(build(d, w.lang, rules + w.main, w.args), "");
+        EXPECT_EQ(runprog(d, "ab cd").out, "42");
+    }
+}
+
 // A start condition has one end-of-input rule, and so has the rest.
 TEST(EofRules, OneRulePerCondition) {
     struct Case {
