@@ -675,6 +675,10 @@ void yyLexer::yymore()
 
 int yyLexer::yylex()
 {
+    // The object's records, in a local that hides the member: a byte
+    // store may alias the member, which would be loaded again after each
+    // (the text's NUL, for one), and the marks are found from it.
+    yy_cell *const yy_cells = this->yy_cells;
     const yy_cell *yy_s, *yy_s0, *yy_n;
     unsigned char *yy_p, *yy_tx;
     long yy_k = 0, yy_j = 0, yy_jc = 0;
