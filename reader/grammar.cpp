@@ -308,6 +308,8 @@ void eofrule(Value *v)
     eofcount++;
 }
 
+std::string rulefile;   // the file of the line that actionpart records
+
 // actionpart -> BLANK: the action after the expression. A lone "|" shares
 // the next rule's action; anything else after "|" makes the parser recover
 // silently (false), the token read being lost.
@@ -332,11 +334,13 @@ bool actionpart()
     return true;
 }
 
-// rule -> scprefix regex actionpart
+// rule -> scprefix regex actionpart. The rule is placed in the file of its
+// recorded line: the end of its action may already have opened the next
+// input file.
 void rule(Value *v)
 {
     NfaFragment *f = v[1].frag;
-    newrule(uint16_t(f->start), uint16_t(f->end), v[0].set, v[2].num);
+    newrule(uint16_t(f->start), uint16_t(f->end), v[0].set, v[2].num)->file = rulefile;
     freefrag(f);
 }
 
@@ -447,8 +451,14 @@ bool act(int a, Value *v, Value &lhs)
         eofrule(v);
         lhs = Value();
         return true;
-    case A_NOACTION: lhs.num = curline; return true;
-    case A_ACTION: lhs.num = curline; return actionpart();
+    case A_NOACTION:
+        lhs.num = curline;
+        rulefile = curname;
+        return true;
+    case A_ACTION:
+        lhs.num = curline;
+        rulefile = curname;
+        return actionpart();
     case A_USERCODE: copyusercode(); return true;
     default: break;
     }

@@ -70,6 +70,11 @@ const Warned deadrules[] = {
      "t.l 4" + NEVER + ": the rule at line 3 takes all its text\n"},
     {"the shadow in another file is named with it", {{"a.l", "%%\n[a-z]+\t;\n.\t;\n"}, {"b.l", "if\t;\n"}},
      "b.l 1" + NEVER + ": the rule at a.l line 2 takes all its text\n"},
+    // The end of the last action of a.l has opened b.l already.
+    {"the rule that ends a file is in that file", {{"a.l", "%%\n[a-z]+\t;\n"}, {"b.l", "if\t;\n"}},
+     "b.l 1" + NEVER + ": the rule at a.l line 2 takes all its text\n"},
+    {"so is its look-ahead warning", {{"a.l", "%%\na*/a\tx;\n"}, {"b.l", "b\t;\n"}},
+     "a.l 2: (Warning) can't determine look ahead\n"},
     {"an end-of-input rule is no rule of the automaton", {{"t.l", "%%\na\t;\n<<EOF>>\treturn 0;\n"}}, ""},
     {"nowarn", {{"t.l", "%option nowarn\n%%\na\t;\na\t;\n"}}, ""},
 };
@@ -433,6 +438,10 @@ TEST(Traces, PlacesWithQuotesInTheFileName) {
     d.write("a\"b?\?=.l", "%option debug\n%%\na\t;\n");
     ASSERT_EQ(runlex({"a\"b?\?=.l"}, d.dir).err, "");
     EXPECT_NE(d.read("lex_yy.c").find("\t\"a\\\"b\\?\\?=.l:3\"\n"), std::string::npos);
+    // The rule that ends the first file is placed there, not in the next one.
+    d.write("b.l", "if\t;\n");
+    ASSERT_EQ(runlex({"a\"b?\?=.l", "b.l"}, d.dir).err, "");
+    EXPECT_NE(d.read("lex_yy.c").find("\t\"a\\\"b\\?\\?=.l:3\",\n\t\"b.l:1\"\n"), std::string::npos);
     d.write("it's.l", "%option debug\n%%\na\t;\n");
     ASSERT_EQ(runlex({"-LP", "it's.l"}, d.dir).err, "");
     EXPECT_NE(d.read("lex_yy.pas").find("\t'it''s.l:3');\n"), std::string::npos);
