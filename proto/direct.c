@@ -576,13 +576,15 @@ code follows"); with a prototype without it, lex warns and writes the
 tables.  Every pair of the letters y and y in a piece becomes the prefix.
 
 Constants (written in front of piece 1): YYNEWLINE, the start-condition
-constants (2k for condition k), the %option symbols and yy_eofrule.
+constants (2k for condition k), the %option symbols, yy_eofrule,
+YY_NOMORE, and the bit tables of the state code (yy_bits0, ...).
 
-The state code (after piece 3) defines the labels yy_begin, yy_resume and
-yy_stop, and the label of each state's block; it uses yy_p, yy_st,
-yy_rule, yy_lr and yy_lp and jumps to yy_refill, yy_back and yy_accept.
-Only the labels that something jumps to are written, so the code compiles
-without warnings.
+The state code (after piece 3) defines the label yy_begin, the label of
+each state's block and the blocks of the end of the data; it uses yy_p,
+yy_rule, yy_lr and yy_lp, YY_REFILL() and the bit tables written with the
+constants, and jumps to yy_rescan, yy_back and yy_accept.  Only the labels
+that something jumps to are written, so the code compiles without
+warnings.
 
 A token needs at least one character: a start state's block is entered
 from yy_begin past the note of the rule it takes, so an empty match is
