@@ -267,6 +267,32 @@ TEST(GeneratedScanner, WrittenAsCodeOrWhyNot) {
     }
 }
 
+// Writing the scanner as code changes the scanner only: the -T listing,
+// the -v statistics and the -G graph are those of the table-driven run.
+TEST(GeneratedScanner, WrittenAsCodeKeepsTheListings) {
+    const std::string spec = "%s S\n%%\n^\"#\"[a-z]*\tBEGIN S;\n<S>[0-9]+\tBEGIN INITIAL;\n[a-z]+|.|\\n\t;\n";
+    std::string out[2], err[2], dot[2];
+    for (int j = 0; j < 2; ++j) {
+        Scratch d;
+        d.write("spec.l", spec);
+        std::vector<std::string> args = {"-T", "-v", "-G", "spec.l"};
+        if (j)
+            args.insert(args.begin(), "-j");
+        RunResult r = runlex(args, d.dir);
+        ASSERT_EQ(r.status, 0) << r.err;
+        out[j] = readfile(d.path("l.out"));
+        dot[j] = readfile(d.path("lex_yy.dot"));
+        err[j] = r.err;
+        if (j) {
+            EXPECT_NE(readfile(d.path("lex_yy.c")).find("yy_begin:"), std::string::npos);
+        }
+    }
+    EXPECT_NE(out[0].find("state 0"), std::string::npos);
+    EXPECT_EQ(out[1], out[0]);
+    EXPECT_EQ(err[1], err[0]);
+    EXPECT_EQ(dot[1], dot[0]);
+}
+
 TEST(GeneratedScanner, WordCounterExample) {
     Scratch d;
     std::string e = buildc(d, readfile(sourcedir() + "/examples/wc.l"));
