@@ -10,15 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "support/run.h"
+#include "support/build.h"
 
 using namespace std::string_literals;
 
 namespace {
-
-std::string q(const std::string &s) { return "'" + s + "'"; }
-
-const std::string WARN = " -Wall -Wextra -pedantic -Werror ";
 
 std::string listdir(const Scratch &d) {
     std::vector<std::string> names;
@@ -35,25 +31,6 @@ std::string listdir(const Scratch &d) {
     return r;
 }
 
-// Runs lex on spec (as t.l in d); returns what went wrong, or "".
-std::string lexspec(const Scratch &d, const std::string &spec, std::vector<std::string> args = {}) {
-    d.write("t.l", spec);
-    args.push_back("t.l");
-    RunResult r = runlex(args, d.dir);
-    if (r.status != 0 || !r.err.empty())
-        return "lex failed (" + std::to_string(r.status) + "):\n" + r.err;
-    return "";
-}
-
-std::string compile(const Scratch &d, const std::string &cmd) {
-    RunResult r = sh(cmd, d.dir);
-    if (r.status != 0)
-        return cmd + ":\n" + r.out + r.err;
-    return "";
-}
-
-std::string libl() { return " -L" + q(builddir() + "/lib") + " -ll"; }
-
 // The three languages. The C scanner is linked with -ll only when asked,
 // so that a scanner that must not need yywrap shows it.
 enum Lang { C, CPP, PAS };
@@ -65,7 +42,7 @@ std::string build(const Scratch &d, Lang l, const std::string &spec, std::vector
         args.insert(args.begin(), "-LC");
     if (l == PAS)
         args.insert(args.begin(), "-LP");
-    std::string e = lexspec(d, spec, args);
+    std::string e = lexspec(d, spec, args, "t.l");
     if (!e.empty())
         return e;
     if (l == C)

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/run.h"
+#include "support/build.h"
 
 namespace {
 
@@ -157,8 +157,6 @@ TEST(Nodefault, WarnsWhereTheDefaultActionIsReached) {
 
 enum Lang { C, CPP, PAS };
 const char *langname(Lang l) { return l == C ? "C" : l == CPP ? "C++" : "Pascal"; }
-
-const std::string WARN = " -Wall -Wextra -pedantic -Werror ";
 
 // Makes prog from t.l; returns what went wrong, or "". lex may only say
 // what is in lexerr.

@@ -11,13 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "support/run.h"
+#include "support/build.h"
 
 namespace {
-
-std::string q(const std::string &s) { return "'" + s + "'"; }
-
-const std::string WARN = " -Wall -Wextra -pedantic -Werror ";
 
 // Keyword i: the base-26 letters of 37 i + 1000, at least three of them, so
 // the keywords share prefixes the way real ones do.
@@ -72,12 +68,11 @@ std::string build(const Scratch &d, Lang l, const std::string &spec) {
     RunResult r = runlex(args, d.dir);
     if (r.status != 0 || !r.err.empty())
         return "lex failed (" + std::to_string(r.status) + "):\n" + r.err;
-    std::string libl = " -L" + q(builddir() + "/lib") + " -ll";
     std::string cmd;
     switch (l) {
-    case C_PACKED: cmd = "cc -std=c89" + WARN + "-o prog lex_yy.c" + libl; break;
-    case C_EXPANDED: cmd = "cc -std=c11 -DYY_EXPAND_MAX=20000" + WARN + "-o prog lex_yy.c" + libl; break;
-    case C_AS_CPP: cmd = "c++ -x c++ -std=c++11" + WARN + "-o prog lex_yy.c -x none" + libl; break;
+    case C_PACKED: cmd = "cc -std=c89" + WARN + "-o prog lex_yy.c" + libl(); break;
+    case C_EXPANDED: cmd = "cc -std=c11 -DYY_EXPAND_MAX=20000" + WARN + "-o prog lex_yy.c" + libl(); break;
+    case C_AS_CPP: cmd = "c++ -x c++ -std=c++11" + WARN + "-o prog lex_yy.c -x none" + libl(); break;
     case CPP: cmd = "c++ -std=c++11" + WARN + "-o prog lex_yy.cpp"; break;
     case PASCAL: cmd = "fpc -Mtp -oprog lex_yy.pas"; break;
     }

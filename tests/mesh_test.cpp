@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/run.h"
+#include "support/build.h"
 
 namespace {
-
-const std::string WARN = " -Wall -Wextra -pedantic -Werror ";
 
 // lex on spec (as spec.l in d), then the compiler command; returns what went wrong, or "".
 std::string build(const Scratch &d, const std::string &spec, const std::vector<std::string> &lexargs,

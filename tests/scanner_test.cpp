@@ -6,35 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "support/run.h"
+#include "support/build.h"
 
 using namespace std::string_literals;
 
 namespace {
-
-std::string q(const std::string &s) { return "'" + s + "'"; }
-
-const std::string WARN = " -Wall -Wextra -pedantic -Werror ";
-
-// Runs lex on spec (as spec.l in d); returns what went wrong, or "".
-std::string lexspec(const Scratch &d, const std::string &spec, std::vector<std::string> args = {}) {
-    d.write("spec.l", spec);
-    args.push_back("spec.l");
-    RunResult r = runlex(args, d.dir);
-    if (r.status != 0 || !r.err.empty())
-        return "lex failed (" + std::to_string(r.status) + "):\n" + r.err;
-    return "";
-}
-
-// Runs a compiler command line in d; returns its complaint, or "".
-std::string compile(const Scratch &d, const std::string &cmd) {
-    RunResult r = sh(cmd, d.dir);
-    if (r.status != 0)
-        return cmd + ":\n" + r.out + r.err;
-    return "";
-}
-
-std::string libl() { return " -L" + q(builddir() + "/lib") + " -ll"; }
 
 // lex, then cc into d/prog.
 std::string buildc(const Scratch &d, const std::string &spec, const std::string &flags = "-std=c89",
