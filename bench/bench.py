@@ -6,7 +6,8 @@ Usage: bench.py --lex PATH --out DIR [--rounds N] [--sizes A,B,...] [--profile]
 Builds the C tokenizer three ways (lex to C, lex to C++, by hand) in DIR/scan,
 checks them on the hand-worked cases of check.py and on the full corpus
 (identical counts), then prints: instructions per input byte under callgrind
-on the 1 MiB slice (an empty input's count subtracted), the median wall time
+on the second half of the 1 MiB slice (its first half's count subtracted),
+the instructions on an empty input, the median wall time
 of interleaved runs over the 16 MiB corpus (a ratio of two scanners is the
 median of their ratios within each round), the generator's time on
 specifications of 25 to 500 rules beside `cc -O0 -c` of what it wrote, and
@@ -107,16 +108,24 @@ def callgrind(argv, infile, outfile, cwd=None):
 
 
 def instructions(progs, cdir, out):
-    """Instructions per byte of the slice, start-up subtracted."""
-    size = os.path.getsize(os.path.join(cdir, "slice.h"))
+    """Instructions per byte of the second half of the slice (the run on
+    the slice less the run on its first half, cut after a newline), so
+    that start-up is left out also where a scanner fills in a state's row
+    on its first use; and the instructions on an empty input."""
+    data = open(os.path.join(cdir, "slice.h"), "rb").read()
+    cut = data.rfind(b"\n", 0, len(data) // 2) + 1
+    half = os.path.join(out, "half.h")
+    with open(half, "wb") as f:
+        f.write(data[:cut])
     res = {}
     for name, argv in progs.items():
         tag = name.replace(" ", "_").replace("+", "p")
         base = callgrind(argv, os.path.join(cdir, "empty.h"),
                          os.path.join(out, "callgrind.%s.empty" % tag))
+        first = callgrind(argv, half, os.path.join(out, "callgrind.%s.half" % tag))
         full = callgrind(argv, os.path.join(cdir, "slice.h"),
                          os.path.join(out, "callgrind.%s.slice" % tag))
-        res[name] = ((full - base) / size, base)
+        res[name] = ((full - first) / (len(data) - cut), base)
     return res
 
 
