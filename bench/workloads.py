@@ -338,8 +338,10 @@ def keep_if_same(path, text):
 
 
 def build(name, w, lex, out, cc, cxx, copt, lexspec_text=None, re2c_path=None,
-          variants=RE2C):
-    """The lex C and C++ and the re2c scanners of workload w."""
+          variants=RE2C, direct=True):
+    """The lex C and C++ and the re2c scanners of workload w, and the scanner
+    written as code unless direct is False (the start-up rows do not measure it,
+    and the C compiler takes many minutes over thousands of states as code)."""
     d = os.path.join(out, "work", name)
     os.makedirs(d, exist_ok=True)
     inc = ["-I", HERE, "-I", d]
@@ -352,16 +354,17 @@ def build(name, w, lex, out, cc, cxx, copt, lexspec_text=None, re2c_path=None,
         r = sh([lex, "-v", "-n", "-o", os.path.join(d, "w.c"), spec], cwd=d)
     w["states"] = states_of(r.stderr.decode(errors="replace"))
     sh([lex, "-n", "-LC", "-o", os.path.join(d, "w.cpp"), spec], cwd=d)
-    sh([lex, "-n", "-j", "-o", os.path.join(d, "wj.c"), spec], cwd=d)
     jobs = [([cc] + copt + inc + ["-o", "lex_c", "w.c"], d, os.path.join(d, "lex_c"),
              os.path.join(d, "w.c")),
-            ([cc] + copt + inc + ["-o", "lex_j", "wj.c"], d, os.path.join(d, "lex_j"),
-             os.path.join(d, "wj.c")),
             ([cxx] + copt + inc + ["-o", "lex_cpp", "w.cpp"], d, os.path.join(d, "lex_cpp"),
              os.path.join(d, "w.cpp"))]
     progs["lex C"] = [os.path.join(d, "lex_c")]
     progs["lex C++"] = [os.path.join(d, "lex_cpp")]
-    progs["lex -j"] = [os.path.join(d, "lex_j")]
+    if direct:
+        sh([lex, "-n", "-j", "-o", os.path.join(d, "wj.c"), spec], cwd=d)
+        jobs.append(([cc] + copt + inc + ["-o", "lex_j", "wj.c"], d, os.path.join(d, "lex_j"),
+                     os.path.join(d, "wj.c")))
+        progs["lex -j"] = [os.path.join(d, "lex_j")]
     if re2c_path is None:
         re2c_path = os.path.join(d, "w.re")
         keep_if_same(re2c_path, re2cspec(w["kinds"], w["re2c"], w.get("conds")))
@@ -497,7 +500,7 @@ def startup_rows(lex, out, cc, cxx, copt, rounds):
     for label, nkw, seed in (("3,000 st.", 512, 3000), ("2,000 kw", 2000, 2000)):
         w = w_startup(nkw, seed)
         name = "startup%d" % nkw
-        progs = build(name, w, lex, out, cc, cxx, copt, variants=["default"])
+        progs = build(name, w, lex, out, cc, cxx, copt, variants=["default"], direct=False)
         d = os.path.join(out, "work", name)
         inf = os.path.join(d, "in.txt")
         with open(inf, "wb") as f:
