@@ -1,6 +1,6 @@
 // Diagnostics and the end of a run: located messages, fatal errors, traces,
 // the checked file opener and the line-directive writer. Every subsystem
-// reports through here; lexmain and fatal end the run through cleanup.
+// reports through here; every end of a run goes through cleanup in lexmain.
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -62,11 +62,7 @@ void fatal(const char *fmt, ...)
     stoprun();
 }
 
-void stoprun()
-{
-    cleanup();
-    exit(1);
-}
+void stoprun() { throw stop{1}; }
 
 void trace(const char *fmt, ...)
 {

@@ -67,10 +67,17 @@ extern int parsechar;         // parser look-ahead: -1 none, 0 end of input, 1..
 void message(const char *fmt, ...) LEX_PRINTF(1, 2);
 // The same with an explicit file and line in the prefix; curline is left alone.
 void messageat(const char *file, int line, const char *fmt, ...) LEX_PRINTF(3, 4);
-// Unlocated message, newline, cleanup(), exit status 1.
+// The end of a run before its last phase, with the exit status. Thrown by
+// stoprun (so by fatal) and by -h, and caught only by lexmain, which runs
+// cleanup() and returns the status; nothing else catches it, so the frames
+// in between only unwind.
+struct stop {
+    int status;
+};
+// Unlocated message, newline, then stoprun().
 [[noreturn]] void fatal(const char *fmt, ...) LEX_PRINTF(1, 2);
-// cleanup() and exit status 1 without a message of its own (after a located
-// error that ends the run).
+// Ends the run with status 1 (throws stop) without a message of its own:
+// after a located error that ends the run, or from fatal.
 [[noreturn]] void stoprun();
 // Debug output to standard error, only with -d.
 void trace(const char *fmt, ...) LEX_PRINTF(1, 2);

@@ -90,7 +90,7 @@ static void optletters(int argc, char **argv, int &i)
             break;
         case 'c': break;
         case 'd': opts.debug++; break;
-        case 'h': showhelp(); exit(0);
+        case 'h': showhelp(); throw stop{0};   // before anything is opened
         case 'l': opts.nolines = true; break;
         case 'n': opts.noverbose = true; break;
         case 't':
@@ -308,7 +308,7 @@ static void writedot()
     closeoutput(f, name.c_str());
 }
 
-int lexmain(int argc, char **argv)
+static int run(int argc, char **argv)
 {
     static char stdinname[] = "-";
     static char *stdinlist[] = {stdinname};
@@ -343,4 +343,17 @@ int lexmain(int argc, char **argv)
         commitoutputs();
     cleanup();
     return ok ? 0 : 1;
+}
+
+// A run that stops early (fatal, a located error that ends it, -h) leaves
+// its phases by the stop it throws: what it had opened is closed and its
+// new outputs are removed, as at the end of a run with errors.
+int lexmain(int argc, char **argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const stop &s) {
+        cleanup();
+        return s.status;
+    }
 }

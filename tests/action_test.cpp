@@ -153,7 +153,7 @@ TEST_F(Action, CodeBlockDirectiveNamesItsLine)
 TEST_F(Action, EndOfInputInCodeBlockEndsTheRun)
 {
     input({"\n%{\nint i;\n"}, 3);
-    EXPECT_EXIT(copycode(), testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { copycode(); }), testing::ExitedWithCode(1),
                 "^a.l 2: Incomplete %\\{ declaration\n$");
 }
 

@@ -229,7 +229,7 @@ TEST_F(Classes, TableGrowsUpToTheClassIndex)
     EXPECT_EQ(members(999), "#0-#2 #5-#9");
     classtab.resize(MAXCLASSES);
     classcount = MAXCLASSES;
-    EXPECT_EXIT(addclass(numbered(70000)), testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { addclass(numbered(70000)); }), testing::ExitedWithCode(1),
                 "^Too many character classes \\(more that 65535\\)\n$");
 }
 

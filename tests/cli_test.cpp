@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "support/fixtures.h"
 #include "generator/generator.h"
 #include "support/run.h"
 
@@ -516,13 +517,13 @@ TEST(Diagnostics, MessageAtNamesItsOwnPlace)
 
 TEST(Diagnostics, FatalAddsANewlineAndEndsWithStatusOne)
 {
-    EXPECT_EXIT(fatal("Out of %s: %d", "space", 3), testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { fatal("Out of %s: %d", "space", 3); }), testing::ExitedWithCode(1),
                 exactly("Out of space: 3\n"));
-    EXPECT_EXIT(fatal("Too many move (%%p) entries: %d\n", 9), testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { fatal("Too many move (%%p) entries: %d\n", 9); }), testing::ExitedWithCode(1),
                 exactly("Too many move (%p) entries: 9\n\n"));
-    EXPECT_EXIT(openfile("/nonexistent/x.c", "r", false), testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { openfile("/nonexistent/x.c", "r", false); }), testing::ExitedWithCode(1),
                 exactly("Cannot open file '/nonexistent/x.c': No such file or directory\n"));
-    EXPECT_EXIT(openfile("/nonexistent/t", "w+b", true), testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { openfile("/nonexistent/t", "w+b", true); }), testing::ExitedWithCode(1),
                 exactly("Cannot open temporary file '/nonexistent/t': No such file or directory\n"));
 }
 

@@ -199,7 +199,7 @@ TEST(Subset, OutOfStateSpace) {
     setup(1, 2500, 3);
     limits.dfafixed = true;   // %n 3
     addrule(str("abc"), {1, 1});   // needs 4 states
-    EXPECT_EXIT(makedfa(), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { makedfa(); }), ::testing::ExitedWithCode(1),
                 "^Out of DFA state space: increase %n from 3\n$");
 }
 
@@ -331,7 +331,7 @@ TEST(Compress, SmallestMoveSpaceAllowsBasesZeroToNine) {
     }
     EXPECT_EQ(nxtmax, 264);
     EXPECT_EQ(moveat(265).owner, -1);
-    EXPECT_EXIT(place(10, {{255, 10}}), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { place(10, {{255, 10}}); }), ::testing::ExitedWithCode(1),
                 "^Out of dfa move space: increase %p from 266\n$");
 }
 

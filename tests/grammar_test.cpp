@@ -10,6 +10,7 @@
 
 #include "automaton/automaton.h"
 #include "driver/driver.h"
+#include "support/fixtures.h"
 #include "reader/lalr.h"
 #include "reader/reader.h"
 #include "support/run.h"
@@ -704,7 +705,7 @@ TEST_F(Reading, TwoThousandRules)
 TEST_F(Reading, TooManyTranslations)
 {
     ruletab.assign(MAXRULES, RuleEntry{});
-    EXPECT_EXIT(newrule(1, 2, nullptr, 1), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { newrule(1, 2, nullptr, 1); }), ::testing::ExitedWithCode(1),
                 "^Too many translations \\(more than 32767\\)\n$");
 }
 

@@ -286,12 +286,12 @@ TEST_F(Nfa, SpaceHoldsTwoNodesFewerThanItsLimit) {
     for (int i = 0; i < 998; i++)
         newnode(NODE_FINAL);
     EXPECT_EQ(nfanext, 999);
-    EXPECT_EXIT(newnode(NODE_FINAL), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { newnode(NODE_FINAL); }), ::testing::ExitedWithCode(1),
                 "^Out of NFA state space: increase %e from 1000\n$");
     // a copy that does not fit fails as a whole
     nfanext = 990;
     NfaFragment *f = str("abc");   // 990-993
-    EXPECT_EXIT(repeat(f, 1, 1), ::testing::ExitedWithCode(1), "increase %e from 1000");
+    EXPECT_EXIT(stopped([&] { repeat(f, 1, 1); }), ::testing::ExitedWithCode(1), "increase %e from 1000");
     freefrag(f);
 }
 
@@ -320,7 +320,7 @@ TEST_F(Nfa, UndeclaredSpaceGrows) {
     nfanext = 65533;
     newnode('z');
     EXPECT_EQ(limits.nfalimit, 65535);
-    EXPECT_EXIT(newnode(NODE_FINAL), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { newnode(NODE_FINAL); }), ::testing::ExitedWithCode(1),
                 "^Out of NFA state space: increase %e from 65535\n$");
 }
 

@@ -282,7 +282,7 @@ TEST_F(Reader, MissingInputFileIsFatal)
     char name[] = "nope.l";
     char *names[] = {name};
     setinput(1, names);
-    EXPECT_EXIT(nextfile(), testing::ExitedWithCode(1), "^nope.l: cannot open input file: No such file or directory\n$");
+    EXPECT_EXIT(stopped([&] { nextfile(); }), testing::ExitedWithCode(1), "^nope.l: cannot open input file: No such file or directory\n$");
 }
 
 // --- the stores of the definitions section ------------------------------

@@ -5,6 +5,7 @@
 
 #include "automaton/automaton.h"
 #include "driver/driver.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(TableAlloc, RefusesTablesOfMoreThan65535Elements)
     for (const Case &c : cases) {
         std::string want = std::string("Table for ") + c.name + " too large for machine (" +
                            c.bytes + " bytes)\n";
-        EXPECT_EXIT(tablealloc(c.count, c.size, c.name), testing::ExitedWithCode(1),
+        EXPECT_EXIT(stopped([&] { tablealloc(c.count, c.size, c.name); }), testing::ExitedWithCode(1),
                     exactly(want))
             << c.count << " x " << c.size;
     }
@@ -107,7 +108,7 @@ TEST(TableAlloc, ChargesOneSpareElement)
 TEST(TableAlloc, OutOfMemoryReportsStatisticsThenStops)
 {
     tablecharge(1, 20, "definition");
-    EXPECT_EXIT(nomemory("dfa input"), testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { nomemory("dfa input"); }), testing::ExitedWithCode(1),
                 exactly("No more memory for dfa input\n" + stats(0, 1000, 0, 500, 0, 2500, 40) +
                         "cannot continue\n"));
 }
@@ -232,7 +233,7 @@ TEST(NewState, HandsOutExactlyTheLimit)
     alloctables();
     for (int i = 0; i < 3; i++)
         EXPECT_EQ(newstate(), i);
-    EXPECT_EXIT(newstate(), testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { newstate(); }), testing::ExitedWithCode(1),
                 exactly("Out of DFA state space: increase %n from 3\n"));
 }
 
@@ -257,7 +258,7 @@ TEST(NewState, UndeclaredSpaceDoubles)
               stats(1, 1000, 501, 1000, 0, 2500, DEFAULT_BYTES + 500 * 18));
     dfanext = 65535;
     limits.dfalimit = 65535;
-    EXPECT_EXIT(newstate(), testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { newstate(); }), testing::ExitedWithCode(1),
                 exactly("Out of DFA state space: increase %n from 65535\n"));
 }
 

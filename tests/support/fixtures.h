@@ -2,11 +2,13 @@
 // the automaton and the output (see fixtures.cpp).
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "automaton/automaton.h"
+#include "driver/driver.h"
 #include "support/run.h"
 
 // Writes texts as the files a.l, b.l, ... in dir and makes them the reader's
@@ -30,3 +32,16 @@ NfaFragment *cat(NfaFragment *a, NfaFragment *b);
 // Gives state s the row base with the moves (character, target) in ascending
 // character order, chained as the compression chains them; raises nxtmax.
 void row(int s, int32_t base, const std::vector<std::pair<int, int>> &moves);
+
+// Runs call as lexmain runs the phases: a stop that ends the run early is
+// caught, cleanup() runs and the process exits with the stop's status, so a
+// death test sees the status and messages that the program ends with.
+template <class Call> void stopped(Call call)
+{
+    try {
+        call();
+    } catch (const stop &s) {
+        cleanup();
+        std::exit(s.status);
+    }
+}
