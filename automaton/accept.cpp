@@ -37,15 +37,14 @@ const char *finaltype(int count)
 
 void tracesinks()
 {
-    trace("dfaprint: outf=%p Outf=%p lexout=%p\n", static_cast<void *>(outf),
-          static_cast<void *>(Outf), static_cast<void *>(lexout));
+    trace("writeaccept: elements to %s, listing %s\n", elemsinkname(), lexout ? "on" : "off");
 }
 
 // Pascal collects a table's elements first, to learn its upper bound.
 void defer(const char *mode)
 {
     vdefer(mode);
-    trace("dfaprint: outf=%p (%s)\n", static_cast<void *>(outf), elemname);
+    trace("writeaccept: elements deferred to %s\n", elemname);
 }
 
 // The look-ahead number of a rule that has a vector, else -1. Rules whose
@@ -89,7 +88,7 @@ void writelaact(AcceptWork &w)
     if (pascal()) {
         defer("w+b");
     } else {
-        outf = Outf;
+        elemout = scanout;
         vstart(latype(), "%s_la_act", 0);
     }
     tracesinks();
@@ -141,7 +140,7 @@ void writefinal(const AcceptWork &w)
 
 } // namespace
 
-void dfaprint()
+void writeaccept()
 {
     AcceptWork w;
     w.lasize = (endst - 1) / 8 + 1;
@@ -151,11 +150,11 @@ void dfaprint()
         tablealloc(limits.dfalimit, 2, "final states", sizeof(uint32_t)));
     w.look = static_cast<uint8_t *>(
         tablealloc(uint32_t(lacount), uint16_t(w.lasize), "look-ahead vector"));
-    fprintf(Outf, lang().constfmt, "YY_LA_SIZE", w.lasize);
+    fprintf(scanout, lang().constfmt, "YY_LA_SIZE", w.lasize);
     // The C and C++ drivers learn from this constant that the elements are
     // wide, and how many rules the accept marks must cover.
     if (!narrow() && !pascal())
-        fprintf(Outf, lang().constfmt, "YY_LA_RULES", int(ruletab.size()));
+        fprintf(scanout, lang().constfmt, "YY_LA_RULES", int(ruletab.size()));
     writelaact(w);
     writelook(w);
     writefinal(w);

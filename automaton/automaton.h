@@ -92,7 +92,9 @@ extern int endst;                     // number of states after construction
 void makedfa();
 
 // --- accepting states and look-ahead tables (accept.cpp) -----------------
-void dfaprint();
+// Works out and writes yy_la_act, yy_look and yy_final (YY_LA_SIZE first),
+// and lists each state in the DFA listing as it goes, when that is open.
+void writeaccept();
 
 // --- what the DFA tells about the rules (reach.cpp) -----------------------
 // Warns of every rule that no state chooses, and with %option nodefault of

@@ -251,7 +251,7 @@ void buildone(int q) {
     }
     DfaState &d = dfaspace[q];
     d.deflt = choosedefault(q, &movehead);
-    Setbase(q, findbase(&movehead), &movehead);
+    placerow(q, findbase(&movehead), &movehead);
     d.mark = 2;
 }
 

@@ -1,6 +1,7 @@
 // Scanner assembly: writescanner builds the DFA and writes the constants,
 // tables, prototype pieces and action-file sections in each language's
-// order; copyfile copies one prototype piece or one section. Called by main.
+// order; copyproto copies the next prototype piece and copyaction one
+// section of the action file. Called by main.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -35,10 +36,10 @@ static void copypiece()
         if (c == 'y') {
             int d = getc(protofile);
             if (d == 'y') {
-                fputs(opts.prefix, Outf);
+                fputs(opts.prefix, scanout);
                 c = getc(protofile);
             } else {
-                fputc('y', Outf);
+                fputc('y', scanout);
                 c = d;
             }
         }
@@ -48,51 +49,52 @@ static void copypiece()
         }
         if (c == '\n')
             curline++;
-        fputc(c, Outf);
+        fputc(c, scanout);
         c = getc(protofile);
     }
 }
 
 // An action-file section is copied verbatim; the stream is read in order,
 // so each call starts where the previous section ended.
-static void copysection(FILE *stream, int section)
+static void copysection(FILE *act, int section)
 {
     for (int32_t n = sectionpos[section + 1] - sectionpos[section]; n > 0; n--) {
-        int c = getc(stream);
+        int c = getc(act);
         if (c == EOF)
-            fatal("premature eof copyfile(%p,%d)\n", static_cast<void *>(stream), section);
-        fputc(c, Outf);
+            fatal("premature eof copyfile(%p,%d)\n", static_cast<void *>(act), section);
+        fputc(c, scanout);
     }
 }
 
-void copyfile(FILE *stream, int section)
+void copyproto()
 {
-    trace("copyfile(%p,%d) at-EOF=%d\n", static_cast<void *>(stream), section, int(protoeof));
-    if (section == 0) {
-        fputc('\n', Outf);
-        linedirective(Outf);
-    }
-    if (protoeof)
-        return;
-    if (section == 0)
+    trace("copyproto at-EOF=%d\n", int(protoeof));
+    fputc('\n', scanout);
+    linedirective(scanout);
+    if (!protoeof)
         copypiece();
-    else
-        copysection(stream, section);
 }
 
-static void setout(FILE *f) { Outf = outf = f; }
+void copyaction(FILE *act, int section)
+{
+    trace("copyaction(%d) at-EOF=%d\n", section, int(protoeof));
+    if (!protoeof)
+        copysection(act, section);
+}
+
+static void setout(FILE *f) { scanout = elemout = f; }
 
 // YYNEWLINE is the internal code of a newline.
 static void newlineconst()
 {
-    fprintf(Outf, lang().constfmt, "YYNEWLINE", transgiven ? int(transtab[10]) : 10);
+    fprintf(scanout, lang().constfmt, "YYNEWLINE", transgiven ? int(transtab[10]) : 10);
 }
 
 // Start condition k is entered as 2k (2k + 1 at the start of a line).
 static void startconsts()
 {
     for (size_t k = 0; k < starttab.size(); k++)
-        fprintf(Outf, lang().constfmt, starttab[k].name.c_str(), int(2 * k));
+        fprintf(scanout, lang().constfmt, starttab[k].name.c_str(), int(2 * k));
 }
 
 // A string constant of the language: C escapes '"' and '\\', Pascal doubles
@@ -122,12 +124,12 @@ static void stringtable(const char *name, const std::vector<std::string> &texts)
     for (const std::string &t : texts)
         width = std::max(width, std::min<size_t>(t.size(), 255));
     if (pascal)
-        fprintf(Outf, "\t%s%s: array[0..%zu] of string[%zu] = (", opts.prefix, name, texts.size() - 1, width);
+        fprintf(scanout, "\t%s%s: array[0..%zu] of string[%zu] = (", opts.prefix, name, texts.size() - 1, width);
     else
-        fprintf(Outf, "static const char *const %s%s[%zu] = {", opts.prefix, name, texts.size());
+        fprintf(scanout, "static const char *const %s%s[%zu] = {", opts.prefix, name, texts.size());
     for (size_t i = 0; i < texts.size(); i++)
-        fprintf(Outf, "%s\n\t%s", i ? "," : "", quoted(texts[i]).c_str());
-    fputs(pascal ? ");\n" : "\n};\n", Outf);
+        fprintf(scanout, "%s\n\t%s", i ? "," : "", quoted(texts[i]).c_str());
+    fputs(pascal ? ");\n" : "\n};\n", scanout);
 }
 
 // %option debug: the scanner traces its tokens, with the place of each
@@ -137,9 +139,9 @@ static void tracetables()
 {
     bool pascal = opts.language == LANG_PASCAL;
     if (pascal) {
-        fputs("{$DEFINE YY_TRACE}\n{$DEFINE YY_TRACE_NAMES}\n", Outf);
+        fputs("{$DEFINE YY_TRACE}\n{$DEFINE YY_TRACE_NAMES}\n", scanout);
     } else {
-        fputs("#define YY_TRACE 1\n#define YY_TRACE_NAMES 1\n", Outf);
+        fputs("#define YY_TRACE 1\n#define YY_TRACE_NAMES 1\n", scanout);
     }
     std::vector<std::string> at, names;
     for (const RuleEntry &r : ruletab)
@@ -157,9 +159,9 @@ static void optionconsts()
     bool pascal = opts.language == LANG_PASCAL;
     auto symbol = [&](const char *name, int value) {
         if (pascal)
-            fprintf(Outf, "{$DEFINE %s}\n", name);
+            fprintf(scanout, "{$DEFINE %s}\n", name);
         else
-            fprintf(Outf, "#define %s %d\n", name, value);
+            fprintf(scanout, "#define %s %d\n", name, value);
     };
     if (opts.nowrap)
         symbol("YY_NOWRAP", 1);
@@ -176,48 +178,48 @@ static void optionconsts()
     symbol("YY_EOFRULES", 1);
     size_t n = starttab.size();
     if (pascal)
-        fprintf(Outf, "\t%s_eofrule: array[0..%zu] of integer = (", opts.prefix, n - 1);
+        fprintf(scanout, "\t%s_eofrule: array[0..%zu] of integer = (", opts.prefix, n - 1);
     else
-        fprintf(Outf, "static const short %s_eofrule[%zu] = {", opts.prefix, n);
+        fprintf(scanout, "static const short %s_eofrule[%zu] = {", opts.prefix, n);
     for (size_t k = 0; k < n; k++)
-        fprintf(Outf, pascal && k + 1 == n ? " %d" : " %d,", eoflabel(int(k)));
-    fputs(pascal ? ");\n" : " };\n", Outf);
+        fprintf(scanout, pascal && k + 1 == n ? " %d" : " %d,", eoflabel(int(k)));
+    fputs(pascal ? ");\n" : " };\n", scanout);
 }
 
-// Pascal: section 1, the types and constants, then piece 1.
+// Pascal: the definitions' code, the types and constants, then piece 1.
 static void pascalhead(FILE *act)
 {
-    copyfile(act, 1);
+    copyaction(act, SECT_DEFS);
     writestatetype();
-    fputs("const\n", Outf);
+    fputs("const\n", scanout);
     newlineconst();
     startconsts();
     writeconsts();
     optionconsts();
-    copyfile(protofile, 0);
+    copyproto();
     trace("P: copydone max=%d\n", int(nxtmax));
 }
 
 // C++: the header gets the state type, YYNEWLINE and piece 1.
-static void cpphead(FILE *scanout)
+static void cpphead(FILE *scanner)
 {
     setout(headerfile);
     writestatetype();
     newlineconst();
-    copyfile(protofile, 0);
+    copyproto();
     // Nothing more is written to the header: a write that failed is
     // reported now.
     closeoutput(headerfile, limits.headername);
     headerfile = nullptr;
-    setout(scanout);
+    setout(scanner);
 }
 
 static void closeout(const char *outname)
 {
     fclose(protofile);
     protofile = nullptr;
-    FILE *f = Outf;
-    Outf = outf = nullptr;
+    FILE *f = scanout;
+    scanout = elemout = nullptr;
     closeoutput(f, outname ? outname : "<stdout>");
 }
 
@@ -232,7 +234,7 @@ static FILE *openproto(const char *name)
 }
 
 // The scanner written as code (C): the constants, the listings (the tables
-// that dfaprint computes for them go nowhere), then five prototype pieces,
+// that writeaccept computes for them go nowhere), then five prototype pieces,
 // the state code after the third.
 static void writedirect(FILE *act, const char *outname)
 {
@@ -241,25 +243,25 @@ static void writedirect(FILE *act, const char *outname)
     optionconsts();
     if (lexout)
         nfaprint();
-    FILE *scanout = Outf;
+    FILE *scanner = scanout;
     FILE *sink = fopen("/dev/null", "w");
     if (!sink)
         fatal("Cannot open file '%s': %s", "/dev/null", strerror(errno));
     setout(sink);
-    dfaprint();
+    writeaccept();
     fclose(sink);
-    setout(scanout);
+    setout(scanner);
     preparestates();
-    for (int section = 1; section <= 2; section++) {
-        copyfile(protofile, 0);
-        copyfile(act, section);
+    for (int section = SECT_DEFS; section <= SECT_RULESHEAD; section++) {
+        copyproto();
+        copyaction(act, section);
     }
-    copyfile(protofile, 0);
+    copyproto();
     if (!protoeof)
         writestates();
-    for (int section = 3; section <= 4; section++) {
-        copyfile(protofile, 0);
-        copyfile(act, section);
+    for (int section = SECT_ACTIONS; section <= SECT_USER; section++) {
+        copyproto();
+        copyaction(act, section);
     }
     closeout(outname);
 }
@@ -267,8 +269,8 @@ static void writedirect(FILE *act, const char *outname)
 void writescanner(const char *outname)
 {
     bool direct = usedirect();
-    FILE *scanout = outname ? openoutput(outname) : stdout;
-    setout(scanout);
+    FILE *scanner = outname ? openoutput(outname) : stdout;
+    setout(scanner);
     curname = opts.protoname;
     protofile = openproto(opts.protoname);
     curline = 1;
@@ -284,7 +286,7 @@ void writescanner(const char *outname)
     if (!cee)
         pascalhead(act);
     if (opts.language == LANG_CPP)
-        cpphead(scanout);
+        cpphead(scanner);
     else
         newlineconst();
     if (cee) {
@@ -294,18 +296,18 @@ void writescanner(const char *outname)
     }
     if (lexout)
         nfaprint();
-    dfaprint();
+    writeaccept();
     if (cee)
         writestatetype();
     writetables();
-    fputc('\n', Outf);
+    fputc('\n', scanout);
     if (cee) {
-        copyfile(protofile, 0);
-        copyfile(act, 1);
+        copyproto();
+        copyaction(act, SECT_DEFS);
     }
-    for (int section = 2; section <= 4; section++) {
-        copyfile(protofile, 0);
-        copyfile(act, section);
+    for (int section = SECT_RULESHEAD; section <= SECT_USER; section++) {
+        copyproto();
+        copyaction(act, section);
     }
     closeout(outname);
 }

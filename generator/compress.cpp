@@ -178,7 +178,7 @@ int32_t findbase(DfaMove *head) {
 }
 
 // Places the state's row at base b and chains its slots upward.
-void Setbase(int state, int32_t b, DfaMove *head) {
+void placerow(int state, int32_t b, DfaMove *head) {
     trace("Setbase: state %d\n", state);
     DfaState &d = dfaspace[state];
     d.base = b;

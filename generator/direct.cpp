@@ -181,7 +181,7 @@ private:
     // has a second entry for the start of a token, past the note.
     bool notes(int s) const { return st[size_t(s)].note; }
     bool twoentries(int s) const { return notes(s) && st[size_t(s)].start && st[size_t(s)].entered; }
-    void jump(int t) const { fprintf(Outf, "goto %s_%s%d;\n", yy, twoentries(t) ? "S" : "B", t); }
+    void jump(int t) const { fprintf(scanout, "goto %s_%s%d;\n", yy, twoentries(t) ? "S" : "B", t); }
     Test testof(const ByteSet &b);
     std::string cond(const Test &t) const;
     void dead(int s, const char *indent) const;
@@ -287,16 +287,16 @@ void Writer::dead(int s, const char *indent) const
 {
     const StateCode &c = st[size_t(s)];
     if (c.rule >= 0 && !c.start)
-        fprintf(Outf, "%s%s_rule = %d;\n%sgoto %s_accept;\n", indent, yy, c.rule, indent, yy);
+        fprintf(scanout, "%s%s_rule = %d;\n%sgoto %s_accept;\n", indent, yy, c.rule, indent, yy);
     else
-        fprintf(Outf, "%sgoto %s_back;\n", indent, yy);
+        fprintf(scanout, "%sgoto %s_back;\n", indent, yy);
 }
 
 void Writer::transition(bool newline, int t, const char *indent) const
 {
     if (newline)
-        fprintf(Outf, "%s++%slineno;\n", indent, yy);
-    fprintf(Outf, "%s++%s_p;\n%s", indent, yy, indent);
+        fprintf(scanout, "%s++%slineno;\n", indent, yy);
+    fprintf(scanout, "%s++%s_p;\n%s", indent, yy, indent);
     jump(t);
 }
 
@@ -313,7 +313,7 @@ int Writer::deadrule(int s) const
 void Writer::endcheck(int s, const char *indent) const
 {
     int r = deadrule(s);
-    fprintf(Outf, "%sif (%s_p == %s_ep)\n%s    goto %s_E%s;\n", indent, yy, yy, indent, yy,
+    fprintf(scanout, "%sif (%s_p == %s_ep)\n%s    goto %s_E%s;\n", indent, yy, yy, indent, yy,
             r >= 0 ? std::to_string(r).c_str() : "b");
 }
 
@@ -326,9 +326,9 @@ void Writer::endblocks() const
         if (!used[r])
             continue;
         if (r == 0)
-            fprintf(Outf, "    %s_Eb:\n        YY_REFILL()\n        goto %s_back;\n", yy, yy);
+            fprintf(scanout, "    %s_Eb:\n        YY_REFILL()\n        goto %s_back;\n", yy, yy);
         else
-            fprintf(Outf, "    %s_E%zu:\n        YY_REFILL()\n        %s_rule = %zu;\n        goto %s_accept;\n",
+            fprintf(scanout, "    %s_E%zu:\n        YY_REFILL()\n        %s_rule = %zu;\n        goto %s_accept;\n",
                     yy, r - 1, yy, r - 1, yy);
     }
 }
@@ -336,10 +336,10 @@ void Writer::endblocks() const
 void Writer::cases(const std::vector<int> &bytes, const char *indent) const
 {
     for (size_t i = 0; i < bytes.size(); i++) {
-        fputs(i % 8 == 0 ? indent : " ", Outf);
-        fprintf(Outf, "case %s:", charname(bytes[i]).c_str());
+        fputs(i % 8 == 0 ? indent : " ", scanout);
+        fprintf(scanout, "case %s:", charname(bytes[i]).c_str());
         if (i % 8 == 7 || i + 1 == bytes.size())
-            fputc('\n', Outf);
+            fputc('\n', scanout);
     }
 }
 
@@ -356,17 +356,17 @@ void Writer::switchbody(int s) const
     for (const auto &t : by)
         if (t.first > 0 && t.second.size() > (by.count(most) ? by[most].size() : 0))
             most = t.first;
-    fprintf(Outf, "        switch (*%s_p) {\n        case 0:\n", yy);
+    fprintf(scanout, "        switch (*%s_p) {\n        case 0:\n", yy);
     endcheck(s, "            ");
     if (c.next[0] >= 0)
         transition(false, c.next[0], "            ");
     else
         dead(s, "            ");
     if (c.next['\n'] >= 0) {
-        fputs("        case '\\n':\n", Outf);
+        fputs("        case '\\n':\n", scanout);
         transition(true, c.next['\n'], "            ");
     } else if (most != 0) {
-        fputs("        case '\\n':\n", Outf);
+        fputs("        case '\\n':\n", scanout);
         dead(s, "            ");
     }
     for (const auto &t : by) {
@@ -378,31 +378,31 @@ void Writer::switchbody(int s) const
         else
             transition(false, t.first - 1, "            ");
     }
-    fputs("        default:\n", Outf);
+    fputs("        default:\n", scanout);
     if (most == 0)
         dead(s, "            ");
     else
         transition(false, int(most) - 1, "            ");
-    fputs("        }\n", Outf);
+    fputs("        }\n", scanout);
 }
 
 void Writer::block(int s) const
 {
     const StateCode &c = st[size_t(s)];
     const Plan &pl = plans[size_t(s)];
-    fprintf(Outf, "\n    /* state %d ", s);
-    setprint(Outf, &dfaspace[s]);
+    fprintf(scanout, "\n    /* state %d ", s);
+    setprint(scanout, &dfaspace[s]);
     if (c.rule >= 0)
-        fprintf(Outf, ", rule %d", c.rule);
-    fputs(" */\n", Outf);
+        fprintf(scanout, ", rule %d", c.rule);
+    fputs(" */\n", scanout);
     if (twoentries(s)) {
-        fprintf(Outf, "%s_S%d:\n", yy, s);
-        fprintf(Outf, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
+        fprintf(scanout, "%s_S%d:\n", yy, s);
+        fprintf(scanout, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
     }
-    fprintf(Outf, "%s_B%d:\n", yy, s);
+    fprintf(scanout, "%s_B%d:\n", yy, s);
     if (!c.moves) {
         int r = deadrule(s);
-        fprintf(Outf, "        if (*%s_p == 0 && %s_p == %s_ep)\n            goto %s_E%s;\n", yy, yy, yy, yy,
+        fprintf(scanout, "        if (*%s_p == 0 && %s_p == %s_ep)\n            goto %s_E%s;\n", yy, yy, yy, yy,
                 r >= 0 ? std::to_string(r).c_str() : "b");
         dead(s, "        ");
         return;
@@ -413,34 +413,34 @@ void Writer::block(int s) const
         std::string p = std::string("*") + yy + "_p", p1 = std::string(yy) + "_p[1]";
         for (size_t i = at1.find(p); i != std::string::npos; i = at1.find(p, i + p1.size()))
             at1.replace(i, p.size(), p1);
-        fprintf(Outf, "        while (%s) {\n", at0.c_str());
-        fprintf(Outf, "            if (!(%s)) {\n                ++%s_p;\n                break;\n            }\n",
+        fprintf(scanout, "        while (%s) {\n", at0.c_str());
+        fprintf(scanout, "            if (!(%s)) {\n                ++%s_p;\n                break;\n            }\n",
                 at1.c_str(), yy);
-        fprintf(Outf, "            %s_p += 2;\n        }\n", yy);
+        fprintf(scanout, "            %s_p += 2;\n        }\n", yy);
     }
     if (notes(s) && !c.start)
-        fprintf(Outf, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
+        fprintf(scanout, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
     if (!pl.chain) {
         switchbody(s);
         return;
     }
     for (const auto &t : pl.tests) {
-        fprintf(Outf, "        if (%s) {\n", cond(t.first).c_str());
+        fprintf(scanout, "        if (%s) {\n", cond(t.first).c_str());
         if (t.second >= 0)
             transition(false, t.second, "            ");
         else
             dead(s, "            ");
-        fputs("        }\n", Outf);
+        fputs("        }\n", scanout);
     }
     if (c.next['\n'] != pl.rest) {
-        fprintf(Outf, "        if (*%s_p == '\\n') {\n", yy);
+        fprintf(scanout, "        if (*%s_p == '\\n') {\n", yy);
         if (c.next['\n'] >= 0)
             transition(true, c.next['\n'], "            ");
         else
             dead(s, "            ");
-        fputs("        }\n", Outf);
+        fputs("        }\n", scanout);
     }
-    fprintf(Outf, "        if (*%s_p == 0) {\n", yy);
+    fprintf(scanout, "        if (*%s_p == 0) {\n", yy);
     endcheck(s, "            ");
     if (c.next[0] != pl.rest) {
         if (c.next[0] >= 0)
@@ -448,10 +448,10 @@ void Writer::block(int s) const
         else
             dead(s, "            ");
     }
-    fputs("        }\n", Outf);
+    fputs("        }\n", scanout);
     if (pl.rest >= 0) {
         if (c.next['\n'] == pl.rest)
-            fprintf(Outf, "        if (*%s_p == '\\n')\n            ++%slineno;\n", yy, yy);
+            fprintf(scanout, "        if (*%s_p == '\\n')\n            ++%slineno;\n", yy, yy);
         transition(false, pl.rest, "        ");
     } else {
         dead(s, "        ");
@@ -461,34 +461,34 @@ void Writer::block(int s) const
 // The start state by start condition and the character before the token.
 void Writer::writestarts(int pairs) const
 {
-    fprintf(Outf, "        switch (%s_start + (%s_p[-1] == '\\n')) {\n", yy, yy);
+    fprintf(scanout, "        switch (%s_start + (%s_p[-1] == '\\n')) {\n", yy, yy);
     std::vector<bool> done(static_cast<size_t>(pairs));
     for (int j = 0; j < pairs; j++) {
         if (done[size_t(j)])
             continue;
-        fputs(j == 0 ? "        default:\n" : "", Outf);
+        fputs(j == 0 ? "        default:\n" : "", scanout);
         for (int k = j; k < pairs; k++)
             if (!done[size_t(k)] && startstates[k] == startstates[j]) {
-                fprintf(Outf, "        case %d:\n", k);
+                fprintf(scanout, "        case %d:\n", k);
                 done[size_t(k)] = true;
             }
-        fprintf(Outf, "            goto %s_B%d;\n", yy, int(startstates[j]));
+        fprintf(scanout, "            goto %s_B%d;\n", yy, int(startstates[j]));
     }
-    fputs("        }\n", Outf);
+    fputs("        }\n", scanout);
 }
 
 // The way into the blocks: by start condition at the start of a token.
 void Writer::dispatch() const
 {
     int pairs = 2 * limits.nstart;
-    fprintf(Outf, "    %s_begin:\n", yy);
+    fprintf(scanout, "    %s_begin:\n", yy);
     // One start condition: the character before the token is all there
     // is to look at (BEGIN can only choose INITIAL).
     if (pairs == 2) {
-        fprintf(Outf, "        (void)%s_start;\n", yy);
+        fprintf(scanout, "        (void)%s_start;\n", yy);
         if (startstates[1] != startstates[0])
-            fprintf(Outf, "        if (%s_p[-1] == '\\n')\n            goto %s_B%d;\n", yy, yy, int(startstates[1]));
-        fprintf(Outf, "        goto %s_B%d;\n", yy, int(startstates[0]));
+            fprintf(scanout, "        if (%s_p[-1] == '\\n')\n            goto %s_B%d;\n", yy, yy, int(startstates[1]));
+        fprintf(scanout, "        goto %s_B%d;\n", yy, int(startstates[0]));
     } else {
         writestarts(pairs);
     }
@@ -542,16 +542,16 @@ void Writer::prepare()
 void Writer::tables() const
 {
     for (size_t t = 0; t * 8 < sets.size(); t++) {
-        fprintf(Outf, "\n/* Bit k of entry c: byte c is in set k of this table. */\n");
-        fprintf(Outf, "static const unsigned char %s_bits%zu[256] = {\n", yy, t);
+        fprintf(scanout, "\n/* Bit k of entry c: byte c is in set k of this table. */\n");
+        fprintf(scanout, "static const unsigned char %s_bits%zu[256] = {\n", yy, t);
         for (int c = 0; c < 256; c++) {
             int v = 0;
             for (size_t k = t * 8; k < sets.size() && k < t * 8 + 8; k++)
                 if (sets[k][size_t(c)])
                     v |= 1 << (k % 8);
-            fprintf(Outf, "%s%3d%s", c % 16 == 0 ? "    " : "", v, c == 255 ? "\n" : c % 16 == 15 ? ",\n" : ", ");
+            fprintf(scanout, "%s%3d%s", c % 16 == 0 ? "    " : "", v, c == 255 ? "\n" : c % 16 == 15 ? ",\n" : ", ");
         }
-        fputs("};\n", Outf);
+        fputs("};\n", scanout);
     }
 }
 
@@ -590,7 +590,7 @@ bool usedirect()
 void preparestates()
 {
     if (!moreused)
-        fputs("#define YY_NOMORE 1\n", Outf);
+        fputs("#define YY_NOMORE 1\n", scanout);
     writer.prepare();
     writer.tables();
 }

@@ -1,7 +1,7 @@
 // Table emission: the framing of every generated table (vstart, velement,
 // vend, and the Turbo Pascal deferral of a table whose length is known only
 // after its elements), the state type, yy_endst/yy_nxtmax and the transition
-// tables. Called by the assembly (assemble.cpp) and by dfaprint.
+// tables. Called by the assembly (assemble.cpp) and by writeaccept.
 #include <cstdarg>
 #include <cerrno>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include "generator/generator.h"
 #include "reader/reader.h"
 
-FILE *Outf, *outf;
+FILE *scanout, *elemout;
 const char elemname[] = "lex element file";
 
 // Elements written since the last vstart. Only vstart resets it, so a
@@ -24,6 +24,8 @@ static size_t elemsize;
 
 static bool pascal() { return opts.language == LANG_PASCAL; }
 
+const char *elemsinkname() { return elemout == scanout ? "the scanner text" : elemname; }
+
 // The state type holds every state number and endst itself; a free check
 // slot is its all-ones value, which therefore never equals a state.
 static bool widestates() { return endst >= 254; }
@@ -31,22 +33,21 @@ static bool widestates() { return endst >= 254; }
 void vstart(const char *type, const char *name, int count)
 {
     elemcount = 0;
-    trace("vstart(%s,%s,%d) yy=%s Outf=%p outf=%p stdout=%p\n", type, name, count,
-          opts.prefix, static_cast<void *>(Outf), static_cast<void *>(outf),
-          static_cast<void *>(stdout));
-    fputc('\n', Outf);
+    trace("vstart(%s,%s,%d) yy=%s scanner text to %s, elements to %s\n", type, name, count,
+          opts.prefix, scanout == stdout ? "stdout" : "a file", elemsinkname());
+    fputc('\n', scanout);
     if (pascal()) {
         // A typed constant indexed 0..count: it takes count + 1 elements.
-        fprintf(Outf, name, opts.prefix);
-        fprintf(Outf, ": array[0..%d] of ", count);
-        fprintf(Outf, type, opts.prefix);
-        fputs(" = (\n", Outf);
+        fprintf(scanout, name, opts.prefix);
+        fprintf(scanout, ": array[0..%d] of ", count);
+        fprintf(scanout, type, opts.prefix);
+        fputs(" = (\n", scanout);
     } else {
-        fputs("static ", Outf);
-        fprintf(Outf, type, opts.prefix);
-        fputc(' ', Outf);
-        fprintf(Outf, name, opts.prefix);
-        fputs("[] = {\n", Outf);
+        fputs("static ", scanout);
+        fprintf(scanout, type, opts.prefix);
+        fputc(' ', scanout);
+        fprintf(scanout, name, opts.prefix);
+        fputs("[] = {\n", scanout);
     }
 }
 
@@ -54,14 +55,14 @@ void velement(const char *fmt, ...)
 {
     va_list ap;
     va_start(ap, fmt);
-    vfprintf(outf, fmt, ap);
+    vfprintf(elemout, fmt, ap);
     va_end(ap);
     elemcount++;
     if (elemcount % 16 == 0)
-        fputc('\n', outf);
+        fputc('\n', elemout);
 }
 
-void vend() { fputs(lang().tableend, Outf); }
+void vend() { fputs(lang().tableend, scanout); }
 
 // The elements go to a buffer in memory; the mode of a real element file
 // ("w+b" or "w+") makes no difference there.
@@ -70,41 +71,41 @@ void vdefer(const char *)
     elemfile = open_memstream(&elembuf, &elemsize);
     if (!elemfile)
         fatal("Cannot open %sfile '%s': %s", "temporary ", elemname, strerror(errno));
-    outf = elemfile;
+    elemout = elemfile;
 }
 
 void vrelease(const char *type, const char *name, int count)
 {
     vstart(type, name, count);
     fflush(elemfile);
-    fwrite(elembuf, 1, elemsize, Outf);
+    fwrite(elembuf, 1, elemsize, scanout);
     fclose(elemfile);
     free(elembuf);
     elemfile = nullptr;
     elembuf = nullptr;
     elemsize = 0;
-    outf = Outf;
+    elemout = scanout;
 }
 
 void writeconsts()
 {
     if (pascal()) {
-        fprintf(Outf, "const\n\t%s_endst = %d;\n\t%s_nxtmax = %d;\n", opts.prefix, endst,
+        fprintf(scanout, "const\n\t%s_endst = %d;\n\t%s_nxtmax = %d;\n", opts.prefix, endst,
                 opts.prefix, int(nxtmax));
         return;
     }
     const char *fmt = opts.language == LANG_CPP ? "const int %s_%s = %d;\n" : "#define %s_%s %d\n";
-    fprintf(Outf, fmt, opts.prefix, "endst", endst);
-    fprintf(Outf, fmt, opts.prefix, "nxtmax", int(nxtmax));
+    fprintf(scanout, fmt, opts.prefix, "endst", endst);
+    fprintf(scanout, fmt, opts.prefix, "nxtmax", int(nxtmax));
 }
 
 void writestatetype()
 {
     const char *t = widestates() ? lang().wordtype : lang().bytetype;
     if (pascal())
-        fprintf(Outf, "type\n\t%s_state_t = %s;\n", opts.prefix, t);
+        fprintf(scanout, "type\n\t%s_state_t = %s;\n", opts.prefix, t);
     else
-        fprintf(Outf, "#ifndef %s_state_t\n#define %s_state_t %s\n#endif\n", opts.prefix,
+        fprintf(scanout, "#ifndef %s_state_t\n#define %s_state_t %s\n#endif\n", opts.prefix,
                 opts.prefix, t);
 }
 

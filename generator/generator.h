@@ -32,12 +32,17 @@ inline const LanguageStrings &lang() { return langstrings[langindex()]; }
 // Returns the default state, or -1.
 int32_t choosedefault(int cur, DfaMove *head);
 int32_t findbase(DfaMove *head);                 // base index, or -1 for an empty list
-void Setbase(int state, int32_t base, DfaMove *head);
+void placerow(int state, int32_t base, DfaMove *head);   // puts the state's moves at base
 
 // --- table emission (emit.cpp) -------------------------------------------
-extern FILE *Outf;     // scanner text
-extern FILE *outf;     // element sink (Outf, or the deferred Pascal element buffer)
+// The stream the scanner text goes to: the scanner file, the C++ header
+// while its part is written, or a sink when the tables are not wanted.
+extern FILE *scanout;
+// The stream table elements go to: scanout, or the deferred Turbo Pascal
+// element buffer between vdefer and vrelease.
+extern FILE *elemout;
 extern const char elemname[];   // name of the Pascal element buffer in messages
+const char *elemsinkname();     // where elemout goes, for the traces
 void vstart(const char *type, const char *name, int count);
 void velement(const char *fmt, ...) LEX_PRINTF(1, 2);
 void vend();
@@ -60,4 +65,8 @@ void writestates();
 
 // --- assembly (assemble.cpp) ---------------------------------------------
 void writescanner(const char *outname);
-void copyfile(FILE *stream, int section);
+// The next prototype piece, after a newline and a line directive.
+void copyproto();
+// Section section of the action file act (left out once the prototype has
+// ended).
+void copyaction(FILE *act, int section);

@@ -1,6 +1,6 @@
 // The DFA half of the -T listing: the start pairs and, per state, its node
 // set, accepted rules, look-ahead rules, own transitions and default.
-// dfaprint calls these pieces as it walks the states.
+// writeaccept calls these pieces as it walks the states.
 #include "driver/driver.h"
 #include "listing/listing.h"
 #include "reader/reader.h"

@@ -17,7 +17,7 @@ void setprint(FILE *f, const DfaState *s);   // "{ n n ...}"
 // The DFA as a Graphviz graph (-G), from the finished automaton.
 void dotprint(FILE *f);
 
-// DFA listing, written by dfaprint as it walks the states.
+// DFA listing, written by writeaccept as it walks the states.
 void dfalisthead();                  // header and the start pairs
 void dfaliststate(int i);            // "\nstate %d " and the set
 void dfalistrule(int rule);          // ", rule %d"

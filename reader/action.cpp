@@ -12,7 +12,7 @@
 #include "reader/reader.h"
 
 FILE *actfile;
-int32_t sectionpos[6];
+int32_t sectionpos[SECT_END + 1];
 
 static char *actbuf;      // the bytes written, owned by the write stream
 static size_t actsize;    // their number, valid after a flush

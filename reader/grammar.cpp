@@ -206,7 +206,7 @@ namespace {
 // $startup: before the first token.
 void startup()
 {
-    sectionpos[1] = actpos();
+    sectionpos[SECT_DEFS] = actpos();
     scanmode = SCAN_NAMES;
     newstartcond("INITIAL");
 }
@@ -438,10 +438,10 @@ bool act(int a, Value *v, Value &lhs)
     case A_NONE: return true;
     case A_STARTUP: startup(); return true;
     case A_ENDDEFS: enddefs(); return true;
-    case A_MARK2: sectionpos[2] = actpos(); return true;
-    case A_MARK3: sectionpos[3] = actpos(); return true;
-    case A_MARK4: sectionpos[4] = actpos(); return true;
-    case A_SPEC: sectionpos[5] = actpos(); return true;
+    case A_MARK2: sectionpos[SECT_RULESHEAD] = actpos(); return true;
+    case A_MARK3: sectionpos[SECT_ACTIONS] = actpos(); return true;
+    case A_MARK4: sectionpos[SECT_USER] = actpos(); return true;
+    case A_SPEC: sectionpos[SECT_END] = actpos(); return true;
     case A_RULE:
         rule(v);
         lhs = Value();

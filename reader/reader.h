@@ -140,7 +140,17 @@ int eoflabel(int cond);        // the action for start condition cond, or -1
 // The four code sections are collected in memory; the bytes are exactly those
 // a temporary file would hold.
 extern FILE *actfile;          // write stream (open_memstream)
-extern int32_t sectionpos[6];  // entries 1..5 used
+// The sections of the action file, in the order they are written and
+// copied into the scanner. sectionpos[s] is where section s starts; the
+// next slot is where it ends, SECT_END being the end of the last one.
+enum ActionSection {
+    SECT_DEFS = 1,     // the code of the definitions section
+    SECT_RULESHEAD,    // the code at the head of the rules section
+    SECT_ACTIONS,      // the rule actions, as the cases of the action switch
+    SECT_USER,         // the user code after the second "%%"
+    SECT_END
+};
+extern int32_t sectionpos[SECT_END + 1];
 void actopen();                // creates the action file
 bool actflush();               // false when the data could not be written
 FILE *actreader();             // a read stream over the flushed contents, from the start

@@ -242,7 +242,7 @@ void place(int s, const Moves &moves) {
     d.mark = 1;
     d.lastch = moves.empty() ? 0 : uint8_t(moves.back().first);
     d.deflt = choosedefault(s, &head);
-    Setbase(s, findbase(&head), &head);
+    placerow(s, findbase(&head), &head);
     d.mark = 2;
 }
 

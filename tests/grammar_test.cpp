@@ -174,7 +174,7 @@ public:
         ok = readspec(1, names);
         err = testing::internal::GetCapturedStderr();
         std::string all = readall(actreader());
-        for (int k = 1; k <= 4; k++)
+        for (int k = SECT_DEFS; k <= SECT_USER; k++)
             if (sectionpos[k + 1] > sectionpos[k])
                 section[k] = all.substr(sectionpos[k], sectionpos[k + 1] - sectionpos[k]);
     }
@@ -276,7 +276,7 @@ TEST_F(Reading, SectionsRulesAndLines)
          "user\n");
     EXPECT_TRUE(ok);
     EXPECT_EQ(err, "");
-    EXPECT_EQ(sectionpos[1], 0);
+    EXPECT_EQ(sectionpos[SECT_DEFS], 0);
     EXPECT_EQ(section[1], "#line 1 \"s.l\"\n\nint a;\n\tint b;\n");
     EXPECT_EQ(section[2], "\tint c;\n");
     EXPECT_EQ(section[3], "\tcase 0:\n#line 8 \"s.l\"\n\t{ return 1; }\n\tbreak;\n"
@@ -303,7 +303,7 @@ TEST_F(Reading, NoUserCodeAndNoRules)
     EXPECT_TRUE(ok);
     EXPECT_TRUE(ruletab.empty());
     EXPECT_EQ(section[4], "");
-    EXPECT_EQ(sectionpos[4], sectionpos[5]);
+    EXPECT_EQ(sectionpos[SECT_USER], sectionpos[SECT_END]);
 }
 
 TEST_F(Reading, PascalActionFraming)

@@ -1,5 +1,5 @@
 // The -T listing printers, fed hand-made NFA nodes, classes and DFA states:
-// characters, classes, the NFA walk and the DFA blocks that dfaprint writes.
+// characters, classes, the NFA walk and the DFA blocks that writeaccept writes.
 #include <gtest/gtest.h>
 
 #include <pthread.h>
@@ -193,9 +193,9 @@ TEST(DfaListing, StatesRunsAndDefaults)
     startstates = static_cast<uint16_t *>(tablealloc(2, 2, "start states"));
     char *buf = nullptr;
     size_t size = 0;
-    Outf = outf = open_memstream(&buf, &size);
+    scanout = elemout = open_memstream(&buf, &size);
     Listing l;
-    dfaprint();
+    writeaccept();
     EXPECT_EQ(l.text(),
               "\nMinimised DFA for complete syntax\n"
               "start condition 0: state 0\n"
@@ -212,7 +212,7 @@ TEST(DfaListing, StatesRunsAndDefaults)
               "\nstate 2 { 2 3}, rule 1, look-ahead 1 \n"
               "\ta\t3\n"
               "\t.\tsame as 0\n");
-    fclose(Outf);
+    fclose(scanout);
     free(buf);
 }
 

@@ -70,7 +70,7 @@ void smalldfa(TargetLanguage language, const char *prefix = "yy")
 std::string tables()
 {
     Capture c;
-    Outf = outf = c.f;
+    scanout = elemout = c.f;
     writeconsts();
     writestatetype();
     writetables();
@@ -215,8 +215,8 @@ void acceptdfa(TargetLanguage language)
 std::string accepttables()
 {
     Capture c;
-    Outf = outf = c.f;
-    dfaprint();
+    scanout = elemout = c.f;
+    writeaccept();
     return c.text();
 }
 
@@ -464,11 +464,13 @@ TEST(Scanner, DebugTraces)
     RunResult r = runlex({"-d", "-LP", "-P", "proto.txt", "walk.l"}, w.dir);
     EXPECT_EQ(r.status, 0);
     size_t at = 0;
-    for (const char *line : {"dfabuild max=137\n", "copyfile(", ",1) at-EOF=0\n", "copyfile(",
-                             ",0) at-EOF=0\n", "P: copydone max=137\n", "dfaprint: outf=",
-                             " (lex element file)\n", "dfaprint: outf=", "vstart(word,%s_la_act,4) yy=yy Outf=",
+    for (const char *line : {"dfabuild max=137\n", "copyaction(1) at-EOF=0\n", "copyproto at-EOF=0\n",
+                             "P: copydone max=137\n",
+                             "writeaccept: elements deferred to lex element file\n",
+                             "writeaccept: elements to lex element file, listing off\n",
+                             "vstart(word,%s_la_act,4) yy=yy scanner text to a file, elements to lex element file\n",
                              "vstart(byte,%s_look,0) yy=yy", "vstart(integer,%s_final,4) yy=yy",
-                             "vstart(%s_state_t,%s_begin,2) yy=yy", "copyfile(", ",4) at-EOF=0\n"}) {
+                             "vstart(%s_state_t,%s_begin,2) yy=yy", "copyaction(4) at-EOF=0\n"}) {
         size_t next = r.err.find(line, at);
         ASSERT_NE(next, std::string::npos) << line << " after " << r.err.substr(at, 200);
         at = next;
