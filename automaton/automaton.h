@@ -7,87 +7,87 @@
 
 // --- NFA (nfa.cpp) -------------------------------------------------------
 enum : int16_t {
-    NODE_CCL = 256,        // moves on every member of class ccl
-    NODE_EPSILON = 257,    // epsilon edges to out[0] and out[1]
-    NODE_FINAL = 258       // end of a fragment; accepting node of a complete rule
+    NODE_CCL = 256,     // moves on every member of class ccl
+    NODE_EPSILON = 257, // epsilon edges to out[0] and out[1]
+    NODE_FINAL = 258    // end of a fragment; accepting node of a complete rule
 };
 enum : uint8_t {
-    NF_SLASH = 0x01,       // first node of a trailing context, entered only from the leading part
-    NF_TRAIL = 0x02,       // on a fragment's end: the expression has trailing context
-    NF_MARK = 0x04,        // transient visit mark (left set by the NFA listing)
-    NF_AMBIG = 0x08        // transient look-ahead ambiguity mark of the subset construction
+    NF_SLASH = 0x01, // first node of a trailing context, entered only from the leading part
+    NF_TRAIL = 0x02, // on a fragment's end: the expression has trailing context
+    NF_MARK = 0x04,  // transient visit mark (left set by the NFA listing)
+    NF_AMBIG = 0x08  // transient look-ahead ambiguity mark of the subset construction
 };
 
 struct NfaNode {
-    int16_t type;          // 0..255 literal code, or NODE_CCL, NODE_EPSILON, NODE_FINAL
-    uint16_t ccl;          // class index, NODE_CCL only
-    uint8_t flags;         // NF_* bits
-    int16_t rule;          // rules entered when the node was made
-    uint16_t out[2];       // successors; 0 = none (slot 0 is never used)
+    int16_t type;    // 0..255 literal code, or NODE_CCL, NODE_EPSILON, NODE_FINAL
+    uint16_t ccl;    // class index, NODE_CCL only
+    uint8_t flags;   // NF_* bits
+    int16_t rule;    // rules entered when the node was made
+    uint16_t out[2]; // successors; 0 = none (slot 0 is never used)
 };
-constexpr int NFA_NODE_BYTES = 14;    // nominal record size charged to %e
+constexpr int NFA_NODE_BYTES = 14; // nominal record size charged to %e
 
 struct NfaFragment {
     int32_t start, end;
 };
 
-extern NfaNode *nfaspace;   // limits.nfalimit slots
-extern uint16_t nfanext;    // next free position, starts at 1
+extern NfaNode *nfaspace; // limits.nfalimit slots
+extern uint16_t nfanext;  // next free position, starts at 1
 
 uint16_t nodealloc(uint16_t n);
 uint16_t newnode(int type, uint16_t o0 = 0, uint16_t o1 = 0);
 NfaFragment *newfrag(int32_t start, int32_t end);
 void freefrag(NfaFragment *f);
 NfaFragment *emptyfrag();
-NfaFragment *alternate(NfaFragment *f1, NfaFragment *f2);  // returns f1; f2 is not released
-NfaFragment *concat(NfaFragment *f1, NfaFragment *f2);     // returns f1; f2 is not released
-NfaFragment *closure(NfaFragment *f);                      // r*
-NfaFragment *plusfrag(NfaFragment *f);                     // r+ (releases its own record)
-NfaFragment *optfrag(NfaFragment *f);                      // r? (releases its own record)
+NfaFragment *alternate(NfaFragment *f1, NfaFragment *f2); // returns f1; f2 is not released
+NfaFragment *concat(NfaFragment *f1, NfaFragment *f2);    // returns f1; f2 is not released
+NfaFragment *closure(NfaFragment *f);                     // r*
+NfaFragment *plusfrag(NfaFragment *f);                    // r+ (releases its own record)
+NfaFragment *optfrag(NfaFragment *f);                     // r? (releases its own record)
 NfaFragment *repeat(NfaFragment *f, uint8_t min, uint8_t max);
 void markrange(uint16_t node);
 NfaFragment *copyfrag(NfaFragment *f);
 void marktrail(uint16_t node);
-NfaFragment *strfrag(const unsigned char *s, int len);     // a string; empty gives emptyfrag
-NfaFragment *cclfrag(int ccl);                             // a class
-NfaFragment *trailfrag(NfaFragment *s);                    // /s: marks s (may move its start), returns s
-NfaFragment *eolfrag();                                    // $
+NfaFragment *strfrag(const unsigned char *s, int len); // a string; empty gives emptyfrag
+NfaFragment *cclfrag(int ccl);                         // a class
+NfaFragment *trailfrag(NfaFragment *s); // /s: marks s (may move its start), returns s
+NfaFragment *eolfrag();                 // $
 
 // --- DFA states and move space (dfa.cpp) ---------------------------------
 struct DfaState {
-    int32_t base;          // base index in the move space, -1 when it owns no slot
-    int32_t firstmove;     // lowest owned slot, -1 if none; chained through MoveEntry::link
-    int32_t deflt;         // default state, -1 for none
-    uint8_t lastch;        // character of the move appended last
-    uint8_t mark;          // 0 created, 1 scheduled or being built, 2 complete
-    uint16_t nfacount;     // nodes in the set
-    uint16_t *nfaset;      // the set, ascending node positions
+    int32_t base;      // base index in the move space, -1 when it owns no slot
+    int32_t firstmove; // lowest owned slot, -1 if none; chained through MoveEntry::link
+    int32_t deflt;     // default state, -1 for none
+    uint8_t lastch;    // character of the move appended last
+    uint8_t mark;      // 0 created, 1 scheduled or being built, 2 complete
+    uint16_t nfacount; // nodes in the set
+    uint16_t *nfaset;  // the set, ascending node positions
 };
-constexpr int DFA_STATE_BYTES = 18;   // nominal record size charged to %n
+constexpr int DFA_STATE_BYTES = 18; // nominal record size charged to %n
 
 struct DfaMove {
-    int32_t target;        // state, -1 = explicit absence of a transition
-    uint16_t ch;           // character code
+    int32_t target; // state, -1 = explicit absence of a transition
+    uint16_t ch;    // character code
     DfaMove *next;
 };
 
 struct MoveEntry {
-    int32_t target;        // state, -1 = owner has no transition here
-    int32_t owner;         // state, -1 = free slot
-    int32_t link;          // owner's next higher slot, -1 for its highest
+    int32_t target; // state, -1 = owner has no transition here
+    int32_t owner;  // state, -1 = free slot
+    int32_t link;   // owner's next higher slot, -1 for its highest
 };
 constexpr int MOVE_BLOCK = 1024;
-constexpr int MOVE_BLOCKS = 64;       // as many as 16-bit indices address
-constexpr int MOVE_ENTRY_BYTES = 10;  // nominal; each block is charged 16384 bytes
+constexpr int MOVE_BLOCKS = 64;      // as many as 16-bit indices address
+constexpr int MOVE_ENTRY_BYTES = 10; // nominal; each block is charged 16384 bytes
 
-extern DfaState *dfaspace;            // limits.dfalimit slots
-extern int dfanext;                   // next free state slot (starts at 0)
+extern DfaState *dfaspace; // limits.dfalimit slots
+extern int dfanext;        // next free state slot (starts at 0)
 extern MoveEntry *moveblocks[MOVE_BLOCKS];
 inline MoveEntry &moveat(uint32_t i) { return moveblocks[i / MOVE_BLOCK][i % MOVE_BLOCK]; }
-extern DfaMove dfamoves[256];         // move c is always record c
-extern uint16_t *startstates;         // 2 x nstart start states
-extern int32_t nxtmax;                // highest slot in use
-extern int endst;                     // number of states after construction
+extern DfaMove dfamoves[256]; // move c is always record c
+extern uint16_t *startstates; // 2 x nstart start states
+extern int32_t nxtmax;        // highest slot in use
+extern int endst;             // number of states after construction
 
 void makedfa();
 

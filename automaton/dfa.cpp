@@ -21,12 +21,12 @@ int endst;
 namespace {
 
 // Work storage of one makedfa run, charged as "dfa construction".
-uint16_t *nodelist;          // the closure being computed (%e entries)
-uint16_t *closestack;        // nodes still to expand (%e entries)
-int32_t *buildstack;         // states scheduled for building (%n entries)
-uint16_t worklimit;          // the DFA state limit the work storage is sized for
-int nodecount;               // filled part of nodelist
-int buildtop;                // filled part of buildstack
+uint16_t *nodelist;   // the closure being computed (%e entries)
+uint16_t *closestack; // nodes still to expand (%e entries)
+int32_t *buildstack;  // states scheduled for building (%n entries)
+uint16_t worklimit;   // the DFA state limit the work storage is sized for
+int nodecount;        // filled part of nodelist
+int buildtop;         // filled part of buildstack
 
 // Membership of nodelist: a node is in the list when its stamp is the
 // current one, so emptying the list is one increment.
@@ -42,11 +42,11 @@ std::vector<uint32_t> sethash;
 // order. The vectors keep their capacity from state to state.
 std::vector<uint16_t> movers[256];
 
-std::vector<uint16_t> startstore;   // backs startstates
+std::vector<uint16_t> startstore; // backs startstates
 
-uint8_t hasmove[256];        // addmove: the character has a move in the list
-DfaMove movehead;            // head of the move list; only next is used
-int lastwarnline = -1;       // line of the last look-ahead warning, -1 none
+uint8_t hasmove[256];  // addmove: the character has a move in the list
+DfaMove movehead;      // head of the move list; only next is used
+int lastwarnline = -1; // line of the last look-ahead warning, -1 none
 
 uint32_t hashset(const uint16_t *set, int n) {
     uint32_t h = 2166136261u;
@@ -62,10 +62,8 @@ void emptylist() {
 
 // Appends node n to nodelist unless it is there already; true if appended.
 bool appendnode(uint16_t n) {
-    if (inlist[n] == liststamp)
-        return false;
-    if (nodecount >= limits.nfalimit)
-        fatal("eclosure: list overflow");
+    if (inlist[n] == liststamp) return false;
+    if (nodecount >= limits.nfalimit) fatal("eclosure: list overflow");
     inlist[n] = liststamp;
     nodelist[nodecount++] = n;
     return true;
@@ -91,15 +89,14 @@ void makeindex(size_t size, int count) {
 // After the DFA space has grown: the storage sized by the state limit
 // follows it, and the index is rebuilt over the states before s.
 void followgrowth(int s) {
-    buildstack = static_cast<int32_t *>(tablegrow(buildstack, worklimit, limits.dfalimit, 4,
-                                                  "dfa construction", sizeof(int32_t)));
+    buildstack = static_cast<int32_t *>(
+        tablegrow(buildstack, worklimit, limits.dfalimit, 4, "dfa construction", sizeof(int32_t)));
     worklimit = limits.dfalimit;
     sethash.resize(worklimit, 0);
     size_t size = setindex.size();
     while (size < 2 * size_t(worklimit))
         size *= 2;
-    if (size != setindex.size())
-        makeindex(size, s);
+    if (size != setindex.size()) makeindex(size, s);
 }
 
 // The state whose set is nodelist (sorted here), existing or new.
@@ -114,12 +111,11 @@ int findstate() {
             return setindex[i];
     }
     int s = newstate();
-    if (limits.dfalimit != worklimit)
-        followgrowth(s);
+    if (limits.dfalimit != worklimit) followgrowth(s);
     DfaState &d = dfaspace[s];
     d.nfacount = uint16_t(nodecount);
-    d.nfaset = static_cast<uint16_t *>(
-        tablealloc(uint16_t(nodecount), 4, "NFA set", sizeof(uint16_t)));
+    d.nfaset =
+        static_cast<uint16_t *>(tablealloc(uint16_t(nodecount), 4, "NFA set", sizeof(uint16_t)));
     std::copy(nodelist, nodelist + nodecount, d.nfaset);
     d.mark = 0;
     indexstate(s, h);
@@ -136,19 +132,16 @@ int eclosure() {
     }
     while (top > 0) {
         const NfaNode &n = nfaspace[closestack[--top]];
-        if (n.type != NODE_EPSILON)
-            continue;
+        if (n.type != NODE_EPSILON) continue;
         for (uint16_t o : n.out)
-            if (o != 0 && appendnode(o))
-                closestack[top++] = o;
+            if (o != 0 && appendnode(o)) closestack[top++] = o;
     }
     return findstate();
 }
 
 // Appends the move on c unless the list has one.
 DfaMove *addmove(int c, DfaMove *tail) {
-    if (hasmove[c])
-        return tail;
+    if (hasmove[c]) return tail;
     hasmove[c] = 1;
     DfaMove &m = dfamoves[c];
     m.target = -1;
@@ -188,11 +181,9 @@ void collectmoves(DfaState &q) {
 }
 
 void lookwarning(const NfaNode &n) {
-    if (n.rule < 0 || size_t(n.rule) >= ruletab.size())
-        return;
+    if (n.rule < 0 || size_t(n.rule) >= ruletab.size()) return;
     const RuleEntry &r = ruletab[size_t(n.rule)];
-    if (r.line == lastwarnline)
-        return;
+    if (r.line == lastwarnline) return;
     messageat(r.file.c_str(), r.line, "?can't determine look ahead");
     lastwarnline = r.line;
 }
@@ -207,16 +198,14 @@ int movetarget(int q, const DfaMove &m) {
     for (uint16_t p : from) {
         NfaNode &n = nfaspace[p];
         appendnode(n.out[0]);
-        if (n.rule == prevrule && ((n.flags ^ prevflags) & NF_SLASH))
-            n.flags |= NF_AMBIG;
+        if (n.rule == prevrule && ((n.flags ^ prevflags) & NF_SLASH)) n.flags |= NF_AMBIG;
         prevrule = n.rule;
         prevflags = n.flags;
     }
     int t = eclosure();
     for (uint16_t p : from) {
         NfaNode &n = nfaspace[p];
-        if (t == q && (n.flags & NF_AMBIG))
-            lookwarning(n);
+        if (t == q && (n.flags & NF_AMBIG)) lookwarning(n);
         n.flags &= uint8_t(~NF_AMBIG);
     }
     return t;
@@ -224,11 +213,9 @@ int movetarget(int q, const DfaMove &m) {
 
 void schedule(int t) {
     DfaState &d = dfaspace[t];
-    if (d.mark != 0)
-        return;
+    if (d.mark != 0) return;
     d.mark = 1;
-    if (buildtop >= limits.dfalimit)
-        fatal("dfabuild: stack overflow");
+    if (buildtop >= limits.dfalimit) fatal("dfabuild: stack overflow");
     buildstack[buildtop++] = t;
 }
 
@@ -258,8 +245,7 @@ void buildone(int q) {
 // Builds every state reachable from start that is not built yet; the state
 // pushed last is built next.
 void dfabuild(int start) {
-    if (dfaspace[start].mark != 0)
-        return;
+    if (dfaspace[start].mark != 0) return;
     dfaspace[start].mark = 1;
     buildstack[buildtop++] = start;
     while (buildtop > 0)
@@ -271,8 +257,8 @@ void startwork() {
         tablealloc(limits.nfalimit, 4, "dfa construction", sizeof(uint16_t)));
     closestack = static_cast<uint16_t *>(
         tablealloc(limits.nfalimit, 4, "dfa construction", sizeof(uint16_t)));
-    buildstack = static_cast<int32_t *>(
-        tablealloc(limits.dfalimit, 4, "dfa construction", sizeof(int32_t)));
+    buildstack =
+        static_cast<int32_t *>(tablealloc(limits.dfalimit, 4, "dfa construction", sizeof(int32_t)));
     buildtop = 0;
     worklimit = limits.dfalimit;
     inlist.assign(limits.nfalimit, 0);
@@ -295,8 +281,7 @@ void makedfa() {
     for (int j = 0; j < pairs; j++) {
         emptylist();
         for (const RuleEntry &r : ruletab)
-            if (r.startset[j])
-                appendnode(r.nfa);
+            if (r.startset[j]) appendnode(r.nfa);
         int s = eclosure();
         dfabuild(s);
         startstates[j] = uint16_t(s);

@@ -25,8 +25,7 @@ NfaNode &node(uint16_t n) { return nfaspace[n]; }
 
 // Marks n as visited and schedules it, unless it is none or already visited.
 void visit(uint16_t n) {
-    if (n == 0 || (node(n).flags & NF_MARK))
-        return;
+    if (n == 0 || (node(n).flags & NF_MARK)) return;
     node(n).flags |= NF_MARK;
     visited.push_back(n);
     walkstack.push_back(n);
@@ -155,14 +154,12 @@ NfaFragment *repeat(NfaFragment *f, uint8_t min, uint8_t max) {
         NfaNode &end = node(uint16_t(c->end));
         end.type = NODE_EPSILON;
         end.out[0] = cur;
-        if (i >= min)
-            end.out[1] = e;
+        if (i >= min) end.out[1] = e;
         cur = uint16_t(c->start);
         freefrag(c);
     }
     node(s).out[0] = cur;
-    if (min == 0)
-        node(s).out[1] = e;
+    if (min == 0) node(s).out[1] = e;
     return r;
 }
 
@@ -173,10 +170,8 @@ void markrange(uint16_t n) {
     while (!walkstack.empty()) {
         uint16_t q = walkstack.back();
         walkstack.pop_back();
-        if (q < rangelow)
-            rangelow = q;
-        if (q > rangehigh)
-            rangehigh = q;
+        if (q < rangelow) rangelow = q;
+        if (q > rangehigh) rangehigh = q;
         visit(node(q).out[0]);
         visit(node(q).out[1]);
     }
@@ -194,8 +189,7 @@ NfaFragment *copyfrag(NfaFragment *f) {
         NfaNode &c = node(uint16_t(q + d));
         c = node(uint16_t(q));
         for (uint16_t &o : c.out)
-            if (o != 0)
-                o = uint16_t(o + d);
+            if (o != 0) o = uint16_t(o + d);
     }
     return newfrag(f->start + d, f->end + d);
 }
@@ -222,13 +216,11 @@ void marktrail(uint16_t n) {
 // A chain of one node per character and a final node; raises maxchar to the
 // highest code seen.
 NfaFragment *strfrag(const unsigned char *s, int len) {
-    if (len == 0)
-        return emptyfrag();
+    if (len == 0) return emptyfrag();
     uint16_t first = 0, prev = 0;
     for (int i = 0; i < len; i++) {
         uint16_t n = newnode(s[i]);
-        if (s[i] > limits.maxchar)
-            limits.maxchar = s[i];
+        if (s[i] > limits.maxchar) limits.maxchar = s[i];
         if (prev)
             node(prev).out[0] = n;
         else
@@ -309,8 +301,7 @@ NfaFragment *trailfrag(NfaFragment *s) {
     std::vector<char> all = reachable({start});
     std::vector<uint16_t> after;
     for (uint16_t q = 1; q < nfanext; q++)
-        if (all[q] && consuming(node(q)))
-            after.push_back(node(q).out[0]);
+        if (all[q] && consuming(node(q))) after.push_back(node(q).out[0]);
     std::vector<char> again = reachable(after);
     std::vector<uint16_t> copy(nfanext, 0);
     bool returns = false;
@@ -321,12 +312,10 @@ NfaFragment *trailfrag(NfaFragment *s) {
         return s;
     }
     for (uint16_t q : entry)
-        if (again[q])
-            copy[q] = nodealloc(1);
+        if (again[q]) copy[q] = nodealloc(1);
     auto redirect = [&](NfaNode &x) {
         for (uint16_t &o : x.out)
-            if (o != 0 && o < copy.size() && copy[o] != 0)
-                o = copy[o];
+            if (o != 0 && o < copy.size() && copy[o] != 0) o = copy[o];
     };
     for (uint16_t q : entry) {
         NfaNode &x = node(q);
@@ -350,8 +339,7 @@ NfaFragment *trailfrag(NfaFragment *s) {
             c.flags |= NF_SLASH;
         }
     }
-    if (copy[start] != 0)
-        s->start = copy[start];
+    if (copy[start] != 0) s->start = copy[start];
     return s;
 }
 

@@ -20,8 +20,7 @@ namespace {
 
 // The state that s moves to on internal code c, -1 for none: s's own slot,
 // else the slot of its default, and so on down the chain.
-int32_t moveof(int32_t s, int c)
-{
+int32_t moveof(int32_t s, int c) {
     while (s >= 0) {
         const DfaState &d = dfaspace[s];
         int64_t i = int64_t(d.base) + c;
@@ -33,37 +32,40 @@ int32_t moveof(int32_t s, int c)
 }
 
 // States that a transition enters.
-std::vector<bool> enteredstates()
-{
+std::vector<bool> enteredstates() {
     std::vector<bool> entered(size_t(endst), false);
     for (int32_t i = 0; i <= nxtmax; i++) {
         const MoveEntry &m = moveat(uint32_t(i));
-        if (m.owner >= 0 && m.target >= 0 && m.target < endst)
-            entered[size_t(m.target)] = true;
+        if (m.owner >= 0 && m.target >= 0 && m.target < endst) entered[size_t(m.target)] = true;
     }
     return entered;
 }
 
 bool validrule(int r) { return r >= 0 && size_t(r) < ruletab.size(); }
 
-bool accepting(int32_t s)
-{
+bool accepting(int32_t s) {
     const DfaState &d = dfaspace[s];
     for (int j = 0; j < d.nfacount; j++)
-        if (nfaspace[d.nfaset[j]].type == NODE_FINAL)
-            return true;
+        if (nfaspace[d.nfaset[j]].type == NODE_FINAL) return true;
     return false;
 }
 
 // A character as the listings show it, between quotes.
-std::string charname(int c)
-{
+std::string charname(int c) {
     std::string s = "`";
     switch (c) {
-    case 8: s += "\\b"; break;
-    case 9: s += "\\t"; break;
-    case 10: s += "\\n"; break;
-    case 13: s += "\\r"; break;
+    case 8:
+        s += "\\b";
+        break;
+    case 9:
+        s += "\\t";
+        break;
+    case 10:
+        s += "\\n";
+        break;
+    case 13:
+        s += "\\r";
+        break;
     default:
         if (c >= 32 && c <= 126) {
             s += char(c);
@@ -77,8 +79,7 @@ std::string charname(int c)
 }
 
 // "line 7", or "b.l line 7" when the rule comes from another file than r.
-std::string whereis(const RuleEntry &of, const RuleEntry &r)
-{
+std::string whereis(const RuleEntry &of, const RuleEntry &r) {
     std::string where = "line " + std::to_string(of.line);
     return of.file == r.file ? where : of.file + " " + where;
 }
@@ -86,19 +87,14 @@ std::string whereis(const RuleEntry &of, const RuleEntry &r)
 // Does the specification's code use REJECT (reject in Turbo Pascal, where
 // case does not count)? The code is searched as text, so a mention in a
 // comment counts too: then no rule is reported that REJECT could reach.
-bool usesreject()
-{
-    return actmentions("REJECT", opts.language == LANG_PASCAL);
-}
+bool usesreject() { return actmentions("REJECT", opts.language == LANG_PASCAL); }
 
 } // namespace
 
-void checkrules()
-{
+void checkrules() {
     // After an error the automaton is not the specification's: a rule that
     // was a syntax error stands there for no text.
-    if (endst <= 0 || ruletab.empty() || errcount > 0)
-        return;
+    if (endst <= 0 || ruletab.empty() || errcount > 0) return;
     std::vector<bool> entered = enteredstates();
     // Per rule: chosen in some state; accepted in some state; the first
     // rule of the states that accept it (-1 none yet, -2 more than one).
@@ -106,14 +102,12 @@ void checkrules()
     std::vector<bool> chosen(n, false), accepted(n, false);
     std::vector<int> shadow(n, -1);
     for (int32_t s = 0; s < endst; s++) {
-        if (!entered[size_t(s)])
-            continue;
+        if (!entered[size_t(s)]) continue;
         const DfaState &d = dfaspace[s];
         int first = -1;
         for (int j = 0; j < d.nfacount; j++) {
             const NfaNode &node = nfaspace[d.nfaset[j]];
-            if (node.type != NODE_FINAL || !validrule(node.rule))
-                continue;
+            if (node.type != NODE_FINAL || !validrule(node.rule)) continue;
             size_t r = size_t(node.rule);
             accepted[r] = true;
             if (first < 0) {
@@ -129,20 +123,19 @@ void checkrules()
     bool reject = usesreject();
     for (size_t r = 0; r < n; r++) {
         const RuleEntry &e = ruletab[r];
-        if (chosen[r] || e.nfa == 0)
-            continue;
-        if (accepted[r] && reject)
-            continue;   // the next rule of a state, after a REJECT
+        if (chosen[r] || e.nfa == 0) continue;
+        if (accepted[r] && reject) continue; // the next rule of a state, after a REJECT
         if (shadow[r] >= 0)
-            messageat(e.file.c_str(), e.line, "?rule can never be matched: the rule at %s takes all its text",
+            messageat(e.file.c_str(), e.line,
+                      "?rule can never be matched: the rule at %s takes all its text",
                       whereis(ruletab[size_t(shadow[r])], e).c_str());
         else if (accepted[r])
-            messageat(e.file.c_str(), e.line, "?rule can never be matched: earlier rules take all its text");
+            messageat(e.file.c_str(), e.line,
+                      "?rule can never be matched: earlier rules take all its text");
         else
             messageat(e.file.c_str(), e.line, "?rule can never be matched");
     }
-    if (!opts.nodefault)
-        return;
+    if (!opts.nodefault) return;
     // The default action runs when the first character has no transition
     // from a start state of the condition, or leads to a state that accepts
     // nothing, where the input may end. One such input byte is named: the
@@ -153,25 +146,24 @@ void checkrules()
     for (int b = 32; b <= 126 && b <= top; b++)
         bytes.push_back(b);
     for (int b = 0; b <= top; b++)
-        if (b < 32 || b > 126)
-            bytes.push_back(b);
+        if (b < 32 || b > 126) bytes.push_back(b);
     for (size_t k = 0; k < starttab.size(); k++) {
         for (int b : bytes) {
             int c = transgiven ? transtab[b] : b;
-            if (c > limits.maxchar)
-                continue;
+            if (c > limits.maxchar) continue;
             bool none = false, alone = false;
             for (int v = 0; v < 2; v++) {
                 int32_t t = moveof(startstates[2 * k + size_t(v)], c);
                 none = none || t < 0;
                 alone = alone || (t >= 0 && !accepting(t));
             }
-            if (!none && !alone)
-                continue;
+            if (!none && !alone) continue;
             messageat(opts.nodefaultfile.c_str(), opts.nodefaultline,
-                      none ? "?default action can be reached in start condition %s: no rule matches a text "
+                      none ? "?default action can be reached in start condition %s: no rule "
+                             "matches a text "
                              "that begins with %s"
-                           : "?default action can be reached in start condition %s: %s alone matches no rule",
+                           : "?default action can be reached in start condition %s: %s alone "
+                             "matches no rule",
                       starttab[k].name.c_str(), charname(b).c_str());
             break;
         }

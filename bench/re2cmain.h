@@ -6,16 +6,14 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-static unsigned char *re2c_slurp(size_t *len)
-{
+static unsigned char *re2c_slurp(size_t *len) {
     size_t size = 1 << 16, n = 0, got;
     unsigned char *buf = (unsigned char *)malloc(size + 1);
     while (buf && (got = fread(buf + n, 1, size - n, stdin)) > 0) {
         n += got;
         if (n == size) {
             unsigned char *b = (unsigned char *)realloc(buf, 2 * size + 1);
-            if (!b)
-                free(buf);
+            if (!b) free(buf);
             buf = b;
             size *= 2;
         }

@@ -16,8 +16,7 @@ uint16_t errcount;
 int parsechar = -1;
 
 // Common body of message and messageat: the prefix is already written.
-static void located(const char *fmt, va_list ap)
-{
+static void located(const char *fmt, va_list ap) {
     if (fmt[0] == '?') {
         fputs("(Warning) ", stderr);
         fmt++;
@@ -25,15 +24,12 @@ static void located(const char *fmt, va_list ap)
         errcount++;
     }
     vfprintf(stderr, fmt, ap);
-    if (parsechar >= 32 && parsechar <= 126)
-        fprintf(stderr, " near `%c'", parsechar);
+    if (parsechar >= 32 && parsechar <= 126) fprintf(stderr, " near `%c'", parsechar);
     fputc('\n', stderr);
 }
 
-void message(const char *fmt, ...)
-{
-    if (fmt[0] == '?' && opts.nowarn)
-        return;
+void message(const char *fmt, ...) {
+    if (fmt[0] == '?' && opts.nowarn) return;
     fprintf(stderr, "%s %d: ", curname.c_str(), curline);
     va_list ap;
     va_start(ap, fmt);
@@ -41,10 +37,8 @@ void message(const char *fmt, ...)
     va_end(ap);
 }
 
-void messageat(const char *file, int line, const char *fmt, ...)
-{
-    if (fmt[0] == '?' && opts.nowarn)
-        return;
+void messageat(const char *file, int line, const char *fmt, ...) {
+    if (fmt[0] == '?' && opts.nowarn) return;
     fprintf(stderr, "%s %d: ", file, line);
     va_list ap;
     va_start(ap, fmt);
@@ -52,8 +46,7 @@ void messageat(const char *file, int line, const char *fmt, ...)
     va_end(ap);
 }
 
-void fatal(const char *fmt, ...)
-{
+void fatal(const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
     vfprintf(stderr, fmt, ap);
@@ -64,18 +57,15 @@ void fatal(const char *fmt, ...)
 
 void stoprun() { throw stop{1}; }
 
-void trace(const char *fmt, ...)
-{
-    if (opts.debug == 0)
-        return;
+void trace(const char *fmt, ...) {
+    if (opts.debug == 0) return;
     va_list ap;
     va_start(ap, fmt);
     vfprintf(stderr, fmt, ap);
     va_end(ap);
 }
 
-FILE *openfile(const char *path, const char *mode, bool temporary)
-{
+FILE *openfile(const char *path, const char *mode, bool temporary) {
     FILE *f = fopen(path, mode);
     if (!f)
         fatal("Cannot open %sfile '%s': %s", temporary ? "temporary " : "", path, strerror(errno));
@@ -83,16 +73,13 @@ FILE *openfile(const char *path, const char *mode, bool temporary)
 }
 
 // The action file lives in memory, so closing it is all there is to remove.
-void cleanup()
-{
+void cleanup() {
     actclose();
     discardoutputs();
 }
 
 int langindex() { return opts.language == LANG_PASCAL ? 1 : 0; }
 
-void linedirective(FILE *f)
-{
-    if (!opts.nolines)
-        fprintf(f, lang().linefmt, curline, curname.c_str());
+void linedirective(FILE *f) {
+    if (!opts.nolines) fprintf(f, lang().linefmt, curline, curname.c_str());
 }

@@ -14,27 +14,27 @@ enum TargetLanguage { LANG_C = 0, LANG_PASCAL = 1, LANG_CPP = 2 };
 // Command-line settings; strings are borrowed from argv or are constants.
 struct RunOptions {
     TargetLanguage language = LANG_C;
-    const char *outname = "lex_yy.c";   // scanner output; nullptr = standard output
-    const char *protoname = nullptr;    // prototype path (default chosen after the options)
-    const char *prefix = "yy";          // identifier prefix (-p)
-    const char *listname = nullptr;     // "l.out" with -T
-    bool dot = false;                   // -G: the DFA as a Graphviz graph beside the scanner
-    bool direct = false;                // -j, %option direct: the automaton written as code
-    bool nolines = false;               // -l: no line directives
-    bool verbose = false;               // -v, or a table-size declaration
-    bool noverbose = false;             // -n
-    uint16_t debug = 0;                 // count of -d; non-zero turns traces on
+    const char *outname = "lex_yy.c"; // scanner output; nullptr = standard output
+    const char *protoname = nullptr;  // prototype path (default chosen after the options)
+    const char *prefix = "yy";        // identifier prefix (-p)
+    const char *listname = nullptr;   // "l.out" with -T
+    bool dot = false;                 // -G: the DFA as a Graphviz graph beside the scanner
+    bool direct = false;              // -j, %option direct: the automaton written as code
+    bool nolines = false;             // -l: no line directives
+    bool verbose = false;             // -v, or a table-size declaration
+    bool noverbose = false;           // -n
+    uint16_t debug = 0;               // count of -d; non-zero turns traces on
     // Settings that %option lines of the definitions section may also give.
-    unsigned given = 0;                 // GIVEN_* bits: set on the command line, which wins
-    bool nowrap = false;                // noyywrap: the end of the input ends the scan
-    int interactive = -1;               // 1 always, 0 never, -1 as the input is (a terminal)
-    bool caseless = false;              // letters in patterns match either case
-    bool nowarn = false;                // warnings are not printed
-    bool nodefault = false;             // unmatched input stops the scanner, not echoed
-    std::string nodefaultfile;          // where %option nodefault was given
+    unsigned given = 0;        // GIVEN_* bits: set on the command line, which wins
+    bool nowrap = false;       // noyywrap: the end of the input ends the scan
+    int interactive = -1;      // 1 always, 0 never, -1 as the input is (a terminal)
+    bool caseless = false;     // letters in patterns match either case
+    bool nowarn = false;       // warnings are not printed
+    bool nodefault = false;    // unmatched input stops the scanner, not echoed
+    std::string nodefaultfile; // where %option nodefault was given
     int nodefaultline = 0;
-    bool tracing = false;               // debug: the scanner traces its tokens
-    bool posix = false;                 // definitions are substituted as parenthesised groups
+    bool tracing = false; // debug: the scanner traces its tokens
+    bool posix = false;   // definitions are substituted as parenthesised groups
 };
 enum { GIVEN_PREFIX = 1, GIVEN_OUT = 2, GIVEN_HEADER = 4, GIVEN_8BIT = 8, GIVEN_PROTO = 16 };
 extern RunOptions opts;
@@ -43,24 +43,24 @@ extern RunOptions opts;
 // A space whose size the specification declares keeps it; the others start
 // at the default and grow as they fill, up to what 16-bit indices address.
 struct TableLimits {
-    uint16_t nfalimit = 1000;           // %e: slots of the NFA space
-    uint16_t dfalimit = 500;            // %n: slots of the DFA space
-    uint16_t movelimit = 2500;          // %p: move-space entries, never below 266
-    bool nfafixed = false;              // %e given
-    bool dfafixed = false;              // %n given
-    bool movefixed = false;             // %p given
-    int nstart = 0;                     // number of start conditions declared
-    int maxchar = 127;                  // highest internal code (255 with -a; -1 while a %T table starts)
+    uint16_t nfalimit = 1000;  // %e: slots of the NFA space
+    uint16_t dfalimit = 500;   // %n: slots of the DFA space
+    uint16_t movelimit = 2500; // %p: move-space entries, never below 266
+    bool nfafixed = false;     // %e given
+    bool dfafixed = false;     // %n given
+    bool movefixed = false;    // %p given
+    int nstart = 0;            // number of start conditions declared
+    int maxchar = 127;         // highest internal code (255 with -a; -1 while a %T table starts)
     const char *headername = "lex_yy.hpp"; // C++ header (-D)
 };
 extern TableLimits limits;
 
 // --- diagnostics ---------------------------------------------------------
-extern std::string curname;   // current file for located messages and line directives
-extern int curline;           // current line
-extern uint16_t errcount;     // errors (not warnings) printed by message()
-extern int parsechar;         // parser look-ahead: -1 none, 0 end of input, 1..255 a
-                              // single-character token, 257.. a named token
+extern std::string curname; // current file for located messages and line directives
+extern int curline;         // current line
+extern uint16_t errcount;   // errors (not warnings) printed by message()
+extern int parsechar;       // parser look-ahead: -1 none, 0 end of input, 1..255 a
+                            // single-character token, 257.. a named token
 
 // Located error or warning ("?" first): "%s %d: " prefix, " near `%c'" suffix.
 // A text without arguments that contains '%' must be passed as message("%s", text).
@@ -96,12 +96,12 @@ void linedirective(FILE *f);
 // there yet) is written as a new file beside it, which commitoutputs renames
 // over the target at a successful end and discardoutputs (from cleanup)
 // removes at any other; other targets (devices, pipes) are written directly.
-void startoutputs();   // at start-up: closed standard streams are opened on /dev/null
+void startoutputs(); // at start-up: closed standard streams are opened on /dev/null
 // Fatal when an output is the same file as an input ("-": standard input),
 // the prototype or another output; called before any output is opened.
 void checkoutputs(const std::vector<const char *> &outs, const std::vector<const char *> &ins,
                   const char *proto);
-FILE *openoutput(const char *path);   // fatal "Cannot open file '%s': reason"
+FILE *openoutput(const char *path); // fatal "Cannot open file '%s': reason"
 // Flush (and close) with a write check: fatal "Write error on %s: reason".
 void flushoutput(FILE *f, const char *shown);
 void closeoutput(FILE *f, const char *shown);
@@ -111,13 +111,13 @@ void discardoutputs();
 void dropoutput(FILE *f);
 
 // --- host conventions ----------------------------------------------------
-extern std::string progname;           // lower-case base name of argv[0], no extension
+extern std::string progname; // lower-case base name of argv[0], no extension
 std::string programname(const char *argv0);
 // The ROOTDIR mapping of a default prototype path (see host.cpp).
 std::string rootmap(const char *path);
 
 // --- table spaces --------------------------------------------------------
-extern int32_t bytetotal;              // bytes charged by tablealloc
+extern int32_t bytetotal; // bytes charged by tablealloc
 // The most slots a space can have, and the most elements of any table: what
 // a 16-bit index addresses.
 constexpr uint32_t TABLE_COUNT_MAX = 65535;
@@ -150,7 +150,7 @@ bool movegrow();
 void printstats();
 
 // --- run sequence --------------------------------------------------------
-extern FILE *headerfile;               // C++ header stream (-LC), open to process exit
+extern FILE *headerfile; // C++ header stream (-LC), open to process exit
 int lexmain(int argc, char **argv);
 bool readspec(int count, char **names);
 // One word of a %option line: name or "no" name (hasvalue false), or

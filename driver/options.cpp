@@ -41,31 +41,26 @@ static const char *const helptext[] = {
 };
 static const char *const usageline = helptext[1];
 
-static void showhelp()
-{
+static void showhelp() {
     for (const char *line : helptext) {
         fprintf(stderr, line, progname.c_str());
         fputc('\n', stderr);
     }
 }
 
-[[noreturn]] static void unknown(const char *arg)
-{
+[[noreturn]] static void unknown(const char *arg) {
     fprintf(stderr, "Unknown option: %s\nTry %s -h for help\n", arg, progname.c_str());
     fatal(usageline, progname.c_str());
 }
 
 // The value of a letter is always the whole next argument.
-static const char *optvalue(int argc, char **argv, int &i, const char *missing)
-{
-    if (i + 1 >= argc)
-        fatal("%s", missing);
+static const char *optvalue(int argc, char **argv, int &i, const char *missing) {
+    if (i + 1 >= argc) fatal("%s", missing);
     return argv[++i];
 }
 
 // -LP or -LC; p points at the L and is left on the language letter.
-static void language(const char *arg, const char *&p)
-{
+static void language(const char *arg, const char *&p) {
     p++;
     if (*p == 'P') {
         opts.language = LANG_PASCAL;
@@ -79,8 +74,7 @@ static void language(const char *arg, const char *&p)
 }
 
 // One option argument, letter by letter; i moves past any values taken.
-static void optletters(int argc, char **argv, int &i)
-{
+static void optletters(int argc, char **argv, int &i) {
     const char *arg = argv[i];
     for (const char *p = arg + 1; *p; p++) {
         switch (*p) {
@@ -88,20 +82,39 @@ static void optletters(int argc, char **argv, int &i)
             limits.maxchar = 255;
             opts.given |= GIVEN_8BIT;
             break;
-        case 'c': break;
-        case 'd': opts.debug++; break;
-        case 'h': showhelp(); throw stop{0};   // before anything is opened
-        case 'l': opts.nolines = true; break;
-        case 'n': opts.noverbose = true; break;
+        case 'c':
+            break;
+        case 'd':
+            opts.debug++;
+            break;
+        case 'h':
+            showhelp();
+            throw stop{0}; // before anything is opened
+        case 'l':
+            opts.nolines = true;
+            break;
+        case 'n':
+            opts.noverbose = true;
+            break;
         case 't':
             opts.outname = nullptr;
             opts.given |= GIVEN_OUT;
             break;
-        case 'v': opts.verbose = true; break;
-        case 'T': opts.listname = "l.out"; break;
-        case 'G': opts.dot = true; break;
-        case 'j': opts.direct = true; break;
-        case 'L': language(arg, p); break;
+        case 'v':
+            opts.verbose = true;
+            break;
+        case 'T':
+            opts.listname = "l.out";
+            break;
+        case 'G':
+            opts.dot = true;
+            break;
+        case 'j':
+            opts.direct = true;
+            break;
+        case 'L':
+            language(arg, p);
+            break;
         case 'D':
             limits.headername = optvalue(argc, argv, i, "Missing header filename after -D");
             opts.given |= GIVEN_HEADER;
@@ -118,30 +131,27 @@ static void optletters(int argc, char **argv, int &i)
             opts.prefix = optvalue(argc, argv, i, "Missing prefix after -p");
             opts.given |= GIVEN_PREFIX;
             break;
-        default: unknown(arg);
+        default:
+            unknown(arg);
         }
     }
 }
 
 // Returns the index of the first input name. A word that does not begin with
 // "-", or a lone "-", ends the options; "--" is just an unknown option.
-static int parseoptions(int argc, char **argv)
-{
+static int parseoptions(int argc, char **argv) {
     int i = 1;
     for (; i < argc; i++) {
-        if (argv[i][0] != '-' || argv[i][1] == '\0')
-            break;
+        if (argv[i][0] != '-' || argv[i][1] == '\0') break;
         optletters(argc, argv, i);
     }
     return i;
 }
 
 // Only the built-in prototype path is mapped; a -P path is used as given.
-static void defaultproto()
-{
+static void defaultproto() {
     static std::string mapped;
-    if (opts.protoname)
-        return;
+    if (opts.protoname) return;
     mapped = rootmap(opts.language == LANG_CPP ? "/etc/yylex.cpp" : lang().defaultproto);
     opts.protoname = mapped.c_str();
 }
@@ -151,8 +161,7 @@ static void defaultproto()
 // header-file in C++: the header opened before the specification was read
 // is still empty and has replaced nothing; the one named in the file takes
 // its place.
-static void moveheader(const char *name)
-{
+static void moveheader(const char *name) {
     if (opts.language == LANG_CPP && headerfile) {
         dropoutput(headerfile);
         limits.headername = name;
@@ -163,8 +172,7 @@ static void moveheader(const char *name)
 }
 
 // The values of options outlive the line they were read from.
-static const char *keep(const std::string &value)
-{
+static const char *keep(const std::string &value) {
     static std::deque<std::string> values;
     values.push_back(value);
     return values.back().c_str();
@@ -180,23 +188,21 @@ struct OptionWord {
 
 const OptionWord optionwords[] = {
     {"yywrap", OPT_FLAG, [](bool on, const char *) { opts.nowrap = !on; }},
-    {"yylineno", OPT_ACCEPT, nullptr},   // the line number is always counted
+    {"yylineno", OPT_ACCEPT, nullptr}, // the line number is always counted
     {"input", OPT_ACCEPT, nullptr},
     {"unput", OPT_ACCEPT, nullptr},
     {"yymore", OPT_ACCEPT, nullptr},
-    {"pointer", OPT_ACCEPT, nullptr},    // as %pointer and %array
+    {"pointer", OPT_ACCEPT, nullptr}, // as %pointer and %array
     {"array", OPT_ACCEPT, nullptr},
     {"never-interactive", OPT_FLAG, [](bool on, const char *) { opts.interactive = on ? 0 : -1; }},
     {"always-interactive", OPT_FLAG, [](bool on, const char *) { opts.interactive = on ? 1 : -1; }},
     {"8bit", OPT_FLAG,
      [](bool on, const char *) {
-         if (!(opts.given & GIVEN_8BIT))
-             limits.maxchar = on ? 255 : 127;
+         if (!(opts.given & GIVEN_8BIT)) limits.maxchar = on ? 255 : 127;
      }},
     {"7bit", OPT_FLAG,
      [](bool on, const char *) {
-         if (!(opts.given & GIVEN_8BIT))
-             limits.maxchar = on ? 127 : 255;
+         if (!(opts.given & GIVEN_8BIT)) limits.maxchar = on ? 127 : 255;
      }},
     {"caseless", OPT_FLAG, [](bool on, const char *) { opts.caseless = on; }},
     {"case-insensitive", OPT_FLAG, [](bool on, const char *) { opts.caseless = on; }},
@@ -208,33 +214,27 @@ const OptionWord optionwords[] = {
     {"direct", OPT_FLAG, [](bool on, const char *) { opts.direct = on; }},
     {"prefix", OPT_VALUE,
      [](bool, const char *v) {
-         if (!(opts.given & GIVEN_PREFIX))
-             opts.prefix = v;
+         if (!(opts.given & GIVEN_PREFIX)) opts.prefix = v;
      }},
     {"outfile", OPT_VALUE,
      [](bool, const char *v) {
-         if (!(opts.given & GIVEN_OUT))
-             opts.outname = v;
+         if (!(opts.given & GIVEN_OUT)) opts.outname = v;
      }},
     {"header-file", OPT_VALUE,
      [](bool, const char *v) {
-         if (!(opts.given & GIVEN_HEADER))
-             moveheader(v);
+         if (!(opts.given & GIVEN_HEADER)) moveheader(v);
      }},
 };
 } // namespace
 
-void setoption(const std::string &name, const std::string &value, bool hasvalue, int line)
-{
+void setoption(const std::string &name, const std::string &value, bool hasvalue, int line) {
     for (const OptionWord &w : optionwords) {
         // A flag may be turned off with "no"; a value must be given, and not empty.
         bool on = name == w.name;
         bool off = !on && name.compare(0, 2, "no") == 0 && name.substr(2) == w.name;
         bool fits = w.kind == OPT_VALUE ? on && hasvalue && !value.empty() : !hasvalue;
-        if ((!on && !off) || !fits)
-            continue;
-        if (w.set)
-            w.set(on, hasvalue ? keep(value) : nullptr);
+        if ((!on && !off) || !fits) continue;
+        if (w.set) w.set(on, hasvalue ? keep(value) : nullptr);
         if (opts.nodefault && opts.nodefaultline == 0) {
             // The warnings about the default action are placed at the
             // line that asked for nodefault.
@@ -246,8 +246,7 @@ void setoption(const std::string &name, const std::string &value, bool hasvalue,
     messageat(curname.c_str(), line, "?ignoring %%option `%s'", name.c_str());
 }
 
-bool readspec(int count, char **names)
-{
+bool readspec(int count, char **names) {
     setinput(count, names);
     nextfile();
     int result = parsespec();
@@ -255,10 +254,8 @@ bool readspec(int count, char **names)
 }
 
 // Closes the listing, also noticing write errors from earlier flushes.
-static void closelisting()
-{
-    if (!lexout)
-        return;
+static void closelisting() {
+    if (!lexout) return;
     FILE *f = lexout;
     lexout = nullptr;
     closeoutput(f, "l.out");
@@ -268,48 +265,38 @@ static std::string dotname();
 
 // Before anything is written: no output may replace an input, the prototype
 // or another output.
-static void sameoutputs(int count, char **names)
-{
+static void sameoutputs(int count, char **names) {
     std::string dot = opts.dot ? dotname() : "";
     std::vector<const char *> outs, ins;
-    if (opts.dot)
-        outs.push_back(dot.c_str());
-    if (opts.outname)
-        outs.push_back(opts.outname);
-    if (opts.language == LANG_CPP)
-        outs.push_back(limits.headername);
-    if (opts.listname)
-        outs.push_back(opts.listname);
+    if (opts.dot) outs.push_back(dot.c_str());
+    if (opts.outname) outs.push_back(opts.outname);
+    if (opts.language == LANG_CPP) outs.push_back(limits.headername);
+    if (opts.listname) outs.push_back(opts.listname);
     for (int i = 0; i < count; i++)
         ins.push_back(names[i]);
-    if (count == 0)
-        ins.push_back("-");   // standard input
+    if (count == 0) ins.push_back("-"); // standard input
     checkoutputs(outs, ins, opts.protoname);
 }
 
 // The graph goes beside the scanner: its name with ".dot" for the extension
 // (lex_yy.dot when the scanner goes to standard output).
-static std::string dotname()
-{
+static std::string dotname() {
     std::string name = opts.outname ? opts.outname : "lex_yy.c";
     size_t base = name.find_last_of('/');
     base = base == std::string::npos ? 0 : base + 1;
     size_t ext = name.rfind('.');
-    if (ext != std::string::npos && ext > base)
-        name.erase(ext);
+    if (ext != std::string::npos && ext > base) name.erase(ext);
     return name + ".dot";
 }
 
-static void writedot()
-{
+static void writedot() {
     std::string name = dotname();
     FILE *f = openoutput(name.c_str());
     dotprint(f);
     closeoutput(f, name.c_str());
 }
 
-static int run(int argc, char **argv)
-{
+static int run(int argc, char **argv) {
     static char stdinname[] = "-";
     static char *stdinlist[] = {stdinname};
     startoutputs();
@@ -317,30 +304,23 @@ static int run(int argc, char **argv)
     int first = parseoptions(argc, argv);
     defaultproto();
     sameoutputs(argc - first, argv + first);
-    if (opts.language == LANG_CPP)
-        headerfile = openoutput(limits.headername);
+    if (opts.language == LANG_CPP) headerfile = openoutput(limits.headername);
     actopen();
     bool ok = first < argc ? readspec(argc - first, argv + first) : readspec(1, stdinlist);
-    sameoutputs(argc - first, argv + first);   // again for names that the specification set
-    if (opts.listname)
-        lexout = openoutput(opts.listname);
-    if (!actflush())
-        fatal("Error writing temp file '%s'", "lex action file");
+    sameoutputs(argc - first, argv + first); // again for names that the specification set
+    if (opts.listname) lexout = openoutput(opts.listname);
+    if (!actflush()) fatal("Error writing temp file '%s'", "lex action file");
     // A syntax error in the definitions section ends the parse there.
     if (ruletab.empty() && !rulesreached)
         fatal("No lex rules: the reading stopped at a syntax error in the definitions section; "
               "the rules were not reached");
-    if (ruletab.empty())
-        fatal("No lex rules");
+    if (ruletab.empty()) fatal("No lex rules");
     writescanner(opts.outname);
     closelisting();
-    if (opts.dot)
-        writedot();
-    if (opts.verbose)
-        printstats();
+    if (opts.dot) writedot();
+    if (opts.verbose) printstats();
     // The outputs replace their targets only after a run without errors.
-    if (ok)
-        commitoutputs();
+    if (ok) commitoutputs();
     cleanup();
     return ok ? 0 : 1;
 }
@@ -348,8 +328,7 @@ static int run(int argc, char **argv)
 // A run that stops early (fatal, a located error that ends it, -h) leaves
 // its phases by the stop it throws: what it had opened is closed and its
 // new outputs are removed, as at the end of a run with errors.
-int lexmain(int argc, char **argv)
-{
+int lexmain(int argc, char **argv) {
     try {
         return run(argc, argv);
     } catch (const stop &s) {

@@ -25,9 +25,9 @@
 namespace {
 
 struct Output {
-    std::string target;   // the name the user gave
-    std::string final;    // target with its symbolic links followed
-    std::string fresh;    // the new file, renamed over final; empty = direct
+    std::string target; // the name the user gave
+    std::string final;  // target with its symbolic links followed
+    std::string fresh;  // the new file, renamed over final; empty = direct
     FILE *stream = nullptr;
     bool closed = false;
 };
@@ -43,30 +43,25 @@ char *freshnames[MAXFRESH];
 volatile sig_atomic_t live[MAXFRESH];
 volatile sig_atomic_t nfresh;
 
-mode_t filemode = 0666;   // mode of a new file: 0666 less the umask
+mode_t filemode = 0666; // mode of a new file: 0666 less the umask
 
 // The directory part of a path, "." for a bare name.
-std::string dirpart(const std::string &path)
-{
+std::string dirpart(const std::string &path) {
     size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
+    if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Follows the symbolic links of path (a bounded number of times, like the
 // kernel) to the name of the file that would be opened.
-std::string follow(const std::string &path)
-{
+std::string follow(const std::string &path) {
     std::string p = path;
     for (int hops = 0; hops < 40; hops++) {
         struct stat st;
-        if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return p;
+        if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
         std::vector<char> buf(size_t(st.st_size > 0 ? st.st_size : 255) + 1);
         ssize_t n = readlink(p.c_str(), buf.data(), buf.size() - 1);
-        if (n < 0)
-            return p;
+        if (n < 0) return p;
         std::string link(buf.data(), size_t(n));
         p = link[0] == '/' ? link : dirpart(p) + "/" + link;
     }
@@ -74,37 +69,30 @@ std::string follow(const std::string &path)
 }
 
 // The signal handler no longer removes name.
-void forget(const char *name)
-{
+void forget(const char *name) {
     int n = nfresh;
     for (int i = 0; i < n; i++)
-        if (live[i] && strcmp(freshnames[i], name) == 0)
-            live[i] = 0;
+        if (live[i] && strcmp(freshnames[i], name) == 0) live[i] = 0;
 }
 
-void removefresh(const char *name)
-{
+void removefresh(const char *name) {
     forget(name);
     unlink(name);
 }
 
 // A fatal signal removes the new files and then ends the process as the
 // signal would have.
-extern "C" void onsignal(int sig)
-{
+extern "C" void onsignal(int sig) {
     int n = nfresh;
     for (int i = 0; i < n; i++)
-        if (live[i])
-            unlink(freshnames[i]);
+        if (live[i]) unlink(freshnames[i]);
     signal(sig, SIG_DFL);
     raise(sig);
 }
 
-void catchsignals()
-{
+void catchsignals() {
     static bool done;
-    if (done)
-        return;
+    if (done) return;
     done = true;
     // Past the file-size limit a write fails and is reported like any other.
     signal(SIGXFSZ, SIG_IGN);
@@ -112,43 +100,37 @@ void catchsignals()
         struct sigaction old;
         sigaction(sig, nullptr, &old);
         if (old.sa_handler == SIG_IGN)
-            continue;   // an ignored signal stays ignored (nohup, a full file)
+            continue; // an ignored signal stays ignored (nohup, a full file)
         signal(sig, onsignal);
     }
 }
 
-[[noreturn]] void writeerror(const std::string &name, int err)
-{
-    if (err != 0)
-        fatal("Write error on %s: %s", name.c_str(), strerror(err));
+[[noreturn]] void writeerror(const std::string &name, int err) {
+    if (err != 0) fatal("Write error on %s: %s", name.c_str(), strerror(err));
     fatal("Write error on %s", name.c_str());
 }
 
 // A closed stream's address may come back for a later one.
-Output *find(FILE *f)
-{
+Output *find(FILE *f) {
     for (Output &o : outputs)
-        if (o.stream == f && !o.closed)
-            return &o;
+        if (o.stream == f && !o.closed) return &o;
     return nullptr;
 }
 
 // Identity of an existing file, for the same-file check.
 struct Ident {
-    std::string name;     // as given, for the message
-    std::string where;    // the file's directory and name with links followed
+    std::string name;  // as given, for the message
+    std::string where; // the file's directory and name with links followed
     bool exists = false;
     bool regular = false;
     dev_t dev = 0;
     ino_t ino = 0;
 };
 
-Ident ident(const char *name)
-{
+Ident ident(const char *name) {
     Ident id;
     id.name = name;
-    if (strcmp(name, "-") == 0)
-        name = "/dev/stdin";   // standard input, as an input name
+    if (strcmp(name, "-") == 0) name = "/dev/stdin"; // standard input, as an input name
     struct stat st;
     if (stat(name, &st) == 0) {
         id.exists = true;
@@ -166,40 +148,34 @@ Ident ident(const char *name)
     return id;
 }
 
-bool samefile(const Ident &a, const Ident &b)
-{
-    if (a.exists && b.exists)
-        return a.dev == b.dev && a.ino == b.ino && (a.regular || b.regular);
+bool samefile(const Ident &a, const Ident &b) {
+    if (a.exists && b.exists) return a.dev == b.dev && a.ino == b.ino && (a.regular || b.regular);
     return !a.exists && !b.exists && a.where == b.where;
 }
 
-}  // namespace
+} // namespace
 
-void startoutputs()
-{
+void startoutputs() {
     mode_t mask = umask(0);
     umask(mask);
     filemode = 0666 & ~mask;
     // A closed standard stream would be taken by the next file opened, and
     // whatever is written to the stream would then land in that file.
     for (int fd = 0; fd <= 2; fd++) {
-        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
         int got = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
         if (got != fd && got >= 0)
-            close(got);   // cannot happen: open takes the lowest free descriptor
+            close(got); // cannot happen: open takes the lowest free descriptor
     }
 }
 
 void checkoutputs(const std::vector<const char *> &outs, const std::vector<const char *> &ins,
-                  const char *proto)
-{
+                  const char *proto) {
     std::vector<Ident> out;
     for (const char *o : outs)
         out.push_back(ident(o));
     for (size_t i = 0; i < out.size(); i++) {
-        if (out[i].exists && !out[i].regular)
-            continue;   // written directly; replacing nothing
+        if (out[i].exists && !out[i].regular) continue; // written directly; replacing nothing
         for (const char *in : ins)
             if (samefile(out[i], ident(in)))
                 fatal("Output file '%s' is the same file as input '%s'", outs[i],
@@ -212,19 +188,16 @@ void checkoutputs(const std::vector<const char *> &outs, const std::vector<const
     }
 }
 
-FILE *openoutput(const char *path)
-{
+FILE *openoutput(const char *path) {
     Output o;
     o.target = path;
     struct stat st;
     bool exists = stat(path, &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
         o.stream = fopen(path, "w");
-        if (!o.stream)
-            fatal("Cannot open file '%s': %s", path, strerror(errno));
+        if (!o.stream) fatal("Cannot open file '%s': %s", path, strerror(errno));
     } else {
-        if (nfresh >= MAXFRESH)
-            fatal("Too many output files");
+        if (nfresh >= MAXFRESH) fatal("Too many output files");
         o.final = follow(path);
         catchsignals();
         std::string base = o.final.substr(o.final.rfind('/') + 1);
@@ -232,8 +205,7 @@ FILE *openoutput(const char *path)
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         int fd = mkstemp(name.data());
-        if (fd < 0)
-            fatal("Cannot open file '%s': %s", path, strerror(errno));
+        if (fd < 0) fatal("Cannot open file '%s': %s", path, strerror(errno));
         o.fresh = name.data();
         freshnames[nfresh] = strdup(name.data());
         live[nfresh] = 1;
@@ -253,47 +225,37 @@ FILE *openoutput(const char *path)
     return o.stream;
 }
 
-void closeoutput(FILE *f, const char *shown)
-{
+void closeoutput(FILE *f, const char *shown) {
     Output *o = find(f);
     int err = 0;
     bool bad = fflush(f) != 0;
-    if (bad)
-        err = errno;
+    if (bad) err = errno;
     bad = ferror(f) != 0 || bad;
     if (f == stdout) {
-        if (bad)
-            writeerror(shown, err);
+        if (bad) writeerror(shown, err);
         return;
     }
-    if (o)
-        o->closed = true;
+    if (o) o->closed = true;
     if (fclose(f) != 0 && !bad) {
         bad = true;
         err = errno;
     }
-    if (bad)
-        writeerror(shown, err);
+    if (bad) writeerror(shown, err);
 }
 
-void flushoutput(FILE *f, const char *shown)
-{
+void flushoutput(FILE *f, const char *shown) {
     if (fflush(f) != 0) {
         int err = errno;
         writeerror(shown, err);
     }
-    if (ferror(f))
-        writeerror(shown, 0);
+    if (ferror(f)) writeerror(shown, 0);
 }
 
-void commitoutputs()
-{
+void commitoutputs() {
     for (Output &o : outputs)
-        if (!o.closed)
-            closeoutput(o.stream, o.target.c_str());
+        if (!o.closed) closeoutput(o.stream, o.target.c_str());
     for (Output &o : outputs) {
-        if (o.fresh.empty())
-            continue;
+        if (o.fresh.empty()) continue;
         if (rename(o.fresh.c_str(), o.final.c_str()) != 0)
             fatal("Cannot replace file '%s': %s", o.target.c_str(), strerror(errno));
         forget(o.fresh.c_str());
@@ -302,28 +264,21 @@ void commitoutputs()
     outputs.clear();
 }
 
-void discardoutputs()
-{
+void discardoutputs() {
     for (Output &o : outputs) {
-        if (!o.closed && o.stream != stdout)
-            fclose(o.stream);
+        if (!o.closed && o.stream != stdout) fclose(o.stream);
         o.closed = true;
-        if (!o.fresh.empty())
-            removefresh(o.fresh.c_str());
+        if (!o.fresh.empty()) removefresh(o.fresh.c_str());
         o.fresh.clear();
     }
     outputs.clear();
 }
 
-void dropoutput(FILE *f)
-{
+void dropoutput(FILE *f) {
     Output *o = find(f);
-    if (!o)
-        return;
-    if (f != stdout)
-        fclose(f);
+    if (!o) return;
+    if (f != stdout) fclose(f);
     o->closed = true;
-    if (!o->fresh.empty())
-        removefresh(o->fresh.c_str());
+    if (!o->fresh.empty()) removefresh(o->fresh.c_str());
     o->fresh.clear();
 }

@@ -20,58 +20,48 @@ static const uint16_t MOVE_MIN = 266;
 // one element more than is allocated. A table is refused only when 16-bit
 // indices cannot address its elements; the bytes of the largest (65536 x
 // 65535 with the spare element) still fit unsigned 32 bits.
-static uint32_t tablecheck(uint32_t count, uint16_t size, const char *name)
-{
+static uint32_t tablecheck(uint32_t count, uint16_t size, const char *name) {
     uint64_t bytes = (uint64_t(count) + 1) * size;
     if (count > TABLE_COUNT_MAX)
-        fatal("Table for %s too large for machine (%lld bytes)", name, static_cast<long long>(bytes));
+        fatal("Table for %s too large for machine (%lld bytes)", name,
+              static_cast<long long>(bytes));
     return uint32_t(bytes);
 }
 
 // Zero-filled storage, or the out-of-memory end of the run. An empty table
 // still gets one byte so that a limit of 0 is not taken for exhausted memory.
-static void *zeroed(size_t bytes, const char *name)
-{
+static void *zeroed(size_t bytes, const char *name) {
     void *p = calloc(bytes ? bytes : 1, 1);
-    if (!p)
-        nomemory(name);
+    if (!p) nomemory(name);
     return p;
 }
 
-static void charge(uint32_t bytes)
-{
-    bytetotal = int32_t(uint32_t(bytetotal) + bytes);
-}
+static void charge(uint32_t bytes) { bytetotal = int32_t(uint32_t(bytetotal) + bytes); }
 
-void *tablealloc(uint32_t count, uint16_t size, const char *name, size_t realsize)
-{
+void *tablealloc(uint32_t count, uint16_t size, const char *name, size_t realsize) {
     uint32_t bytes = tablecheck(count, size, name);
     void *p = zeroed(size_t(count) * (realsize ? realsize : size), name);
     charge(bytes);
     return p;
 }
 
-void tablecharge(uint32_t count, uint16_t size, const char *name)
-{
+void tablecharge(uint32_t count, uint16_t size, const char *name) {
     charge(tablecheck(count, size, name));
 }
 
 void *tablegrow(void *p, uint32_t count, uint32_t newcount, uint16_t size, const char *name,
-                size_t realsize)
-{
+                size_t realsize) {
     tablecheck(newcount, size, name);
     size_t elem = realsize ? realsize : size;
     size_t bytes = size_t(newcount) * elem;
     auto *q = static_cast<unsigned char *>(realloc(p, bytes ? bytes : 1));
-    if (!q)
-        nomemory(name);
+    if (!q) nomemory(name);
     memset(q + size_t(count) * elem, 0, size_t(newcount - count) * elem);
     charge((newcount - count) * uint32_t(size));
     return q;
 }
 
-void nomemory(const char *name)
-{
+void nomemory(const char *name) {
     fprintf(stderr, "No more memory for %s\n", name);
     printstats();
     fatal("cannot continue");
@@ -79,10 +69,8 @@ void nomemory(const char *name)
 
 void tablefree(void *p) { free(p); }
 
-void tabledecl(int letter, int16_t n)
-{
-    if (!opts.noverbose)
-        opts.verbose = true;
+void tabledecl(int letter, int16_t n) {
+    if (!opts.noverbose) opts.verbose = true;
     switch (letter) {
     case 'e':
         limits.nfalimit = uint16_t(n);
@@ -100,15 +88,17 @@ void tabledecl(int letter, int16_t n)
         break;
     case 'a':
     case 'k':
-    case 'o': break;
-    default: message("?ignoring %%%c", letter); break;
+    case 'o':
+        break;
+    default:
+        message("?ignoring %%%c", letter);
+        break;
     }
 }
 
 // A move block is charged as 16384 single bytes but holds MOVE_BLOCK entries,
 // all free.
-static MoveEntry *moveblock()
-{
+static MoveEntry *moveblock() {
     const char *name = "dfa moves (%p)";
     uint32_t bytes = tablecheck(MOVE_BLOCK_BYTES, 1, name);
     auto *b = static_cast<MoveEntry *>(zeroed(MOVE_BLOCK * sizeof(MoveEntry), name));
@@ -118,13 +108,11 @@ static MoveEntry *moveblock()
     return b;
 }
 
-static unsigned blocksfor(uint16_t entries)
-{
+static unsigned blocksfor(uint16_t entries) {
     return (unsigned(entries) + MOVE_BLOCK - 1) / MOVE_BLOCK;
 }
 
-void alloctables()
-{
+void alloctables() {
     nfaspace = static_cast<NfaNode *>(
         tablealloc(limits.nfalimit, NFA_NODE_BYTES, "nfa nodes (%e)", sizeof(NfaNode)));
     nfanext = 1;
@@ -132,8 +120,7 @@ void alloctables()
         tablealloc(limits.dfalimit, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
     dfanext = 0;
     unsigned blocks = blocksfor(limits.movelimit);
-    if (blocks > MOVE_BLOCKS)
-        fatal("Too many move (%%p) entries: %d\n", limits.movelimit);
+    if (blocks > MOVE_BLOCKS) fatal("Too many move (%%p) entries: %d\n", limits.movelimit);
     for (unsigned i = 0; i < blocks; i++)
         moveblocks[i] = moveblock();
 }
@@ -141,31 +128,25 @@ void alloctables()
 // The size an undeclared space grows to from limit when it must hold more
 // than need slots: doubled until it does, at most TABLE_COUNT_MAX; limit
 // itself when it cannot grow.
-static uint16_t grownsize(uint16_t limit, bool fixed, uint32_t need)
-{
-    if (fixed || need < limit)
-        return limit;
+static uint16_t grownsize(uint16_t limit, bool fixed, uint32_t need) {
+    if (fixed || need < limit) return limit;
     uint32_t size = limit ? limit : 1;
     while (size <= need && size < TABLE_COUNT_MAX)
         size *= 2;
     return uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
 }
 
-bool nfagrow(uint32_t need)
-{
+bool nfagrow(uint32_t need) {
     uint16_t size = grownsize(limits.nfalimit, limits.nfafixed, need);
-    if (size <= need)
-        return false;
+    if (size <= need) return false;
     nfaspace = static_cast<NfaNode *>(tablegrow(nfaspace, limits.nfalimit, size, NFA_NODE_BYTES,
                                                 "nfa nodes (%e)", sizeof(NfaNode)));
     limits.nfalimit = size;
     return true;
 }
 
-bool movegrow()
-{
-    if (limits.movefixed || limits.movelimit >= TABLE_COUNT_MAX)
-        return false;
+bool movegrow() {
+    if (limits.movefixed || limits.movelimit >= TABLE_COUNT_MAX) return false;
     unsigned have = blocksfor(limits.movelimit);
     uint32_t size = (limits.movelimit / MOVE_BLOCK + 1) * uint32_t(MOVE_BLOCK);
     limits.movelimit = uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
@@ -174,28 +155,24 @@ bool movegrow()
     return true;
 }
 
-int newstate()
-{
+int newstate() {
     int s = dfanext++;
     if (s >= limits.dfalimit) {
         uint16_t size = grownsize(limits.dfalimit, limits.dfafixed, uint32_t(s));
-        if (size <= s)
-            fatal("Out of DFA state space: increase %%n from %d", limits.dfalimit);
-        dfaspace = static_cast<DfaState *>(tablegrow(dfaspace, limits.dfalimit, size, DFA_STATE_BYTES,
-                                                     "dfa nodes (%n)", sizeof(DfaState)));
+        if (size <= s) fatal("Out of DFA state space: increase %%n from %d", limits.dfalimit);
+        dfaspace = static_cast<DfaState *>(tablegrow(
+            dfaspace, limits.dfalimit, size, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
         limits.dfalimit = size;
     }
     return s;
 }
 
-void printstats()
-{
+void printstats() {
     // Before alloctables nothing has been created.
     int nodes = nfaspace ? nfanext : 0;
     int states = dfaspace ? dfanext : 0;
-    fprintf(stderr, "%d/%d NFA states (%%e), %d/%d DFA states (%%n)\n",
-            nodes, limits.nfalimit, states, limits.dfalimit);
+    fprintf(stderr, "%d/%d NFA states (%%e), %d/%d DFA states (%%n)\n", nodes, limits.nfalimit,
+            states, limits.dfalimit);
     fprintf(stderr, "%d/%d DFA move entries (%%p)\n", int(nxtmax), limits.movelimit);
-    fprintf(stderr, "%ld bytes obtained for sets, namelists, and NFA storage\n",
-            long(bytetotal));
+    fprintf(stderr, "%ld bytes obtained for sets, namelists, and NFA storage\n", long(bytetotal));
 }

@@ -22,8 +22,7 @@ static FILE *protofile;
 // Copies the rest of the current prototype piece up to its closing marker,
 // putting the prefix for every "yy" pair. The character right after a "y"
 // is copied as it comes: "yyy" gives the prefix and "y", and "y@" is text.
-static void copypiece()
-{
+static void copypiece() {
     int c = getc(protofile);
     for (;;) {
         if (c == '@') {
@@ -47,8 +46,7 @@ static void copypiece()
             protoeof = true;
             return;
         }
-        if (c == '\n')
-            curline++;
+        if (c == '\n') curline++;
         fputc(c, scanout);
         c = getc(protofile);
     }
@@ -56,51 +54,42 @@ static void copypiece()
 
 // An action-file section is copied verbatim; the stream is read in order,
 // so each call starts where the previous section ended.
-static void copysection(FILE *act, int section)
-{
+static void copysection(FILE *act, int section) {
     for (int32_t n = sectionpos[section + 1] - sectionpos[section]; n > 0; n--) {
         int c = getc(act);
-        if (c == EOF)
-            fatal("premature eof copyfile(%p,%d)\n", static_cast<void *>(act), section);
+        if (c == EOF) fatal("premature eof copyfile(%p,%d)\n", static_cast<void *>(act), section);
         fputc(c, scanout);
     }
 }
 
-void copyproto()
-{
+void copyproto() {
     trace("copyproto at-EOF=%d\n", int(protoeof));
     fputc('\n', scanout);
     linedirective(scanout);
-    if (!protoeof)
-        copypiece();
+    if (!protoeof) copypiece();
 }
 
-void copyaction(FILE *act, int section)
-{
+void copyaction(FILE *act, int section) {
     trace("copyaction(%d) at-EOF=%d\n", section, int(protoeof));
-    if (!protoeof)
-        copysection(act, section);
+    if (!protoeof) copysection(act, section);
 }
 
 static void setout(FILE *f) { scanout = elemout = f; }
 
 // YYNEWLINE is the internal code of a newline.
-static void newlineconst()
-{
+static void newlineconst() {
     fprintf(scanout, lang().constfmt, "YYNEWLINE", transgiven ? int(transtab[10]) : 10);
 }
 
 // Start condition k is entered as 2k (2k + 1 at the start of a line).
-static void startconsts()
-{
+static void startconsts() {
     for (size_t k = 0; k < starttab.size(); k++)
         fprintf(scanout, lang().constfmt, starttab[k].name.c_str(), int(2 * k));
 }
 
 // A string constant of the language: C escapes '"' and '\\', Pascal doubles
 // the quote; Pascal strings hold at most 255 characters.
-static std::string quoted(const std::string &text)
-{
+static std::string quoted(const std::string &text) {
     bool pascal = opts.language == LANG_PASCAL;
     std::string q = pascal ? "'" : "\"";
     for (char c : text.substr(0, pascal ? 255 : std::string::npos)) {
@@ -109,7 +98,7 @@ static std::string quoted(const std::string &text)
         else if (!pascal && (c == '"' || c == '\\'))
             q += std::string("\\") + c;
         else if (!pascal && (c == '\n' || c == '?'))
-            q += c == '?' ? "\\?" : "\\n";   // no trigraphs
+            q += c == '?' ? "\\?" : "\\n"; // no trigraphs
         else
             q += c;
     }
@@ -117,14 +106,14 @@ static std::string quoted(const std::string &text)
 }
 
 // One table of string constants, in the const block for Pascal.
-static void stringtable(const char *name, const std::vector<std::string> &texts)
-{
+static void stringtable(const char *name, const std::vector<std::string> &texts) {
     bool pascal = opts.language == LANG_PASCAL;
     size_t width = 1;
     for (const std::string &t : texts)
         width = std::max(width, std::min<size_t>(t.size(), 255));
     if (pascal)
-        fprintf(scanout, "\t%s%s: array[0..%zu] of string[%zu] = (", opts.prefix, name, texts.size() - 1, width);
+        fprintf(scanout, "\t%s%s: array[0..%zu] of string[%zu] = (", opts.prefix, name,
+                texts.size() - 1, width);
     else
         fprintf(scanout, "static const char *const %s%s[%zu] = {", opts.prefix, name, texts.size());
     for (size_t i = 0; i < texts.size(); i++)
@@ -135,8 +124,7 @@ static void stringtable(const char *name, const std::vector<std::string> &texts)
 // %option debug: the scanner traces its tokens, with the place of each
 // rule in the specification ("file:line") and the names of the start
 // conditions.
-static void tracetables()
-{
+static void tracetables() {
     bool pascal = opts.language == LANG_PASCAL;
     if (pascal) {
         fputs("{$DEFINE YY_TRACE}\n{$DEFINE YY_TRACE_NAMES}\n", scanout);
@@ -154,8 +142,7 @@ static void tracetables()
 
 // The settings of %option lines that the driver reads as symbols; nothing
 // is written without them.
-static void optionconsts()
-{
+static void optionconsts() {
     bool pascal = opts.language == LANG_PASCAL;
     auto symbol = [&](const char *name, int value) {
         if (pascal)
@@ -163,16 +150,11 @@ static void optionconsts()
         else
             fprintf(scanout, "#define %s %d\n", name, value);
     };
-    if (opts.nowrap)
-        symbol("YY_NOWRAP", 1);
-    if (opts.nodefault)
-        symbol("YY_NODEFAULT", 1);
-    if (opts.interactive >= 0 && !pascal)
-        symbol("YY_INTERACTIVE", opts.interactive);
-    if (opts.tracing)
-        tracetables();
-    if (!haseofrules())
-        return;
+    if (opts.nowrap) symbol("YY_NOWRAP", 1);
+    if (opts.nodefault) symbol("YY_NODEFAULT", 1);
+    if (opts.interactive >= 0 && !pascal) symbol("YY_INTERACTIVE", opts.interactive);
+    if (opts.tracing) tracetables();
+    if (!haseofrules()) return;
     // The case label of each start condition's end-of-input action, -1
     // for none.
     symbol("YY_EOFRULES", 1);
@@ -187,8 +169,7 @@ static void optionconsts()
 }
 
 // Pascal: the definitions' code, the types and constants, then piece 1.
-static void pascalhead(FILE *act)
-{
+static void pascalhead(FILE *act) {
     copyaction(act, SECT_DEFS);
     writestatetype();
     fputs("const\n", scanout);
@@ -201,8 +182,7 @@ static void pascalhead(FILE *act)
 }
 
 // C++: the header gets the state type, YYNEWLINE and piece 1.
-static void cpphead(FILE *scanner)
-{
+static void cpphead(FILE *scanner) {
     setout(headerfile);
     writestatetype();
     newlineconst();
@@ -214,8 +194,7 @@ static void cpphead(FILE *scanner)
     setout(scanner);
 }
 
-static void closeout(const char *outname)
-{
+static void closeout(const char *outname) {
     fclose(protofile);
     protofile = nullptr;
     FILE *f = scanout;
@@ -225,8 +204,7 @@ static void closeout(const char *outname)
 
 // The prototype is read to its end, so it must be a file: a device such as
 // /dev/zero would never end, and a pipe would hang the run.
-static FILE *openproto(const char *name)
-{
+static FILE *openproto(const char *name) {
     struct stat st;
     if (stat(name, &st) == 0 && !S_ISREG(st.st_mode))
         fatal("Prototype '%s' is not a regular file", name);
@@ -236,17 +214,14 @@ static FILE *openproto(const char *name)
 // The scanner written as code (C): the constants, the listings (the tables
 // that writeaccept computes for them go nowhere), then five prototype pieces,
 // the state code after the third.
-static void writedirect(FILE *act, const char *outname)
-{
+static void writedirect(FILE *act, const char *outname) {
     newlineconst();
     startconsts();
     optionconsts();
-    if (lexout)
-        nfaprint();
+    if (lexout) nfaprint();
     FILE *scanner = scanout;
     FILE *sink = fopen("/dev/null", "w");
-    if (!sink)
-        fatal("Cannot open file '%s': %s", "/dev/null", strerror(errno));
+    if (!sink) fatal("Cannot open file '%s': %s", "/dev/null", strerror(errno));
     setout(sink);
     writeaccept();
     fclose(sink);
@@ -257,8 +232,7 @@ static void writedirect(FILE *act, const char *outname)
         copyaction(act, section);
     }
     copyproto();
-    if (!protoeof)
-        writestates();
+    if (!protoeof) writestates();
     for (int section = SECT_ACTIONS; section <= SECT_USER; section++) {
         copyproto();
         copyaction(act, section);
@@ -266,8 +240,7 @@ static void writedirect(FILE *act, const char *outname)
     closeout(outname);
 }
 
-void writescanner(const char *outname)
-{
+void writescanner(const char *outname) {
     bool direct = usedirect();
     FILE *scanner = outname ? openoutput(outname) : stdout;
     setout(scanner);
@@ -283,8 +256,7 @@ void writescanner(const char *outname)
         return;
     }
     bool cee = opts.language != LANG_PASCAL;
-    if (!cee)
-        pascalhead(act);
+    if (!cee) pascalhead(act);
     if (opts.language == LANG_CPP)
         cpphead(scanner);
     else
@@ -294,11 +266,9 @@ void writescanner(const char *outname)
         writeconsts();
         optionconsts();
     }
-    if (lexout)
-        nfaprint();
+    if (lexout) nfaprint();
     writeaccept();
-    if (cee)
-        writestatetype();
+    if (cee) writestatetype();
     writetables();
     fputc('\n', scanout);
     if (cee) {

@@ -35,8 +35,7 @@ std::vector<int> candidates;
 
 void addcandidate(int state) {
     auto at = std::lower_bound(candidates.begin(), candidates.end(), state);
-    if (at == candidates.end() || *at != state)
-        candidates.insert(at, state);
+    if (at == candidates.end() || *at != state) candidates.insert(at, state);
 }
 
 uint16_t ratedefault(int cur, int s, uint16_t best, int n);
@@ -44,8 +43,7 @@ uint16_t ratedefault(int cur, int s, uint16_t best, int n);
 // One candidate of cur: rates it and keeps the best so far.
 void consider(int cur, int s, int n, uint16_t &best, int32_t &chosen) {
     uint16_t r = ratedefault(cur, s, best, n);
-    if (opts.debug)
-        trace("\t%d rates %u\n", s, unsigned(r));
+    if (opts.debug) trace("\t%d rates %u\n", s, unsigned(r));
     if (r < best) {
         best = r;
         chosen = s;
@@ -57,8 +55,7 @@ void consider(int cur, int s, int n, uint16_t &best, int32_t &chosen) {
 // C moves of cur that s lacks. Gives up as soon as A + B exceeds best.
 uint16_t ratedefault(int cur, int s, uint16_t best, int n) {
     const DfaState &c = dfaspace[cur], &d = dfaspace[s];
-    if (s == cur || d.lastch >= 2 * c.lastch || d.deflt != -1)
-        return UNUSABLE;
+    if (s == cur || d.lastch >= 2 * c.lastch || d.deflt != -1) return UNUSABLE;
     uint16_t a = 0, b = 0, rest = uint16_t(n);
     for (int32_t i = d.firstmove; i != -1; i = moveat(uint32_t(i)).link) {
         const MoveEntry &e = moveat(uint32_t(i));
@@ -67,11 +64,9 @@ uint16_t ratedefault(int cur, int s, uint16_t best, int n) {
             a++;
         } else {
             rest--;
-            if (t != e.target)
-                b++;
+            if (t != e.target) b++;
         }
-        if (uint16_t(a + b) > best)
-            return UNUSABLE;
+        if (uint16_t(a + b) > best) return UNUSABLE;
     }
     return uint16_t(a + b + rest);
 }
@@ -92,13 +87,11 @@ void usedefault(int def, DfaMove *head) {
             m.ch = uint16_t(c);
             m.next = side;
             side = &m;
-            if (!sidetail)
-                sidetail = &m;
+            if (!sidetail) sidetail = &m;
         } else if (p->next->target == e.target) {
             DfaMove *m = p->next;
             p->next = m->next;
-            if (m->next)
-                pred[m->next->ch] = p;
+            if (m->next) pred[m->next->ch] = p;
         }
     }
     if (side) {
@@ -114,8 +107,7 @@ void usedefault(int def, DfaMove *head) {
 // least a tenth of cur's moves. Complete states are the only candidates, so
 // the choice depends on the order in which states are completed.
 int32_t choosedefault(int cur, DfaMove *head) {
-    if (!head->next)
-        return -1;
+    if (!head->next) return -1;
     // Cleared in full: a stale entry would point into an earlier state's list.
     for (int c = 0; c < 256; c++) {
         pred[c] = nullptr;
@@ -132,8 +124,7 @@ int32_t choosedefault(int cur, DfaMove *head) {
     if (opts.debug) {
         // The trace names every complete state.
         for (int s = 0; s < dfanext; s++)
-            if (dfaspace[s].mark == 2)
-                consider(cur, s, n, best, chosen);
+            if (dfaspace[s].mark == 2) consider(cur, s, n, best, chosen);
     } else {
         for (int s : candidates)
             if (s < dfanext && dfaspace[s].mark == 2 && dfaspace[s].deflt == -1)
@@ -141,8 +132,7 @@ int32_t choosedefault(int cur, DfaMove *head) {
     }
     // Signed 16-bit in the original arithmetic; the values here stay far
     // inside that range, and a rating above n makes the left side negative.
-    if (best == UNUSABLE || int16_t(10 * (n - int(best))) < n)
-        return -1;
+    if (best == UNUSABLE || int16_t(10 * (n - int(best))) < n) return -1;
     usedefault(chosen, head);
     trace("\t%d chosen\n", int(chosen));
     return chosen;
@@ -150,21 +140,18 @@ int32_t choosedefault(int cur, DfaMove *head) {
 
 // The lowest base at which every move of the list falls into a free slot.
 int32_t findbase(DfaMove *head) {
-    if (!head->next)
-        return -1;
+    if (!head->next) return -1;
     int lowest = 255;
     for (DfaMove *m = head->next; m; m = m->next)
         lowest = m->ch < lowest ? m->ch : lowest;
     // A move space in which no slot is owned yet (a fresh one) starts afresh.
-    if (nxtmax == 0 && moveat(0).owner == -1)
-        lowfree = 0;
+    if (nxtmax == 0 && moveat(0).owner == -1) lowfree = 0;
     int32_t limit = limits.movelimit;
     for (int32_t b = lowfree > lowest ? lowfree - lowest : 0;; b++) {
         // Growing never changes the choice: below limit - 256 every slot
         // of a row lies inside the space.
         while (b >= limit - 256) {
-            if (!movegrow())
-                fatal("Out of dfa move space: increase %%p from %d", limits.movelimit);
+            if (!movegrow()) fatal("Out of dfa move space: increase %%p from %d", limits.movelimit);
             limit = limits.movelimit;
         }
         bool fits = true;
@@ -172,8 +159,7 @@ int32_t findbase(DfaMove *head) {
             int32_t i = b + m->ch;
             fits = i < limit && moveat(uint32_t(i)).owner == -1;
         }
-        if (fits)
-            return b;
+        if (fits) return b;
     }
 }
 
@@ -183,8 +169,7 @@ void placerow(int state, int32_t b, DfaMove *head) {
     DfaState &d = dfaspace[state];
     d.base = b;
     d.firstmove = -1;
-    if (d.deflt == -1)
-        addcandidate(state);
+    if (d.deflt == -1) addcandidate(state);
     if (b == -1) {
         trace("\tno base\n");
         return;
@@ -199,8 +184,7 @@ void placerow(int state, int32_t b, DfaMove *head) {
         high = i > high ? i : high;
         trace("\t%c nets %d\n", m->ch, int(i));
     }
-    if (high > nxtmax)
-        nxtmax = high;
+    if (high > nxtmax) nxtmax = high;
     int32_t *prev = &d.firstmove;
     for (int32_t i = b; i <= high; i++)
         if (moveat(uint32_t(i)).owner == state) {

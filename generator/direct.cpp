@@ -4,8 +4,8 @@
 // marker of the direct prototype (proto/direct.c).
 #include <algorithm>
 #include <bitset>
-#include <map>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,12 +18,10 @@ namespace {
 constexpr char MARKER[] = "@state code follows@";
 
 // The text of the four code sections, read back from the action file.
-std::string sectiontext()
-{
+std::string sectiontext() {
     std::string s;
     FILE *f = actreader();
-    if (!f)
-        return s;
+    if (!f) return s;
     char buf[4096];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, f)) > 0)
@@ -31,26 +29,24 @@ std::string sectiontext()
     return s;
 }
 
-bool identchar(char c) { return c == '_' || (c >= '0' && c <= '9') || ((c | 32) >= 'a' && (c | 32) <= 'z'); }
+bool identchar(char c) {
+    return c == '_' || (c >= '0' && c <= '9') || ((c | 32) >= 'a' && (c | 32) <= 'z');
+}
 
 // Whether word appears in text as a whole identifier.
-bool hasword(const std::string &text, const char *word)
-{
+bool hasword(const std::string &text, const char *word) {
     size_t len = strlen(word);
     for (size_t i = text.find(word); i != std::string::npos; i = text.find(word, i + 1)) {
         bool before = i > 0 && identchar(text[i - 1]);
         bool after = i + len < text.size() && identchar(text[i + len]);
-        if (!before && !after)
-            return true;
+        if (!before && !after) return true;
     }
     return false;
 }
 
-bool hasmarker(const char *path)
-{
+bool hasmarker(const char *path) {
     FILE *f = fopen(path, "r");
-    if (!f)
-        return false;
+    if (!f) return false;
     std::string s;
     char buf[4096];
     size_t n;
@@ -65,52 +61,41 @@ bool moreused;
 
 // Why the specification keeps the tables, or nullptr when it can be written
 // as code.
-const char *refusal()
-{
-    if (opts.language != LANG_C)
-        return "the state code is written for C only";
-    if (lacount > 0)
-        return "trailing context needs the tables";
-    if (transgiven)
-        return "a %T table needs the tables";
+const char *refusal() {
+    if (opts.language != LANG_C) return "the state code is written for C only";
+    if (lacount > 0) return "trailing context needs the tables";
+    if (transgiven) return "a %T table needs the tables";
     std::string text = sectiontext();
-    if (hasword(text, "REJECT"))
-        return "REJECT needs the tables";
-    if (hasword(text, "YY_MAP"))
-        return "YY_MAP needs the tables";
-    moreused = hasword(text, "yymore") || hasword(text, (std::string(opts.prefix) + "more").c_str());
+    if (hasword(text, "REJECT")) return "REJECT needs the tables";
+    if (hasword(text, "YY_MAP")) return "YY_MAP needs the tables";
+    moreused =
+        hasword(text, "yymore") || hasword(text, (std::string(opts.prefix) + "more").c_str());
     return nullptr;
 }
 
-void warn(const char *why)
-{
-    if (!opts.nowarn)
-        fprintf(stderr, "(Warning) %s: the scanner is table-driven\n", why);
+void warn(const char *why) {
+    if (!opts.nowarn) fprintf(stderr, "(Warning) %s: the scanner is table-driven\n", why);
 }
 
 // The target of state s on internal code c, -1 for none: the lookup of the
 // table-driven scanner, on the same packed rows.
-int target(int s, int c)
-{
+int target(int s, int c) {
     for (;;) {
         const DfaState &d = dfaspace[s];
         int32_t i = d.base + c;
         if (d.base >= 0 && i <= nxtmax && moveat(uint32_t(i)).owner == s)
             return moveat(uint32_t(i)).target < 0 ? -1 : int(moveat(uint32_t(i)).target);
-        if (d.deflt < 0)
-            return -1;
+        if (d.deflt < 0) return -1;
         s = int(d.deflt);
     }
 }
 
 // The rule that state s takes, the first of its set, or -1.
-int ruleof(int s)
-{
+int ruleof(int s) {
     const DfaState &d = dfaspace[s];
     for (int j = 0; j < d.nfacount; j++) {
         const NfaNode &n = nfaspace[d.nfaset[j]];
-        if (n.type == NODE_FINAL && n.rule >= 0)
-            return n.rule;
+        if (n.type == NODE_FINAL && n.rule >= 0) return n.rule;
     }
     return -1;
 }
@@ -118,14 +103,14 @@ int ruleof(int s)
 using ByteSet = std::bitset<256>;
 
 struct StateCode {
-    int rule = -1;            // the rule the state takes, -1 for none
-    bool start = false;       // a token begins in it
-    bool entered = false;     // a transition goes to it
-    bool moves = false;       // it has a transition
-    int next[256];            // target by input byte, -1 for none
-    ByteSet run;              // bytes it stays in on, read by a loop (not NUL or newline)
-    bool backs = false;       // a walk from it may end without a rule of its own (yy_back)
-    bool note = false;        // it notes its rule: a walk on from it may back up to it
+    int rule = -1;        // the rule the state takes, -1 for none
+    bool start = false;   // a token begins in it
+    bool entered = false; // a transition goes to it
+    bool moves = false;   // it has a transition
+    int next[256];        // target by input byte, -1 for none
+    ByteSet run;          // bytes it stays in on, read by a loop (not NUL or newline)
+    bool backs = false;   // a walk from it may end without a rule of its own (yy_back)
+    bool note = false;    // it notes its rule: a walk on from it may back up to it
 };
 
 // A test of the byte at the cursor: a compare for one or two ranges of
@@ -136,12 +121,10 @@ struct Test {
 };
 
 // The bytes of a set as ranges.
-std::vector<std::pair<int, int>> rangesof(const ByteSet &b)
-{
+std::vector<std::pair<int, int>> rangesof(const ByteSet &b) {
     std::vector<std::pair<int, int>> r;
     for (int c = 0; c < 256; c++) {
-        if (!b[size_t(c)])
-            continue;
+        if (!b[size_t(c)]) continue;
         int e = c;
         while (e + 1 < 256 && b[size_t(e + 1)])
             e++;
@@ -151,8 +134,7 @@ std::vector<std::pair<int, int>> rangesof(const ByteSet &b)
     return r;
 }
 
-std::string charname(int c)
-{
+std::string charname(int c) {
     char buf[16];
     if (c >= 32 && c < 127 && c != '\'' && c != '\\')
         snprintf(buf, sizeof buf, "'%c'", c);
@@ -166,22 +148,26 @@ std::string charname(int c)
 }
 
 class Writer {
-public:
-    void prepare();        // the states' code plans and the bit tables
-    void tables() const;   // the bit tables, in front of piece 1
-    void write() const;    // the dispatch and the blocks
+  public:
+    void prepare();      // the states' code plans and the bit tables
+    void tables() const; // the bit tables, in front of piece 1
+    void write() const;  // the dispatch and the blocks
 
-private:
+  private:
     std::vector<StateCode> st;
-    std::vector<ByteSet> sets;   // the sets tested by a bit; set k is bit k % 8 of table k / 8
-    const char *yy = "yy";       // the prefix, taken when the plans are made
+    std::vector<ByteSet> sets; // the sets tested by a bit; set k is bit k % 8 of table k / 8
+    const char *yy = "yy";     // the prefix, taken when the plans are made
 
     // A state that takes a rule notes it when it is entered, after the
     // bytes it stays in on, unless nothing can follow it.  A start state
     // has a second entry for the start of a token, past the note.
     bool notes(int s) const { return st[size_t(s)].note; }
-    bool twoentries(int s) const { return notes(s) && st[size_t(s)].start && st[size_t(s)].entered; }
-    void jump(int t) const { fprintf(scanout, "goto %s_%s%d;\n", yy, twoentries(t) ? "S" : "B", t); }
+    bool twoentries(int s) const {
+        return notes(s) && st[size_t(s)].start && st[size_t(s)].entered;
+    }
+    void jump(int t) const {
+        fprintf(scanout, "goto %s_%s%d;\n", yy, twoentries(t) ? "S" : "B", t);
+    }
     Test testof(const ByteSet &b);
     std::string cond(const Test &t) const;
     void dead(int s, const char *indent) const;
@@ -196,10 +182,10 @@ private:
     // What the block of each state tests, in order, when it is a chain of
     // tests; an empty plan is a switch.
     struct Plan {
-        std::vector<std::pair<Test, int>> tests;   // test, target
+        std::vector<std::pair<Test, int>> tests; // test, target
         Test run;
         bool chain = false;
-        int rest = -2;       // the target of the other bytes (-1: none), after the NUL check
+        int rest = -2; // the target of the other bytes (-1: none), after the NUL check
     };
     std::vector<Plan> plans;
     Plan plan(int s);
@@ -207,31 +193,27 @@ private:
     void switchbody(int s) const;
 };
 
-Test Writer::testof(const ByteSet &b)
-{
+Test Writer::testof(const ByteSet &b) {
     Test t;
     t.ranges = rangesof(b);
-    if (t.ranges.size() <= 2)
-        return t;
+    if (t.ranges.size() <= 2) return t;
     t.ranges.clear();
     size_t k = 0;
     while (k < sets.size() && sets[k] != b)
         k++;
-    if (k == sets.size())
-        sets.push_back(b);
+    if (k == sets.size()) sets.push_back(b);
     t.table = int(k / 8);
     t.bit = 1 << (k % 8);
     return t;
 }
 
-std::string Writer::cond(const Test &t) const
-{
+std::string Writer::cond(const Test &t) const {
     std::string p = std::string("*") + yy + "_p", r;
     if (t.table >= 0)
-        return std::string(yy) + "_bits" + std::to_string(t.table) + "[" + p + "] & " + std::to_string(t.bit);
+        return std::string(yy) + "_bits" + std::to_string(t.table) + "[" + p + "] & " +
+               std::to_string(t.bit);
     for (const auto &g : t.ranges) {
-        if (!r.empty())
-            r += " || ";
+        if (!r.empty()) r += " || ";
         if (g.first == g.second)
             r += p + " == " + charname(g.first);
         else if (t.ranges.size() == 1 && g.first > 0 && g.second < 255)
@@ -241,7 +223,8 @@ std::string Writer::cond(const Test &t) const
         else if (g.second == 255)
             r += p + " >= " + charname(g.first);
         else
-            r += "(" + p + " >= " + charname(g.first) + " && " + p + " <= " + charname(g.second) + ")";
+            r += "(" + p + " >= " + charname(g.first) + " && " + p + " <= " + charname(g.second) +
+                 ")";
     }
     return r;
 }
@@ -249,33 +232,29 @@ std::string Writer::cond(const Test &t) const
 // A chain of tests when the state has few targets besides the one of most
 // bytes; the bytes of a run are read by its loop, so they may go to any
 // target, which keeps the ranges few.
-Writer::Plan Writer::plan(int s)
-{
+Writer::Plan Writer::plan(int s) {
     const StateCode &c = st[size_t(s)];
     Plan pl;
-    if (c.run.any())
-        pl.run = testof(c.run);
+    if (c.run.any()) pl.run = testof(c.run);
     // The bytes by target + 1 (0: no transition), in the order of the
     // targets.
     std::map<int, ByteSet> by;
     for (int b = 1; b < 256; b++)
-        if (b != '\n' && !c.run[size_t(b)])
-            by[c.next[b] + 1].set(size_t(b));
+        if (b != '\n' && !c.run[size_t(b)]) by[c.next[b] + 1].set(size_t(b));
     int most = 0;
     for (const auto &t : by)
         if (t.first > 0 && t.second.count() > (by.count(most) ? by[most].count() : 0))
             most = t.first;
     std::vector<int> others;
     for (const auto &t : by)
-        if (t.first != most)
-            others.push_back(t.first);
-    if (others.size() > 4)
-        return pl;
+        if (t.first != most) others.push_back(t.first);
+    if (others.size() > 4) return pl;
     pl.chain = true;
     for (int t : others) {
-        ByteSet b = by[t] | c.run;   // the run's bytes cannot come here
+        ByteSet b = by[t] | c.run; // the run's bytes cannot come here
         ByteSet tight = by[t];
-        pl.tests.push_back({testof(rangesof(b).size() < rangesof(tight).size() ? b : tight), t - 1});
+        pl.tests.push_back(
+            {testof(rangesof(b).size() < rangesof(tight).size() ? b : tight), t - 1});
     }
     pl.rest = most - 1;
     return pl;
@@ -283,8 +262,7 @@ Writer::Plan Writer::plan(int s)
 
 // What happens when state s has no transition: its rule, unless the state
 // is where tokens begin (there it may be empty: the note decides).
-void Writer::dead(int s, const char *indent) const
-{
+void Writer::dead(int s, const char *indent) const {
     const StateCode &c = st[size_t(s)];
     if (c.rule >= 0 && !c.start)
         fprintf(scanout, "%s%s_rule = %d;\n%sgoto %s_accept;\n", indent, yy, c.rule, indent, yy);
@@ -292,70 +270,61 @@ void Writer::dead(int s, const char *indent) const
         fprintf(scanout, "%sgoto %s_back;\n", indent, yy);
 }
 
-void Writer::transition(bool newline, int t, const char *indent) const
-{
-    if (newline)
-        fprintf(scanout, "%s++%slineno;\n", indent, yy);
+void Writer::transition(bool newline, int t, const char *indent) const {
+    if (newline) fprintf(scanout, "%s++%slineno;\n", indent, yy);
     fprintf(scanout, "%s++%s_p;\n%s", indent, yy, indent);
     jump(t);
 }
 
 // The rule that state s takes when it has no transition, -1 for none (the
 // longest match found on the way decides).
-int Writer::deadrule(int s) const
-{
+int Writer::deadrule(int s) const {
     const StateCode &c = st[size_t(s)];
     return c.rule >= 0 && !c.start ? c.rule : -1;
 }
 
 // At the end mark: more input, or no transition, in a block shared by the
 // states with the same rule (E, or Eb for none).
-void Writer::endcheck(int s, const char *indent) const
-{
+void Writer::endcheck(int s, const char *indent) const {
     int r = deadrule(s);
     fprintf(scanout, "%sif (%s_p == %s_ep)\n%s    goto %s_E%s;\n", indent, yy, yy, indent, yy,
             r >= 0 ? std::to_string(r).c_str() : "b");
 }
 
-void Writer::endblocks() const
-{
+void Writer::endblocks() const {
     std::vector<bool> used(ruletab.size() + 1);
     for (int s = 0; s < endst; s++)
         used[size_t(deadrule(s) + 1)] = true;
     for (size_t r = 0; r < used.size(); r++) {
-        if (!used[r])
-            continue;
+        if (!used[r]) continue;
         if (r == 0)
             fprintf(scanout, "    %s_Eb:\n        YY_REFILL()\n        goto %s_back;\n", yy, yy);
         else
-            fprintf(scanout, "    %s_E%zu:\n        YY_REFILL()\n        %s_rule = %zu;\n        goto %s_accept;\n",
+            fprintf(scanout,
+                    "    %s_E%zu:\n        YY_REFILL()\n        %s_rule = %zu;\n        goto "
+                    "%s_accept;\n",
                     yy, r - 1, yy, r - 1, yy);
     }
 }
 
-void Writer::cases(const std::vector<int> &bytes, const char *indent) const
-{
+void Writer::cases(const std::vector<int> &bytes, const char *indent) const {
     for (size_t i = 0; i < bytes.size(); i++) {
         fputs(i % 8 == 0 ? indent : " ", scanout);
         fprintf(scanout, "case %s:", charname(bytes[i]).c_str());
-        if (i % 8 == 7 || i + 1 == bytes.size())
-            fputc('\n', scanout);
+        if (i % 8 == 7 || i + 1 == bytes.size()) fputc('\n', scanout);
     }
 }
 
 // A switch on the byte; the target of most bytes (or no transition) is
 // the default.
-void Writer::switchbody(int s) const
-{
+void Writer::switchbody(int s) const {
     const StateCode &c = st[size_t(s)];
-    std::map<int, std::vector<int>> by;   // as in plan
+    std::map<int, std::vector<int>> by; // as in plan
     for (int b = 1; b < 256; b++)
-        if (b != '\n' && !c.run[size_t(b)])
-            by[c.next[b] + 1].push_back(b);
+        if (b != '\n' && !c.run[size_t(b)]) by[c.next[b] + 1].push_back(b);
     int most = 0;
     for (const auto &t : by)
-        if (t.first > 0 && t.second.size() > (by.count(most) ? by[most].size() : 0))
-            most = t.first;
+        if (t.first > 0 && t.second.size() > (by.count(most) ? by[most].size() : 0)) most = t.first;
     fprintf(scanout, "        switch (*%s_p) {\n        case 0:\n", yy);
     endcheck(s, "            ");
     if (c.next[0] >= 0)
@@ -370,8 +339,7 @@ void Writer::switchbody(int s) const
         dead(s, "            ");
     }
     for (const auto &t : by) {
-        if (t.first == most)
-            continue;
+        if (t.first == most) continue;
         cases(t.second, "        ");
         if (t.first == 0)
             dead(s, "            ");
@@ -386,14 +354,12 @@ void Writer::switchbody(int s) const
     fputs("        }\n", scanout);
 }
 
-void Writer::block(int s) const
-{
+void Writer::block(int s) const {
     const StateCode &c = st[size_t(s)];
     const Plan &pl = plans[size_t(s)];
     fprintf(scanout, "\n    /* state %d ", s);
     setprint(scanout, &dfaspace[s]);
-    if (c.rule >= 0)
-        fprintf(scanout, ", rule %d", c.rule);
+    if (c.rule >= 0) fprintf(scanout, ", rule %d", c.rule);
     fputs(" */\n", scanout);
     if (twoentries(s)) {
         fprintf(scanout, "%s_S%d:\n", yy, s);
@@ -402,8 +368,8 @@ void Writer::block(int s) const
     fprintf(scanout, "%s_B%d:\n", yy, s);
     if (!c.moves) {
         int r = deadrule(s);
-        fprintf(scanout, "        if (*%s_p == 0 && %s_p == %s_ep)\n            goto %s_E%s;\n", yy, yy, yy, yy,
-                r >= 0 ? std::to_string(r).c_str() : "b");
+        fprintf(scanout, "        if (*%s_p == 0 && %s_p == %s_ep)\n            goto %s_E%s;\n", yy,
+                yy, yy, yy, r >= 0 ? std::to_string(r).c_str() : "b");
         dead(s, "        ");
         return;
     }
@@ -414,7 +380,9 @@ void Writer::block(int s) const
         for (size_t i = at1.find(p); i != std::string::npos; i = at1.find(p, i + p1.size()))
             at1.replace(i, p.size(), p1);
         fprintf(scanout, "        while (%s) {\n", at0.c_str());
-        fprintf(scanout, "            if (!(%s)) {\n                ++%s_p;\n                break;\n            }\n",
+        fprintf(scanout,
+                "            if (!(%s)) {\n                ++%s_p;\n                break;\n       "
+                "     }\n",
                 at1.c_str(), yy);
         fprintf(scanout, "            %s_p += 2;\n        }\n", yy);
     }
@@ -459,13 +427,11 @@ void Writer::block(int s) const
 }
 
 // The start state by start condition and the character before the token.
-void Writer::writestarts(int pairs) const
-{
+void Writer::writestarts(int pairs) const {
     fprintf(scanout, "        switch (%s_start + (%s_p[-1] == '\\n')) {\n", yy, yy);
     std::vector<bool> done(static_cast<size_t>(pairs));
     for (int j = 0; j < pairs; j++) {
-        if (done[size_t(j)])
-            continue;
+        if (done[size_t(j)]) continue;
         fputs(j == 0 ? "        default:\n" : "", scanout);
         for (int k = j; k < pairs; k++)
             if (!done[size_t(k)] && startstates[k] == startstates[j]) {
@@ -478,8 +444,7 @@ void Writer::writestarts(int pairs) const
 }
 
 // The way into the blocks: by start condition at the start of a token.
-void Writer::dispatch() const
-{
+void Writer::dispatch() const {
     int pairs = 2 * limits.nstart;
     fprintf(scanout, "    %s_begin:\n", yy);
     // One start condition: the character before the token is all there
@@ -487,15 +452,15 @@ void Writer::dispatch() const
     if (pairs == 2) {
         fprintf(scanout, "        (void)%s_start;\n", yy);
         if (startstates[1] != startstates[0])
-            fprintf(scanout, "        if (%s_p[-1] == '\\n')\n            goto %s_B%d;\n", yy, yy, int(startstates[1]));
+            fprintf(scanout, "        if (%s_p[-1] == '\\n')\n            goto %s_B%d;\n", yy, yy,
+                    int(startstates[1]));
         fprintf(scanout, "        goto %s_B%d;\n", yy, int(startstates[0]));
     } else {
         writestarts(pairs);
     }
 }
 
-void Writer::prepare()
-{
+void Writer::prepare() {
     yy = opts.prefix;
     st.assign(size_t(endst), StateCode());
     for (int j = 0; j < 2 * limits.nstart; j++)
@@ -511,8 +476,7 @@ void Writer::prepare()
             }
             // A start state reads its bytes one at a time: its note must
             // not be taken for the empty token.
-            if (c.next[b] == s && b != 0 && b != '\n' && !c.start)
-                c.run.set(size_t(b));
+            if (c.next[b] == s && b != 0 && b != '\n' && !c.start) c.run.set(size_t(b));
         }
     }
     // The states from which a walk may back up: those that take no rule
@@ -539,24 +503,24 @@ void Writer::prepare()
         plans.push_back(plan(s));
 }
 
-void Writer::tables() const
-{
+void Writer::tables() const {
     for (size_t t = 0; t * 8 < sets.size(); t++) {
         fprintf(scanout, "\n/* Bit k of entry c: byte c is in set k of this table. */\n");
         fprintf(scanout, "static const unsigned char %s_bits%zu[256] = {\n", yy, t);
         for (int c = 0; c < 256; c++) {
             int v = 0;
             for (size_t k = t * 8; k < sets.size() && k < t * 8 + 8; k++)
-                if (sets[k][size_t(c)])
-                    v |= 1 << (k % 8);
-            fprintf(scanout, "%s%3d%s", c % 16 == 0 ? "    " : "", v, c == 255 ? "\n" : c % 16 == 15 ? ",\n" : ", ");
+                if (sets[k][size_t(c)]) v |= 1 << (k % 8);
+            fprintf(scanout, "%s%3d%s", c % 16 == 0 ? "    " : "", v,
+                    c == 255       ? "\n"
+                    : c % 16 == 15 ? ",\n"
+                                   : ", ");
         }
         fputs("};\n", scanout);
     }
 }
 
-void Writer::write() const
-{
+void Writer::write() const {
     dispatch();
     endblocks();
     for (int s = 0; s < endst; s++)
@@ -567,10 +531,8 @@ Writer writer;
 
 } // namespace
 
-bool usedirect()
-{
-    if (!opts.direct)
-        return false;
+bool usedirect() {
+    if (!opts.direct) return false;
     if (const char *why = refusal()) {
         warn(why);
         return false;
@@ -587,10 +549,8 @@ bool usedirect()
     return true;
 }
 
-void preparestates()
-{
-    if (!moreused)
-        fputs("#define YY_NOMORE 1\n", scanout);
+void preparestates() {
+    if (!moreused) fputs("#define YY_NOMORE 1\n", scanout);
     writer.prepare();
     writer.tables();
 }

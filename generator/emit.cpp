@@ -2,8 +2,8 @@
 // vend, and the Turbo Pascal deferral of a table whose length is known only
 // after its elements), the state type, yy_endst/yy_nxtmax and the transition
 // tables. Called by the assembly (assemble.cpp) and by writeaccept.
-#include <cstdarg>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,8 +30,7 @@ const char *elemsinkname() { return elemout == scanout ? "the scanner text" : el
 // slot is its all-ones value, which therefore never equals a state.
 static bool widestates() { return endst >= 254; }
 
-void vstart(const char *type, const char *name, int count)
-{
+void vstart(const char *type, const char *name, int count) {
     elemcount = 0;
     trace("vstart(%s,%s,%d) yy=%s scanner text to %s, elements to %s\n", type, name, count,
           opts.prefix, scanout == stdout ? "stdout" : "a file", elemsinkname());
@@ -51,31 +50,26 @@ void vstart(const char *type, const char *name, int count)
     }
 }
 
-void velement(const char *fmt, ...)
-{
+void velement(const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
     vfprintf(elemout, fmt, ap);
     va_end(ap);
     elemcount++;
-    if (elemcount % 16 == 0)
-        fputc('\n', elemout);
+    if (elemcount % 16 == 0) fputc('\n', elemout);
 }
 
 void vend() { fputs(lang().tableend, scanout); }
 
 // The elements go to a buffer in memory; the mode of a real element file
 // ("w+b" or "w+") makes no difference there.
-void vdefer(const char *)
-{
+void vdefer(const char *) {
     elemfile = open_memstream(&elembuf, &elemsize);
-    if (!elemfile)
-        fatal("Cannot open %sfile '%s': %s", "temporary ", elemname, strerror(errno));
+    if (!elemfile) fatal("Cannot open %sfile '%s': %s", "temporary ", elemname, strerror(errno));
     elemout = elemfile;
 }
 
-void vrelease(const char *type, const char *name, int count)
-{
+void vrelease(const char *type, const char *name, int count) {
     vstart(type, name, count);
     fflush(elemfile);
     fwrite(elembuf, 1, elemsize, scanout);
@@ -87,8 +81,7 @@ void vrelease(const char *type, const char *name, int count)
     elemout = scanout;
 }
 
-void writeconsts()
-{
+void writeconsts() {
     if (pascal()) {
         fprintf(scanout, "const\n\t%s_endst = %d;\n\t%s_nxtmax = %d;\n", opts.prefix, endst,
                 opts.prefix, int(nxtmax));
@@ -99,8 +92,7 @@ void writeconsts()
     fprintf(scanout, fmt, opts.prefix, "nxtmax", int(nxtmax));
 }
 
-void writestatetype()
-{
+void writestatetype() {
     const char *t = widestates() ? lang().wordtype : lang().bytetype;
     if (pascal())
         fprintf(scanout, "type\n\t%s_state_t = %s;\n", opts.prefix, t);
@@ -111,15 +103,12 @@ void writestatetype()
 
 // Pascal closes yy_next, yy_check and yy_default with one more element,
 // written "0" without the blank the other elements have.
-static void closepascal()
-{
-    if (pascal())
-        velement("0");
+static void closepascal() {
+    if (pascal()) velement("0");
     vend();
 }
 
-static void writebegin()
-{
+static void writebegin() {
     int pairs = 2 * limits.nstart;
     vstart("%s_state_t", "%s_begin", pairs);
     for (int j = 0; j < pairs; j++)
@@ -128,8 +117,7 @@ static void writebegin()
     vend();
 }
 
-static void writenext()
-{
+static void writenext() {
     vstart("%s_state_t", "%s_next", int(nxtmax) + 1);
     for (int32_t i = 0; i <= nxtmax; i++) {
         const MoveEntry &m = moveat(uint32_t(i));
@@ -141,15 +129,12 @@ static void writenext()
 // The marker of a free slot: the all-ones value of the state type, written
 // out, so that C and C++ read the same number (C++ refuses ~0, that is -1,
 // in an unsigned table).
-static const char *freecheck()
-{
-    if (pascal())
-        return widestates() ? " $FFFF," : " $FF,";
+static const char *freecheck() {
+    if (pascal()) return widestates() ? " $FFFF," : " $FF,";
     return widestates() ? " 65535," : " 255,";
 }
 
-static void writecheck()
-{
+static void writecheck() {
     vstart("%s_state_t", "%s_check", int(nxtmax) + 1);
     for (int32_t i = 0; i <= nxtmax; i++) {
         const MoveEntry &m = moveat(uint32_t(i));
@@ -161,8 +146,7 @@ static void writecheck()
     closepascal();
 }
 
-static void writedefault()
-{
+static void writedefault() {
     vstart("%s_state_t", "%s_default", endst);
     for (int s = 0; s < endst; s++)
         velement(" %d,", dfaspace[s].deflt < 0 ? endst : int(dfaspace[s].deflt));
@@ -171,8 +155,7 @@ static void writedefault()
 
 // A base above 32767 (a large %p) does not fit the signed short type, so the
 // table then takes the word type.
-static void writebase()
-{
+static void writebase() {
     int32_t none = nxtmax + 1;
     bool wide = none > 32767;
     for (int s = 0; s < endst; s++)
@@ -184,8 +167,7 @@ static void writebase()
     vend();
 }
 
-void writetables()
-{
+void writetables() {
     writebegin();
     writenext();
     writecheck();

@@ -24,15 +24,15 @@ struct LanguageStrings {
     const char *commentopen;
     const char *commentclose;
 };
-extern const LanguageStrings langstrings[2];   // row 0 C (and C++), row 1 Turbo Pascal
+extern const LanguageStrings langstrings[2]; // row 0 C (and C++), row 1 Turbo Pascal
 inline const LanguageStrings &lang() { return langstrings[langindex()]; }
 
 // --- compression (compress.cpp) ------------------------------------------
 // Called by the subset construction for each state once its moves are known.
 // Returns the default state, or -1.
 int32_t choosedefault(int cur, DfaMove *head);
-int32_t findbase(DfaMove *head);                 // base index, or -1 for an empty list
-void placerow(int state, int32_t base, DfaMove *head);   // puts the state's moves at base
+int32_t findbase(DfaMove *head);                       // base index, or -1 for an empty list
+void placerow(int state, int32_t base, DfaMove *head); // puts the state's moves at base
 
 // --- table emission (emit.cpp) -------------------------------------------
 // The stream the scanner text goes to: the scanner file, the C++ header
@@ -41,8 +41,8 @@ extern FILE *scanout;
 // The stream table elements go to: scanout, or the deferred Turbo Pascal
 // element buffer between vdefer and vrelease.
 extern FILE *elemout;
-extern const char elemname[];   // name of the Pascal element buffer in messages
-const char *elemsinkname();     // where elemout goes, for the traces
+extern const char elemname[]; // name of the Pascal element buffer in messages
+const char *elemsinkname();   // where elemout goes, for the traces
 void vstart(const char *type, const char *name, int count);
 void velement(const char *fmt, ...) LEX_PRINTF(1, 2);
 void vend();

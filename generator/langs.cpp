@@ -5,20 +5,20 @@
 
 const LanguageStrings langstrings[2] = {
     {
-        "lex_yy.c",             // defaultout
-        "/etc/yylex.c",         // defaultproto
-        "#line %d \"%s\"\n",    // linefmt: line, file
-        "short",                // shorttype
-        "unsigned char",        // bytetype
-        "unsigned short",       // wordtype
-        "#define %s %d\n",      // constfmt: name, value
-        " 0x%2.2x,",            // hexfmt: one byte
-        "\n};\n",               // tableend
-        "\tcase %d:\n",         // casefmt: rule
-        "\tcase %d:\n",         // labelfmt: rule sharing the next action
-        "\tbreak;\n",           // breakfmt
-        "/*",                   // commentopen
-        "*/",                   // commentclose
+        "lex_yy.c",          // defaultout
+        "/etc/yylex.c",      // defaultproto
+        "#line %d \"%s\"\n", // linefmt: line, file
+        "short",             // shorttype
+        "unsigned char",     // bytetype
+        "unsigned short",    // wordtype
+        "#define %s %d\n",   // constfmt: name, value
+        " 0x%2.2x,",         // hexfmt: one byte
+        "\n};\n",            // tableend
+        "\tcase %d:\n",      // casefmt: rule
+        "\tcase %d:\n",      // labelfmt: rule sharing the next action
+        "\tbreak;\n",        // breakfmt
+        "/*",                // commentopen
+        "*/",                // commentclose
     },
     {
         "lex_yy.pas",

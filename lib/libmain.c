@@ -2,8 +2,7 @@
    returns 0. Linked in by -ll when the program has no main of its own. */
 extern int yylex(void);
 
-int main(void)
-{
+int main(void) {
     while (yylex() != 0)
         ;
     return 0;

@@ -16,14 +16,12 @@ namespace {
 
 // The transition of state s on code c as the generated scanner finds it in
 // the packed tables: s's own slot, else its default's answer; -1 for none.
-int lookup(int s, int c)
-{
+int lookup(int s, int c) {
     for (int hops = 0; s >= 0 && hops <= endst; hops++) {
         const DfaState &st = dfaspace[s];
         if (st.base >= 0 && st.base + c <= nxtmax) {
             const MoveEntry &m = moveat(uint32_t(st.base + c));
-            if (m.owner == s)
-                return m.target;
+            if (m.owner == s) return m.target;
         }
         s = st.deflt;
     }
@@ -33,46 +31,42 @@ int lookup(int s, int c)
 // A character code as the specification language writes it: the usual
 // escapes, printable characters as themselves, anything else in three octal
 // digits (so that a following digit is not read as part of it).
-std::string escaped(int c)
-{
+std::string escaped(int c) {
     switch (c) {
-    case '\b': return "\\b";
-    case '\t': return "\\t";
-    case '\n': return "\\n";
-    case '\r': return "\\r";
+    case '\b':
+        return "\\b";
+    case '\t':
+        return "\\t";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
     }
-    if (c >= 32 && c <= 126)
-        return std::string(1, char(c));
+    if (c >= 32 && c <= 126) return std::string(1, char(c));
     char buf[8];
     snprintf(buf, sizeof buf, "\\%03o", unsigned(c));
     return buf;
 }
 
 // Inside brackets only these four need a backslash.
-std::string bracketchar(int c)
-{
-    if (c == '\\' || c == ']' || c == '^' || c == '-')
-        return std::string("\\") + char(c);
+std::string bracketchar(int c) {
+    if (c == '\\' || c == ']' || c == '^' || c == '-') return std::string("\\") + char(c);
     return escaped(c);
 }
 
 // The members of in (codes 0 to top) as bracket contents: runs of three or
 // more as first-last.
-std::string ranges(const std::vector<bool> &in)
-{
+std::string ranges(const std::vector<bool> &in) {
     std::string s;
     int top = int(in.size()) - 1;
     for (int c = 0; c <= top; c++) {
-        if (!in[size_t(c)])
-            continue;
+        if (!in[size_t(c)]) continue;
         int last = c;
         while (last < top && in[size_t(last) + 1])
             last++;
         s += bracketchar(c);
-        if (last - c >= 2)
-            s += "-";
-        if (last > c)
-            s += bracketchar(last);
+        if (last - c >= 2) s += "-";
+        if (last > c) s += bracketchar(last);
         c = last;
     }
     return s;
@@ -80,8 +74,7 @@ std::string ranges(const std::vector<bool> &in)
 
 // The label of an edge: one character alone, a set in brackets, or, when it
 // holds more than half of the codes, the complement in [^...].
-std::string edgelabel(const std::vector<bool> &in)
-{
+std::string edgelabel(const std::vector<bool> &in) {
     size_t n = 0;
     int only = -1;
     for (size_t c = 0; c < in.size(); c++)
@@ -90,11 +83,9 @@ std::string edgelabel(const std::vector<bool> &in)
             only = int(c);
         }
     if (n == 1) {
-        if (only == ' ')
-            return "[ ]";
+        if (only == ' ') return "[ ]";
         std::string ops = "\"\\[]^?.*+|()$/{}<>";
-        if (ops.find(char(only)) != std::string::npos)
-            return std::string("\\") + char(only);
+        if (ops.find(char(only)) != std::string::npos) return std::string("\\") + char(only);
         return escaped(only);
     }
     if (2 * n > in.size() && n < in.size()) {
@@ -107,8 +98,7 @@ std::string edgelabel(const std::vector<bool> &in)
 }
 
 // A quoted dot string; "\n" in s is already dot's line break and is kept.
-std::string quoted(const std::string &s)
-{
+std::string quoted(const std::string &s) {
     std::string q = "\"";
     for (size_t i = 0; i < s.size(); i++) {
         if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
@@ -125,39 +115,32 @@ std::string quoted(const std::string &s)
 }
 
 // Text for dot taken literally: every backslash doubled, quotes escaped.
-std::string literal(const std::string &s)
-{
+std::string literal(const std::string &s) {
     std::string q = "\"";
     for (char ch : s) {
-        if (ch == '\\' || ch == '"')
-            q += '\\';
+        if (ch == '\\' || ch == '"') q += '\\';
         q += ch;
     }
     return q + "\"";
 }
 
 // The look-ahead number of a rule that has one, else -1.
-int lookaheadof(int rule)
-{
-    if (rule < 0 || size_t(rule) >= ruletab.size())
-        return -1;
+int lookaheadof(int rule) {
+    if (rule < 0 || size_t(rule) >= ruletab.size()) return -1;
     int k = ruletab[rule].lookahead;
     return k >= 0 && k < lacount ? k : -1;
 }
 
-void startmarkers(FILE *f)
-{
+void startmarkers(FILE *f) {
     int pairs = 2 * limits.nstart;
     std::vector<bool> done(size_t(endst), false);
     for (int j = 0; j < pairs; j++) {
         int s = startstates[j];
-        if (s < 0 || s >= endst || done[size_t(s)])
-            continue;
+        if (s < 0 || s >= endst || done[size_t(s)]) continue;
         done[size_t(s)] = true;
         std::string label;
         for (int i = j; i < pairs; i++) {
-            if (startstates[i] != s)
-                continue;
+            if (startstates[i] != s) continue;
             const std::string &name = starttab[size_t(i / 2)].name;
             label += (label.empty() ? "" : "\\n") + ("<" + name + ">") + (i % 2 ? "^" : "");
         }
@@ -166,45 +149,34 @@ void startmarkers(FILE *f)
     }
 }
 
-void statenode(FILE *f, int s)
-{
+void statenode(FILE *f, int s) {
     const DfaState &st = dfaspace[s];
     std::string rules, looks;
     std::vector<bool> look(ruletab.size(), false);
     for (int j = 0; j < st.nfacount; j++) {
         const NfaNode &n = nfaspace[st.nfaset[j]];
-        if (n.type == NODE_FINAL)
-            rules += " " + std::to_string(n.rule);
-        if ((n.flags & NF_SLASH) && lookaheadof(n.rule) >= 0)
-            look[size_t(n.rule)] = true;
+        if (n.type == NODE_FINAL) rules += " " + std::to_string(n.rule);
+        if ((n.flags & NF_SLASH) && lookaheadof(n.rule) >= 0) look[size_t(n.rule)] = true;
     }
     for (size_t r = 0; r < look.size(); r++)
-        if (look[r])
-            looks += " " + std::to_string(r);
+        if (look[r]) looks += " " + std::to_string(r);
     std::string label = std::to_string(s);
-    if (!rules.empty())
-        label += "\\nrule" + rules;
-    if (!looks.empty())
-        label += "\\nlook-ahead" + looks;
+    if (!rules.empty()) label += "\\nrule" + rules;
+    if (!looks.empty()) label += "\\nlook-ahead" + looks;
     fprintf(f, "\t%d [", s);
-    if (!rules.empty())
-        fputs("peripheries=2, ", f);
-    if (!looks.empty())
-        fputs("style=filled, fillcolor=lightgrey, ", f);
+    if (!rules.empty()) fputs("peripheries=2, ", f);
+    if (!looks.empty()) fputs("style=filled, fillcolor=lightgrey, ", f);
     fprintf(f, "label=%s];\n", quoted(label).c_str());
 }
 
 // The edges of state s, one per target in target order, then its default.
-void stateedges(FILE *f, int s, int top)
-{
+void stateedges(FILE *f, int s, int top) {
     std::map<int, std::vector<bool>> edges;
     for (int c = 0; c <= top; c++) {
         int t = lookup(s, c);
-        if (t < 0)
-            continue;
+        if (t < 0) continue;
         std::vector<bool> &in = edges[t];
-        if (in.empty())
-            in.resize(size_t(top) + 1, false);
+        if (in.empty()) in.resize(size_t(top) + 1, false);
         in[size_t(c)] = true;
     }
     for (const auto &e : edges)
@@ -215,8 +187,7 @@ void stateedges(FILE *f, int s, int top)
 
 } // namespace
 
-void dotprint(FILE *f)
-{
+void dotprint(FILE *f) {
     // The codes are those of the tables; a code above the highest one only
     // occurs for the end-of-line code of an empty %T table, and then every
     // code is shown.

@@ -9,13 +9,20 @@
 
 FILE *lexout;
 
-void charprintto(FILE *f, int c)
-{
+void charprintto(FILE *f, int c) {
     switch (c) {
-    case 8: fputs("\\b", f); return;
-    case 9: fputs("\\t", f); return;
-    case 10: fputs("\\n", f); return;
-    case 13: fputs("\\r", f); return;
+    case 8:
+        fputs("\\b", f);
+        return;
+    case 9:
+        fputs("\\t", f);
+        return;
+    case 10:
+        fputs("\\n", f);
+        return;
+    case 13:
+        fputs("\\r", f);
+        return;
     }
     if (c >= 32 && c <= 126)
         fputc(c, f);
@@ -28,13 +35,11 @@ void charprint(int c) { charprintto(lexout, c); }
 // Prints the run of members that starts at the first member from c on and
 // returns the code after it (maxchar + 1 when no member is left). Runs of
 // six or more members print as first-last.
-static int printrun(int cls, int c)
-{
+static int printrun(int cls, int c) {
     int top = limits.maxchar;
     while (c <= top && !inclass(cls, c))
         c++;
-    if (c > top)
-        return top + 1;
+    if (c > top) return top + 1;
     int last = c;
     while (last < top && inclass(cls, last + 1))
         last++;
@@ -49,15 +54,13 @@ static int printrun(int cls, int c)
     return last + 1;
 }
 
-void classprint(int cls)
-{
+void classprint(int cls) {
     int c = 0;
     while (c <= limits.maxchar)
         c = printrun(cls, c);
 }
 
-void setprint(FILE *f, const DfaState *s)
-{
+void setprint(FILE *f, const DfaState *s) {
     fputc('{', f);
     for (int i = 0; i < s->nfacount; i++)
         fprintf(f, " %d", s->nfaset[i]);
@@ -66,20 +69,19 @@ void setprint(FILE *f, const DfaState *s)
 
 // One node's entry: its number, the "/" of a trailing-context start and the
 // move or edges it has.
-static void nodeline(int pos)
-{
+static void nodeline(int pos) {
     const NfaNode &n = nfaspace[pos];
     fprintf(lexout, "state %d\n", pos);
-    if (n.flags & NF_SLASH)
-        fputc('/', lexout);
+    if (n.flags & NF_SLASH) fputc('/', lexout);
     switch (n.type) {
     case NODE_EPSILON:
         fprintf(lexout, "\tepsilon %d", n.out[0]);
-        if (n.out[1])
-            fprintf(lexout, " and %d", n.out[1]);
+        if (n.out[1]) fprintf(lexout, " and %d", n.out[1]);
         fputc('\n', lexout);
         break;
-    case NODE_FINAL: fputs("\tfinal state\n", lexout); break;
+    case NODE_FINAL:
+        fputs("\tfinal state\n", lexout);
+        break;
     case NODE_CCL:
         fputs("\t[", lexout);
         classprint(n.ccl);
@@ -96,36 +98,29 @@ static void nodeline(int pos)
 
 // Depth first, out[0] before out[1], each node once (NF_MARK stays set). A
 // string is a chain as long as itself, so the walk keeps its own stack.
-void nodeprint(int node)
-{
+void nodeprint(int node) {
     std::vector<uint16_t> stack{uint16_t(node)};
     while (!stack.empty()) {
         uint16_t pos = stack.back();
         stack.pop_back();
         NfaNode &n = nfaspace[pos];
-        if (n.flags & NF_MARK)
-            continue;
+        if (n.flags & NF_MARK) continue;
         n.flags |= NF_MARK;
         nodeline(pos);
-        if (n.out[1])
-            stack.push_back(n.out[1]);
-        if (n.out[0])
-            stack.push_back(n.out[0]);
+        if (n.out[1]) stack.push_back(n.out[1]);
+        if (n.out[0]) stack.push_back(n.out[0]);
     }
 }
 
-void nfaprint()
-{
+void nfaprint() {
     fputs("\nNFA for complete syntax\n\n", lexout);
     for (size_t r = 0; r < ruletab.size(); r++) {
         const RuleEntry &rule = ruletab[r];
         fprintf(lexout, "Line %d: rule %d", rule.line, int(r));
         fputs(", start set", lexout);
         for (int i = 0; i < 2 * limits.nstart; i++)
-            if (rule.startset[i])
-                fprintf(lexout, " %d", i);
-        if (rule.lookahead >= 0)
-            fprintf(lexout, ", look-ahead %d", rule.lookahead);
+            if (rule.startset[i]) fprintf(lexout, " %d", i);
+        if (rule.lookahead >= 0) fprintf(lexout, ", look-ahead %d", rule.lookahead);
         fputs("\n\n", lexout);
         nodeprint(rule.nfa);
     }

@@ -14,8 +14,8 @@
 FILE *actfile;
 int32_t sectionpos[SECT_END + 1];
 
-static char *actbuf;      // the bytes written, owned by the write stream
-static size_t actsize;    // their number, valid after a flush
+static char *actbuf;   // the bytes written, owned by the write stream
+static size_t actsize; // their number, valid after a flush
 
 // A read stream and the copy of the bytes it reads.
 struct ActReader {
@@ -24,8 +24,7 @@ struct ActReader {
 };
 static std::vector<ActReader> readers;
 
-void actopen()
-{
+void actopen() {
     actfile = open_memstream(&actbuf, &actsize);
     if (!actfile)
         fatal("Cannot open %sfile '%s': %s", "temporary ", "lex action file", strerror(errno));
@@ -33,19 +32,16 @@ void actopen()
 
 bool actflush() { return actfile && fflush(actfile) == 0 && !ferror(actfile); }
 
-FILE *actreader()
-{
-    if (!actflush())
-        return nullptr;
+FILE *actreader() {
+    if (!actflush()) return nullptr;
     // A copy, so that later writes cannot move the bytes under the reader;
     // one spare byte keeps the buffer non-empty for fmemopen.
     char *bytes = static_cast<char *>(malloc(actsize + 1));
-    if (!bytes)
-        nomemory("lex action file");
+    if (!bytes) nomemory("lex action file");
     memcpy(bytes, actbuf, actsize);
     FILE *f = fmemopen(bytes, actsize, "r");
     if (!f && actsize == 0)
-        f = fopen("/dev/null", "r");   // an empty stream where fmemopen refuses size 0
+        f = fopen("/dev/null", "r"); // an empty stream where fmemopen refuses size 0
     if (!f) {
         free(bytes);
         return nullptr;
@@ -54,15 +50,13 @@ FILE *actreader()
     return f;
 }
 
-void actclose()
-{
+void actclose() {
     for (ActReader &r : readers) {
         fclose(r.stream);
         free(r.bytes);
     }
     readers.clear();
-    if (actfile)
-        fclose(actfile);
+    if (actfile) fclose(actfile);
     actfile = nullptr;
     free(actbuf);
     actbuf = nullptr;
@@ -73,19 +67,18 @@ int32_t actpos() { return actfile ? int32_t(ftell(actfile)) : 0; }
 
 static bool identchar(int c) { return isalnum(c) || c == '_'; }
 
-bool actmentions(const char *word, bool nocase)
-{
-    if (!actflush())
-        return false;
+bool actmentions(const char *word, bool nocase) {
+    if (!actflush()) return false;
     size_t len = strlen(word);
     for (size_t i = 0; i + len <= actsize; i++) {
-        if (i > 0 && identchar(static_cast<unsigned char>(actbuf[i - 1])))
-            continue;
+        if (i > 0 && identchar(static_cast<unsigned char>(actbuf[i - 1]))) continue;
         size_t k = 0;
-        while (k < len && (nocase ? tolower(static_cast<unsigned char>(actbuf[i + k])) == tolower(word[k])
-                                  : actbuf[i + k] == word[k]))
+        while (k < len &&
+               (nocase ? tolower(static_cast<unsigned char>(actbuf[i + k])) == tolower(word[k])
+                       : actbuf[i + k] == word[k]))
             k++;
-        if (k == len && (i + len == actsize || !identchar(static_cast<unsigned char>(actbuf[i + len]))))
+        if (k == len &&
+            (i + len == actsize || !identchar(static_cast<unsigned char>(actbuf[i + len]))))
             return true;
     }
     return false;
@@ -93,8 +86,7 @@ bool actmentions(const char *word, bool nocase)
 
 // After LCODE: a line directive, then the text up to the next "%}", which
 // is consumed. The end of input inside the block ends the run.
-void copycode()
-{
+void copycode() {
     linedirective(actfile);
     int start = curline;
     for (;;) {
@@ -106,8 +98,7 @@ void copycode()
         }
         if (c == '%') {
             int d = nextchar();
-            if (d == '}')
-                return;
+            if (d == '}') return;
             pushback(d);
         }
         putc(c, actfile);
@@ -118,15 +109,12 @@ void copycode()
 // With escapes (C and C++) a backslash takes the next character with it;
 // Turbo Pascal has none: its '' inside quoted text reads as the end of one
 // quoted text and the start of the next, which copies the same.
-static bool copyquoted(int q, bool escapes)
-{
+static bool copyquoted(int q, bool escapes) {
     for (;;) {
         int x = nextchar();
-        if (x == -1)
-            return false;
+        if (x == -1) return false;
         putc(x, actfile);
-        if (x == q)
-            return true;
+        if (x == q) return true;
         if (x == '\\' && escapes) {
             int y = nextchar();
             if (y == -1) {
@@ -140,13 +128,11 @@ static bool copyquoted(int q, bool escapes)
 
 // Copies a comment after its opener up to and including the closer. False
 // at the end of input.
-static bool copycomment(const char *close)
-{
-    int matched = 0;   // characters of close matched by the last ones written
+static bool copycomment(const char *close) {
+    int matched = 0; // characters of close matched by the last ones written
     while (matched < 2) {
         int x = nextchar();
-        if (x == -1)
-            return false;
+        if (x == -1) return false;
         putc(x, actfile);
         if (x == close[matched])
             matched++;
@@ -160,13 +146,11 @@ static bool copycomment(const char *close)
 // which is left to be read; in C and C++ (continued) a backslash before a
 // newline continues the comment. Quotes, braces and comment openers in it
 // mean nothing. False at the end of input.
-static bool copylinecomment(bool continued)
-{
+static bool copylinecomment(bool continued) {
     int prev = 0;
     for (;;) {
         int x = nextchar();
-        if (x == -1)
-            return false;
+        if (x == -1) return false;
         if (x == '\n' && !(continued && prev == '\\')) {
             pushback(x);
             return true;
@@ -178,8 +162,7 @@ static bool copylinecomment(bool continued)
 
 // Ends a newline of an action: true when the action is over, that is, no
 // brace is open and the next line does not begin with a blank or a tab.
-static bool actionends(int depth)
-{
+static bool actionends(int depth) {
     int next = nextchar();
     pushback(next);
     return depth <= 0 && next != ' ' && next != '\t';
@@ -191,21 +174,18 @@ static bool actionends(int depth)
 // and C++; '...', (* *) and // (as Free Pascal reads it, also in its Turbo
 // Pascal mode) in Turbo Pascal, which leaves out the braces that are not
 // inside quoted text or comments.
-void copyaction()
-{
+void copyaction() {
     const LanguageStrings &l = lang();
     bool pascal = opts.language == LANG_PASCAL;
     int start = curline;
-    int depth = 0;   // open braces; a stray '}' may make it negative
+    int depth = 0; // open braces; a stray '}' may make it negative
     putc('\t', actfile);
     for (;;) {
         int c = nextchar();
         bool ok = c != -1;
-        if (ok && !(pascal && (c == '{' || c == '}')))
-            putc(c, actfile);
+        if (ok && !(pascal && (c == '{' || c == '}'))) putc(c, actfile);
         if (c == '\n') {
-            if (actionends(depth))
-                return;
+            if (actionends(depth)) return;
         } else if (c == '\'' || (c == '"' && !pascal)) {
             ok = copyquoted(c, !pascal);
         } else if (c == '{') {
@@ -236,8 +216,7 @@ void copyaction()
 
 // usercode -> SECTION: the rest of the "%%" line is dropped, then a line
 // directive and every remaining character of the input.
-void copyusercode()
-{
+void copyusercode() {
     restofline();
     linedirective(actfile);
     int c;

@@ -3,16 +3,14 @@
 // Internal to reader/; no other subsystem includes it.
 #pragma once
 
-inline bool islowerletter(int c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 129 && c <= 141) || c == 145 ||
-           (c >= 147 && c <= 152) || (c >= 160 && c <= 164) || c == 166 || c == 167;
+inline bool islowerletter(int c) {
+    return (c >= 'a' && c <= 'z') || (c >= 129 && c <= 141) || c == 145 || (c >= 147 && c <= 152) ||
+           (c >= 160 && c <= 164) || c == 166 || c == 167;
 }
 
-inline bool isupperletter(int c)
-{
-    return (c >= 'A' && c <= 'Z') || c == 128 || (c >= 142 && c <= 144) || c == 146 ||
-           c == 153 || c == 154 || c == 165;
+inline bool isupperletter(int c) {
+    return (c >= 'A' && c <= 'Z') || c == 128 || (c >= 142 && c <= 144) || c == 146 || c == 153 ||
+           c == 154 || c == 165;
 }
 
 inline bool isletter(int c) { return islowerletter(c) || isupperletter(c); }

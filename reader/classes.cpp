@@ -15,8 +15,7 @@ static void addchar(CharClass &cc, int c) { cc.bits[c >> 3] |= uint8_t(1 << (c &
 
 // A range is portable when both ends are digits, or upper-case letters, or
 // lower-case letters.
-static bool portable(int a, int b)
-{
+static bool portable(int a, int b) {
     return (isdigitchar(a) && isdigitchar(b)) || (isupperletter(a) && isupperletter(b)) ||
            (islowerletter(a) && islowerletter(b));
 }
@@ -24,29 +23,24 @@ static bool portable(int a, int b)
 static bool hascode(const CharClass &cc, int c) { return cc.bits[c >> 3] & (1 << (c & 7)); }
 
 // caseless: with the code of an ASCII letter, the code of its other case.
-static void foldcase(CharClass &cc)
-{
+static void foldcase(CharClass &cc) {
     CharClass add = {};
     for (int i = 'A'; i <= 'Z'; i++) {
         int upper = transtab[i], lower = transtab[i + 'a' - 'A'];
-        if (hascode(cc, upper))
-            addchar(add, lower);
-        if (hascode(cc, lower))
-            addchar(add, upper);
+        if (hascode(cc, upper)) addchar(add, lower);
+        if (hascode(cc, lower)) addchar(add, upper);
     }
     for (int k = 0; k < 32; k++)
         cc.bits[k] |= add.bits[k];
 }
 
-int foldclass(int c)
-{
+int foldclass(int c) {
     CharClass cc = {};
     addchar(cc, c);
     foldcase(cc);
     CharClass one = {};
     addchar(one, c);
-    if (memcmp(cc.bits, one.bits, sizeof cc.bits) == 0)
-        return -1;
+    if (memcmp(cc.bits, one.bits, sizeof cc.bits) == 0) return -1;
     return addclass(cc);
 }
 
@@ -85,10 +79,8 @@ const NamedClass namedclasses[] = {
 // anything else is read.
 std::string replay;
 
-int classchar()
-{
-    if (replay.empty())
-        return escchar(']');
+int classchar() {
+    if (replay.empty()) return escchar(']');
     int c = (unsigned char)replay[0];
     replay.erase(0, 1);
     return c;
@@ -99,8 +91,7 @@ bool isnamechar(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
 // After an unescaped '[' inside a bracket expression: a class name
 // "[:name:]" adds its members and returns true. Anything else returns false,
 // leaving the characters after the '[' to be read again as ordinary ones.
-bool namedclass(CharClass &cc)
-{
+bool namedclass(CharClass &cc) {
     int c = nextchar();
     if (c != ':') {
         pushback(c);
@@ -115,8 +106,7 @@ bool namedclass(CharClass &cc)
             for (const NamedClass &k : namedclasses)
                 if (name == k.name) {
                     for (int i = 0; i < 128; i++)
-                        if (k.member(i))
-                            addchar(cc, transtab[i]);
+                        if (k.member(i)) addchar(cc, transtab[i]);
                     return true;
                 }
             message("unknown character class [:%s:]", name.c_str());
@@ -134,11 +124,10 @@ bool namedclass(CharClass &cc)
 
 } // namespace
 
-int bracketclass()
-{
+int bracketclass() {
     CharClass cc = {};
     bool negated = false, problem = false;
-    int prev = -1;   // the last ordinary character, -1 for none
+    int prev = -1; // the last ordinary character, -1 for none
     int c = nextchar();
     if (c == '^')
         negated = true;
@@ -148,15 +137,14 @@ int bracketclass()
     int x;
     while ((x = classchar()) != -1) {
         if (x == '[' && namedclass(cc)) {
-            prev = -1;   // a '-' after a class name is an ordinary character
+            prev = -1; // a '-' after a class name is an ordinary character
             continue;
         }
         if (x == '-' && prev >= 0) {
             int y = classchar();
             if (y != -1) {
                 int last = y & 0xFF;
-                if (!portable(prev, last))
-                    problem = true;
+                if (!portable(prev, last)) problem = true;
                 for (int i = prev; i <= last; i++)
                     addchar(cc, transtab[i]);
                 prev = -1;
@@ -168,39 +156,30 @@ int bracketclass()
         prev = x & 0xFF;
         addchar(cc, transtab[prev]);
     }
-    if (opts.caseless)
-        foldcase(cc);
+    if (opts.caseless) foldcase(cc);
     if (negated)
         for (uint8_t &b : cc.bits)
             b = uint8_t(~b);
-    if (problem)
-        message("?possibly non-portable character class");
+    if (problem) message("?possibly non-portable character class");
     return addclass(cc);
 }
 
-void dotclass(int entry)
-{
-    if (classtab.size() <= size_t(entry))
-        classtab.resize(size_t(entry) + 1);
+void dotclass(int entry) {
+    if (classtab.size() <= size_t(entry)) classtab.resize(size_t(entry) + 1);
     CharClass &cc = classtab[entry];
     cc = {};
     for (int c = 0; c <= limits.maxchar && c < 256; c++)
         addchar(cc, c);
     int newline = transtab[10];
     cc.bits[newline >> 3] &= uint8_t(~(1 << (newline & 7)));
-    if (classcount <= entry)
-        classcount = entry + 1;
+    if (classcount <= entry) classcount = entry + 1;
 }
 
-int addclass(const CharClass &cc)
-{
+int addclass(const CharClass &cc) {
     for (int k = 0; k < classcount; k++)
-        if (memcmp(classtab[k].bits, cc.bits, sizeof cc.bits) == 0)
-            return k;
-    if (classcount == MAXCLASSES)
-        fatal("Too many character classes (more that %d)", MAXCLASSES);
-    if (classtab.size() <= size_t(classcount))
-        classtab.resize(size_t(classcount) + 1);
+        if (memcmp(classtab[k].bits, cc.bits, sizeof cc.bits) == 0) return k;
+    if (classcount == MAXCLASSES) fatal("Too many character classes (more that %d)", MAXCLASSES);
+    if (classtab.size() <= size_t(classcount)) classtab.resize(size_t(classcount) + 1);
     classtab[classcount] = cc;
     return classcount++;
 }

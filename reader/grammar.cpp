@@ -28,22 +28,62 @@ constexpr int UNBOUNDED = -1;
 // Production actions. ORDER: the cases of act() below.
 enum Action {
     A_NONE,
-    A_STARTUP, A_ENDDEFS, A_MARK2, A_MARK3, A_MARK4, A_SPEC,
-    A_DEFINITION, A_INCLUSIVE, A_EXCLUSIVE, A_COPYCODE, A_COPYACTION,
-    A_TABLEDECL, A_ARRAYDECL, A_TRANSGIVEN, A_STARTCOND, A_TRANSSTART, A_TRANSLINE,
-    A_RULE, A_ALLINCLUSIVE, A_NAMEMODE, A_PREFIXLIST, A_LINESTART,
-    A_SCFIRST, A_SCNEXT, A_SCNAME, A_SCNUMBER,
-    A_ALTERNATE, A_CONCAT, A_TRAIL, A_GROUP, A_EOL, A_REPEAT, A_PLUS, A_OPT, A_STAR,
-    A_STRING, A_CCLASS, A_ERROR, A_COUNT1, A_COUNT2, A_COUNTMIN,
-    A_NOACTION, A_ACTION, A_USERCODE, A_OPTION, A_PREFIXALL, A_EOFMARK, A_EOFRULE
+    A_STARTUP,
+    A_ENDDEFS,
+    A_MARK2,
+    A_MARK3,
+    A_MARK4,
+    A_SPEC,
+    A_DEFINITION,
+    A_INCLUSIVE,
+    A_EXCLUSIVE,
+    A_COPYCODE,
+    A_COPYACTION,
+    A_TABLEDECL,
+    A_ARRAYDECL,
+    A_TRANSGIVEN,
+    A_STARTCOND,
+    A_TRANSSTART,
+    A_TRANSLINE,
+    A_RULE,
+    A_ALLINCLUSIVE,
+    A_NAMEMODE,
+    A_PREFIXLIST,
+    A_LINESTART,
+    A_SCFIRST,
+    A_SCNEXT,
+    A_SCNAME,
+    A_SCNUMBER,
+    A_ALTERNATE,
+    A_CONCAT,
+    A_TRAIL,
+    A_GROUP,
+    A_EOL,
+    A_REPEAT,
+    A_PLUS,
+    A_OPT,
+    A_STAR,
+    A_STRING,
+    A_CCLASS,
+    A_ERROR,
+    A_COUNT1,
+    A_COUNT2,
+    A_COUNTMIN,
+    A_NOACTION,
+    A_ACTION,
+    A_USERCODE,
+    A_OPTION,
+    A_PREFIXALL,
+    A_EOFMARK,
+    A_EOFRULE
 };
 
 const std::vector<TokenDecl> tokens = {
-    {"SECTION", SECTION}, {"LCODE", LCODE}, {"START", START}, {"XSTART", XSTART},
-    {"TRANS", TRANS}, {"ARRAY", ARRAY}, {"POINTER", POINTER}, {"DECL", DECL},
-    {"CCLASS", CCLASS}, {"NAME", NAME}, {"STRING", STRING}, {"NUMBER", NUMBER}, {"OPTION", OPTION}, {"EOFRULE", EOFRULE},
-    {"NEWLINE", '\n'}, {"BLANK", ' '},
-    {"CAT", -1},   // the level of concatenation, for %prec
+    {"SECTION", SECTION}, {"LCODE", LCODE},     {"START", START},     {"XSTART", XSTART},
+    {"TRANS", TRANS},     {"ARRAY", ARRAY},     {"POINTER", POINTER}, {"DECL", DECL},
+    {"CCLASS", CCLASS},   {"NAME", NAME},       {"STRING", STRING},   {"NUMBER", NUMBER},
+    {"OPTION", OPTION},   {"EOFRULE", EOFRULE}, {"NEWLINE", '\n'},    {"BLANK", ' '},
+    {"CAT", -1}, // the level of concatenation, for %prec
 };
 
 // Lowest level first; every level is left-associative. The tokens that can
@@ -133,14 +173,12 @@ const std::vector<RuleText> productions = {
 // Calls f on every node made while rule n was read: they sit at the top of
 // the NFA space, since nodes are handed out in order and carry the number
 // of rules entered before them.
-template <typename F> void rulenodes(int n, F f)
-{
+template <typename F> void rulenodes(int n, F f) {
     for (int i = nfanext - 1; i >= 1 && nfaspace[i].rule == n; i--)
         f(nfaspace[i]);
 }
 
-bool hasslash(int n)
-{
+bool hasslash(int n) {
     bool found = false;
     rulenodes(n, [&](NfaNode &x) { found = found || (x.flags & NF_SLASH); });
     return found;
@@ -148,17 +186,14 @@ bool hasslash(int n)
 
 // A rule whose trailing context cannot be used is entered as a plain rule:
 // without its marks no look-ahead bit is ever looked for.
-void clearslash(int n)
-{
+void clearslash(int n) {
     rulenodes(n, [](NfaNode &x) { x.flags &= uint8_t(~NF_SLASH); });
 }
 
 // The look-ahead index of rule n ending at node end, or -1.
-int16_t lookaheadof(int n, uint16_t end, int line)
-{
+int16_t lookaheadof(int n, uint16_t end, int line) {
     if (nfaspace[end].flags & NF_TRAIL) {
-        if (lacount < MAXLOOKAHEAD)
-            return int16_t(lacount++);
+        if (lacount < MAXLOOKAHEAD) return int16_t(lacount++);
         messageat(curname.c_str(), line, "too many rules with trailing context (more than %d)",
                   MAXLOOKAHEAD);
         clearslash(n);
@@ -172,8 +207,7 @@ int16_t lookaheadof(int n, uint16_t end, int line)
 // The rules' StartSets live as long as the process. They are released as it
 // ends, while ruletab still exists (the handler runs before the destructors
 // of earlier statics), so that none is left without a reference.
-void releasesets()
-{
+void releasesets() {
     for (RuleEntry &r : ruletab) {
         tablefree(r.startset);
         r.startset = nullptr;
@@ -182,12 +216,9 @@ void releasesets()
 
 } // namespace
 
-RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line)
-{
-    if (ruletab.size() >= MAXRULES)
-        fatal("Too many translations (more than %d)", MAXRULES);
-    if (ruletab.empty())
-        std::atexit(releasesets);
+RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line) {
+    if (ruletab.size() >= MAXRULES) fatal("Too many translations (more than %d)", MAXRULES);
+    if (ruletab.empty()) std::atexit(releasesets);
     int n = int(ruletab.size());
     RuleEntry r;
     r.lookahead = lookaheadof(n, end, line);
@@ -204,16 +235,14 @@ namespace {
 // --- actions of the definitions section ---------------------------------------
 
 // $startup: before the first token.
-void startup()
-{
+void startup() {
     sectionpos[SECT_DEFS] = actpos();
     scanmode = SCAN_NAMES;
     newstartcond("INITIAL");
 }
 
 // $enddefs: right after the first "%%".
-void enddefs()
-{
+void enddefs() {
     rulesreached = true;
     restofline();
     scanmode = SCAN_EXPR;
@@ -228,30 +257,24 @@ void enddefs()
 // --- start-condition prefixes -------------------------------------------------
 
 // scprefix -> (empty): every inclusive condition, in both contexts.
-uint8_t *allinclusive()
-{
+uint8_t *allinclusive() {
     uint8_t *set = newstartset();
     for (size_t k = 0; k < starttab.size(); k++)
-        if (starttab[k].kind == SC_INCLUSIVE)
-            set[2 * k] = set[2 * k + 1] = 1;
+        if (starttab[k].kind == SC_INCLUSIVE) set[2 * k] = set[2 * k + 1] = 1;
     return set;
 }
 
 // scref -> NAME: the first condition of that name.
-int scname(const std::string &name)
-{
+int scname(const std::string &name) {
     for (size_t k = 0; k < starttab.size(); k++)
-        if (starttab[k].name == name)
-            return int(k);
+        if (starttab[k].name == name) return int(k);
     message("undefined start condition `%s'", name.c_str());
     return 0;
 }
 
 // scref -> NUMBER: the number, which must name a declared condition.
-int scnumber(const Value &v)
-{
-    if (v.num >= 0 && v.num < int(starttab.size()))
-        return v.num;
+int scnumber(const Value &v) {
+    if (v.num >= 0 && v.num < int(starttab.size())) return v.num;
     size_t digits = 0;
     while (digits < v.text.size() && v.text[digits] >= '0' && v.text[digits] <= '9')
         digits++;
@@ -263,11 +286,9 @@ int scnumber(const Value &v)
 
 // One number of a repetition count. Digits that overflowed 16 bits have been
 // reported by the scanner already; their count is the widest too.
-int countof(const Value &v)
-{
-    if (v.toolarge)
-        return MAXREPEAT;
-    int n = uint16_t(v.num);   // the number's 16 bits, which read as signed elsewhere
+int countof(const Value &v) {
+    if (v.toolarge) return MAXREPEAT;
+    int n = uint16_t(v.num); // the number's 16 bits, which read as signed elsewhere
     if (n > MAXREPEAT) {
         message("repetition count too large: %d", n);
         return MAXREPEAT;
@@ -277,16 +298,15 @@ int countof(const Value &v)
 
 // --- end-of-input rules ---------------------------------------------------------
 
-bool prefixgiven;             // the rule being read has a <...> prefix
-int eofnext;                  // case label of the end-of-input action being read, or 0
-int eofcount;                 // end-of-input rules so far
-std::vector<int> eofcond;     // per start condition: the label of its own rule, or 0
-int eofdefault;               // the label of the rule without a prefix, or 0
+bool prefixgiven;         // the rule being read has a <...> prefix
+int eofnext;              // case label of the end-of-input action being read, or 0
+int eofcount;             // end-of-input rules so far
+std::vector<int> eofcond; // per start condition: the label of its own rule, or 0
+int eofdefault;           // the label of the rule without a prefix, or 0
 
 // rule -> scprefix EOFRULE $eofrule actionpart: the rule without a prefix
 // serves every condition that has none of its own.
-void eofrule(Value *v)
-{
+void eofrule(Value *v) {
     int line = v[3].num;
     eofcond.resize(starttab.size());
     if (!prefixgiven) {
@@ -295,8 +315,7 @@ void eofrule(Value *v)
         eofdefault = eofnext;
     } else {
         for (size_t k = 0; k < starttab.size(); k++) {
-            if (!v[0].set[2 * k] && !v[0].set[2 * k + 1])
-                continue;
+            if (!v[0].set[2 * k] && !v[0].set[2 * k + 1]) continue;
             if (eofcond[k])
                 messageat(curname.c_str(), line, "multiple <<EOF>> rules for start condition %s",
                           starttab[k].name.c_str());
@@ -308,21 +327,19 @@ void eofrule(Value *v)
     eofcount++;
 }
 
-std::string rulefile;   // the file of the line that actionpart records
+std::string rulefile; // the file of the line that actionpart records
 
 // actionpart -> BLANK: the action after the expression. A lone "|" shares
 // the next rule's action; anything else after "|" makes the parser recover
 // silently (false), the token read being lost.
-bool actionpart()
-{
+bool actionpart() {
     int n = eofnext ? eofnext : int(ruletab.size());
     int c = nextchar();
     if (c == '|') {
         int t;
         while ((t = gettoken()) == ' ')
             ;
-        if (t != '\n')
-            return false;
+        if (t != '\n') return false;
         fprintf(actfile, lang().labelfmt, n);
         return true;
     }
@@ -337,8 +354,7 @@ bool actionpart()
 // rule -> scprefix regex actionpart. The rule is placed in the file of its
 // recorded line: the end of its action may already have opened the next
 // input file.
-void rule(Value *v)
-{
+void rule(Value *v) {
     NfaFragment *f = v[1].frag;
     newrule(uint16_t(f->start), uint16_t(f->end), v[0].set, v[2].num)->file = rulefile;
     freefrag(f);
@@ -347,34 +363,29 @@ void rule(Value *v)
 // regex -> regex '{' $count count '}'. Without an upper bound, r{n,} is n
 // copies of r followed by r* built on r's own nodes, which the copies leave
 // unused.
-NfaFragment *repeated(Value *v)
-{
+NfaFragment *repeated(Value *v) {
     scanmode = SCAN_EXPR;
     NfaFragment *f = v[0].frag;
     int min = v[3].num, max = v[3].num2;
     NfaFragment *r = repeat(f, uint8_t(min), uint8_t(max == UNBOUNDED ? min : max));
-    if (max == UNBOUNDED)
-        concat(r, closure(f));
+    if (max == UNBOUNDED) concat(r, closure(f));
     freefrag(f);
     return r;
 }
 
 // Two fragments joined by op; the second record is released.
 NfaFragment *joined(NfaFragment *(*op)(NfaFragment *, NfaFragment *), NfaFragment *a,
-                    NfaFragment *b)
-{
+                    NfaFragment *b) {
     op(a, b);
     freefrag(b);
     return a;
 }
 
 // A string; with caseless, a letter becomes the class of both its cases.
-NfaFragment *stringfrag(const unsigned char *s, int len)
-{
-    if (!opts.caseless)
-        return strfrag(s, len);
+NfaFragment *stringfrag(const unsigned char *s, int len) {
+    if (!opts.caseless) return strfrag(s, len);
     NfaFragment *f = nullptr;
-    int plain = 0;   // start of the characters not yet made into nodes
+    int plain = 0; // start of the characters not yet made into nodes
     auto flush = [&](int end) {
         if (end > plain || (!f && end == len)) {
             NfaFragment *g = strfrag(s + plain, end - plain);
@@ -384,11 +395,9 @@ NfaFragment *stringfrag(const unsigned char *s, int len)
     };
     for (int i = 0; i < len; i++) {
         int k = foldclass(s[i]);
-        if (k < 0)
-            continue;
+        if (k < 0) continue;
         flush(i);
-        if (s[i] > limits.maxchar)
-            limits.maxchar = s[i];
+        if (s[i] > limits.maxchar) limits.maxchar = s[i];
         NfaFragment *g = cclfrag(k);
         f = f ? joined(concat, f, g) : g;
         plain = i + 1;
@@ -399,30 +408,34 @@ NfaFragment *stringfrag(const unsigned char *s, int len)
 
 // --- the parser's callbacks -----------------------------------------------------
 
-int nexttoken(Value &v)
-{
+int nexttoken(Value &v) {
     int t = gettoken();
     switch (t) {
-    case NAME: v.text = tokbuf; break;
+    case NAME:
+        v.text = tokbuf;
+        break;
     case NUMBER:
         v.num = tokval;
         v.text = tokbuf;
         v.toolarge = tokoverflow;
         break;
-    case STRING: v.text = tokbuf; v.num = toklen; break;
+    case STRING:
+        v.text = tokbuf;
+        v.num = toklen;
+        break;
     case DECL:
-    case CCLASS: v.num = tokval; break;
-    default: break;
+    case CCLASS:
+        v.num = tokval;
+        break;
+    default:
+        break;
     }
     return t;
 }
 
-void discard(Value &v)
-{
-    if (v.frag)
-        freefrag(v.frag);
-    if (v.set)
-        tablefree(v.set);
+void discard(Value &v) {
+    if (v.frag) freefrag(v.frag);
+    if (v.set) tablefree(v.set);
     v.frag = nullptr;
     v.set = nullptr;
 }
@@ -432,21 +445,35 @@ bool prefixaction(int a, Value *v, Value &lhs);
 bool regexaction(int a, Value *v, Value &lhs);
 
 // ORDER: Action.
-bool act(int a, Value *v, Value &lhs)
-{
+bool act(int a, Value *v, Value &lhs) {
     switch (a) {
-    case A_NONE: return true;
-    case A_STARTUP: startup(); return true;
-    case A_ENDDEFS: enddefs(); return true;
-    case A_MARK2: sectionpos[SECT_RULESHEAD] = actpos(); return true;
-    case A_MARK3: sectionpos[SECT_ACTIONS] = actpos(); return true;
-    case A_MARK4: sectionpos[SECT_USER] = actpos(); return true;
-    case A_SPEC: sectionpos[SECT_END] = actpos(); return true;
+    case A_NONE:
+        return true;
+    case A_STARTUP:
+        startup();
+        return true;
+    case A_ENDDEFS:
+        enddefs();
+        return true;
+    case A_MARK2:
+        sectionpos[SECT_RULESHEAD] = actpos();
+        return true;
+    case A_MARK3:
+        sectionpos[SECT_ACTIONS] = actpos();
+        return true;
+    case A_MARK4:
+        sectionpos[SECT_USER] = actpos();
+        return true;
+    case A_SPEC:
+        sectionpos[SECT_END] = actpos();
+        return true;
     case A_RULE:
         rule(v);
         lhs = Value();
         return true;
-    case A_EOFMARK: eofnext = -(eofcount + 2); return true;
+    case A_EOFMARK:
+        eofnext = -(eofcount + 2);
+        return true;
     case A_EOFRULE:
         eofrule(v);
         lhs = Value();
@@ -459,47 +486,74 @@ bool act(int a, Value *v, Value &lhs)
         lhs.num = curline;
         rulefile = curname;
         return actionpart();
-    case A_USERCODE: copyusercode(); return true;
-    default: break;
+    case A_USERCODE:
+        copyusercode();
+        return true;
+    default:
+        break;
     }
-    if (!defsaction(a, v, lhs) && !prefixaction(a, v, lhs))
-        regexaction(a, v, lhs);
+    if (!defsaction(a, v, lhs) && !prefixaction(a, v, lhs)) regexaction(a, v, lhs);
     return true;
 }
 
 // The definitions section. Each group returns false for an action code that
 // is not one of its own.
-bool defsaction(int a, Value *v, Value &)
-{
+bool defsaction(int a, Value *v, Value &) {
     switch (a) {
-    case A_DEFINITION: definition(v[0].text); break;
-    case A_INCLUSIVE: sckind = SC_INCLUSIVE; break;
-    case A_EXCLUSIVE: sckind = SC_EXCLUSIVE; break;
-    case A_COPYCODE: copycode(); break;
-    case A_COPYACTION: copyaction(); break;
-    case A_TABLEDECL: tabledecl(v[0].num, int16_t(v[2].num)); break;
-    case A_ARRAYDECL: tabledecl('a', int16_t(v[2].num)); break;
-    case A_TRANSGIVEN: transgiven = true; break;
-    case A_STARTCOND: newstartcond(v[2].text.c_str()); break;
-    case A_TRANSSTART: limits.maxchar = -1; break;
-    case A_TRANSLINE: translation(v[1].num); break;
-    case A_OPTION: optionline(); break;
-    default: return false;
+    case A_DEFINITION:
+        definition(v[0].text);
+        break;
+    case A_INCLUSIVE:
+        sckind = SC_INCLUSIVE;
+        break;
+    case A_EXCLUSIVE:
+        sckind = SC_EXCLUSIVE;
+        break;
+    case A_COPYCODE:
+        copycode();
+        break;
+    case A_COPYACTION:
+        copyaction();
+        break;
+    case A_TABLEDECL:
+        tabledecl(v[0].num, int16_t(v[2].num));
+        break;
+    case A_ARRAYDECL:
+        tabledecl('a', int16_t(v[2].num));
+        break;
+    case A_TRANSGIVEN:
+        transgiven = true;
+        break;
+    case A_STARTCOND:
+        newstartcond(v[2].text.c_str());
+        break;
+    case A_TRANSSTART:
+        limits.maxchar = -1;
+        break;
+    case A_TRANSLINE:
+        translation(v[1].num);
+        break;
+    case A_OPTION:
+        optionline();
+        break;
+    default:
+        return false;
     }
     return true;
 }
 
 // Start-condition prefixes. StartSet byte 2k is condition k in the normal
 // context, byte 2k + 1 the same at the beginning of a line.
-bool prefixaction(int a, Value *v, Value &lhs)
-{
+bool prefixaction(int a, Value *v, Value &lhs) {
     size_t n = starttab.size();
     switch (a) {
     case A_ALLINCLUSIVE:
         lhs.set = allinclusive();
         prefixgiven = false;
         break;
-    case A_NAMEMODE: scanmode = SCAN_NAMES; break;
+    case A_NAMEMODE:
+        scanmode = SCAN_NAMES;
+        break;
     case A_PREFIXLIST:
         scanmode = SCAN_EXPR;
         prefixgiven = prefixdone = true;
@@ -523,37 +577,65 @@ bool prefixaction(int a, Value *v, Value &lhs)
         lhs.set = newstartset();
         lhs.set[2 * v[0].num] = 1;
         break;
-    case A_SCNEXT: lhs.set[2 * v[2].num] = 1; break;
-    case A_SCNAME: lhs.num = scname(v[0].text); break;
-    case A_SCNUMBER: lhs.num = scnumber(v[0]); break;
-    default: return false;
+    case A_SCNEXT:
+        lhs.set[2 * v[2].num] = 1;
+        break;
+    case A_SCNAME:
+        lhs.num = scname(v[0].text);
+        break;
+    case A_SCNUMBER:
+        lhs.num = scnumber(v[0]);
+        break;
+    default:
+        return false;
     }
     return true;
 }
 
 // Expressions: every regex value is a fragment record of its own.
-bool regexaction(int a, Value *v, Value &lhs)
-{
+bool regexaction(int a, Value *v, Value &lhs) {
     switch (a) {
-    case A_ALTERNATE: lhs.frag = joined(alternate, v[0].frag, v[2].frag); break;
-    case A_CONCAT: lhs.frag = joined(concat, v[0].frag, v[1].frag); break;
-    case A_TRAIL: lhs.frag = trailfrag(v[1].frag); break;
-    case A_GROUP: lhs.frag = v[1].frag; break;
-    case A_EOL: lhs.frag = eolfrag(); break;
-    case A_REPEAT: lhs.frag = repeated(v); break;
-    case A_PLUS: lhs.frag = plusfrag(v[0].frag); break;
-    case A_OPT: lhs.frag = optfrag(v[0].frag); break;
-    case A_STAR: lhs.frag = closure(v[0].frag); break;
+    case A_ALTERNATE:
+        lhs.frag = joined(alternate, v[0].frag, v[2].frag);
+        break;
+    case A_CONCAT:
+        lhs.frag = joined(concat, v[0].frag, v[1].frag);
+        break;
+    case A_TRAIL:
+        lhs.frag = trailfrag(v[1].frag);
+        break;
+    case A_GROUP:
+        lhs.frag = v[1].frag;
+        break;
+    case A_EOL:
+        lhs.frag = eolfrag();
+        break;
+    case A_REPEAT:
+        lhs.frag = repeated(v);
+        break;
+    case A_PLUS:
+        lhs.frag = plusfrag(v[0].frag);
+        break;
+    case A_OPT:
+        lhs.frag = optfrag(v[0].frag);
+        break;
+    case A_STAR:
+        lhs.frag = closure(v[0].frag);
+        break;
     case A_STRING:
         lhs.frag = stringfrag(reinterpret_cast<const unsigned char *>(v[0].text.data()),
                               std::min(v[0].num, int(v[0].text.size())));
         break;
-    case A_CCLASS: lhs.frag = cclfrag(v[0].num); break;
+    case A_CCLASS:
+        lhs.frag = cclfrag(v[0].num);
+        break;
     case A_ERROR:
         scanmode = SCAN_EXPR;
         lhs.frag = emptyfrag();
         break;
-    case A_COUNT1: lhs.num = lhs.num2 = countof(v[0]); break;
+    case A_COUNT1:
+        lhs.num = lhs.num2 = countof(v[0]);
+        break;
     case A_COUNT2:
         lhs.num = countof(v[0]);
         lhs.num2 = countof(v[2]);
@@ -562,13 +644,13 @@ bool regexaction(int a, Value *v, Value &lhs)
         lhs.num = countof(v[0]);
         lhs.num2 = UNBOUNDED;
         break;
-    default: return false;
+    default:
+        return false;
     }
     return true;
 }
 
-const ParseTables &tables()
-{
+const ParseTables &tables() {
     static ParseTables t;
     if (t.nstates == 0) {
         Grammar g;
@@ -589,15 +671,13 @@ const ParseTables &tables()
 
 bool haseofrules() { return eofcount > 0; }
 
-int eoflabel(int cond)
-{
+int eoflabel(int cond) {
     int own = size_t(cond) < eofcond.size() ? eofcond[size_t(cond)] : 0;
     int label = own ? own : eofdefault;
     return label ? label : -1;
 }
 
-int parsespec()
-{
+int parsespec() {
     ParserHooks hooks{nexttoken, act, discard};
     return lrparse(tables(), hooks);
 }

@@ -12,17 +12,14 @@ namespace {
 
 // --- loading the grammar text ------------------------------------------
 
-int findterm(const Grammar &g, const std::string &name)
-{
+int findterm(const Grammar &g, const std::string &name) {
     for (int i = 0; i < g.nterms(); i++)
-        if (g.terms[i].name == name)
-            return i;
+        if (g.terms[i].name == name) return i;
     return -1;
 }
 
 // The terminal for a quoted character 'c', created on first mention.
-int charterm(Grammar &g, const std::string &word)
-{
+int charterm(Grammar &g, const std::string &word) {
     int t = findterm(g, word);
     if (t < 0) {
         g.terms.push_back({word, static_cast<unsigned char>(word[1]), 0, ASSOC_NONE});
@@ -33,17 +30,14 @@ int charterm(Grammar &g, const std::string &word)
 
 bool isquoted(const std::string &w) { return w.size() == 3 && w[0] == '\'' && w[2] == '\''; }
 
-std::vector<std::string> words(const char *text)
-{
+std::vector<std::string> words(const char *text) {
     std::vector<std::string> out;
     std::string w;
     for (const char *p = text;; p++) {
         if (*p == ' ' || *p == '\0') {
-            if (!w.empty())
-                out.push_back(w);
+            if (!w.empty()) out.push_back(w);
             w.clear();
-            if (*p == '\0')
-                return out;
+            if (*p == '\0') return out;
         } else {
             w += *p;
         }
@@ -51,21 +45,16 @@ std::vector<std::string> words(const char *text)
 }
 
 // Symbol number of a right-hand-side word; -1 if it is unknown.
-int symbolof(Grammar &g, const std::string &w)
-{
-    if (isquoted(w))
-        return charterm(g, w);
+int symbolof(Grammar &g, const std::string &w) {
+    if (isquoted(w)) return charterm(g, w);
     int t = findterm(g, w);
-    if (t >= 0)
-        return t;
+    if (t >= 0) return t;
     for (size_t i = 0; i < g.nonterms.size(); i++)
-        if (g.nonterms[i] == w)
-            return g.nterms() + int(i);
+        if (g.nonterms[i] == w) return g.nterms() + int(i);
     return -1;
 }
 
-bool setprec(Grammar &g, const std::vector<PrecDecl> &precs, std::string &err)
-{
+bool setprec(Grammar &g, const std::vector<PrecDecl> &precs, std::string &err) {
     for (size_t level = 0; level < precs.size(); level++)
         for (const std::string &w : words(precs[level].names)) {
             int t = isquoted(w) ? charterm(g, w) : findterm(g, w);
@@ -81,8 +70,7 @@ bool setprec(Grammar &g, const std::vector<PrecDecl> &precs, std::string &err)
 
 // One production "lhs: rhs... [%prec NAME]"; a rule takes the precedence of
 // its last terminal unless %prec names another.
-bool addrule(Grammar &g, const RuleText &r, std::string &err)
-{
+bool addrule(Grammar &g, const RuleText &r, std::string &err) {
     std::vector<std::string> w = words(r.text);
     Production p{symbolof(g, w[0].substr(0, w[0].size() - 1)), {}, 0, ASSOC_NONE, r.action};
     for (size_t i = 1; i < w.size(); i++) {
@@ -96,8 +84,7 @@ bool addrule(Grammar &g, const RuleText &r, std::string &err)
             err = "unknown symbol " + w[i] + " in " + r.text;
             return false;
         }
-        if (!prec)
-            p.rhs.push_back(s);
+        if (!prec) p.rhs.push_back(s);
         if (s < g.nterms()) {
             p.level = g.terms[s].level;
             p.assoc = g.terms[s].assoc;
@@ -111,20 +98,18 @@ bool addrule(Grammar &g, const RuleText &r, std::string &err)
 
 bool loadgrammar(Grammar &g, const char *start, const std::vector<TokenDecl> &tokens,
                  const std::vector<PrecDecl> &precs, const std::vector<RuleText> &rules,
-                 std::string &err)
-{
+                 std::string &err) {
     g = Grammar();
-    g.terms = {{"$end", 0, 0, ASSOC_NONE}, {"error", 256, 0, ASSOC_NONE},
+    g.terms = {{"$end", 0, 0, ASSOC_NONE},
+               {"error", 256, 0, ASSOC_NONE},
                {"$undefined", -1, 0, ASSOC_NONE}};
     for (const TokenDecl &t : tokens)
         g.terms.push_back({t.name, t.code, 0, ASSOC_NONE});
-    if (!setprec(g, precs, err))
-        return false;
+    if (!setprec(g, precs, err)) return false;
     // Every terminal first, so that the nonterminals' numbers stay put.
     for (const RuleText &r : rules)
         for (const std::string &w : words(r.text))
-            if (isquoted(w))
-                charterm(g, w);
+            if (isquoted(w)) charterm(g, w);
     g.nonterms.push_back("$accept");
     for (const RuleText &r : rules) {
         std::vector<std::string> w = words(r.text);
@@ -147,8 +132,7 @@ bool loadgrammar(Grammar &g, const char *start, const std::vector<TokenDecl> &to
     }
     g.prods.push_back({g.nterms(), {s, SYM_END}, 0, ASSOC_NONE, 0});
     for (const RuleText &r : rules)
-        if (!addrule(g, r, err))
-            return false;
+        if (!addrule(g, r, err)) return false;
     return true;
 }
 
@@ -156,34 +140,31 @@ bool loadgrammar(Grammar &g, const char *start, const std::vector<TokenDecl> &to
 
 namespace {
 
-using TermSet = uint64_t;   // one bit per terminal
+using TermSet = uint64_t; // one bit per terminal
 
 struct Builder {
     const Grammar &g;
-    int nt;                                  // terminals
-    std::vector<int> itembase;               // first item of each production
-    std::vector<std::vector<int>> byLhs;     // productions of each nonterminal
-    std::vector<char> nullable;              // per symbol
-    std::vector<TermSet> first;              // per symbol
-    std::vector<std::vector<int>> kernels;   // per state, sorted items
-    std::vector<std::vector<int>> closures;  // per state, kernel items first
-    std::vector<std::map<int, int>> trans;   // per state: symbol -> state
-    std::vector<std::vector<TermSet>> la;    // per state, per closure item
+    int nt;                                 // terminals
+    std::vector<int> itembase;              // first item of each production
+    std::vector<std::vector<int>> byLhs;    // productions of each nonterminal
+    std::vector<char> nullable;             // per symbol
+    std::vector<TermSet> first;             // per symbol
+    std::vector<std::vector<int>> kernels;  // per state, sorted items
+    std::vector<std::vector<int>> closures; // per state, kernel items first
+    std::vector<std::map<int, int>> trans;  // per state: symbol -> state
+    std::vector<std::vector<TermSet>> la;   // per state, per closure item
     explicit Builder(const Grammar &gr) : g(gr), nt(gr.nterms()) {}
-    int prodof(int item) const
-    {
+    int prodof(int item) const {
         return int(std::upper_bound(itembase.begin(), itembase.end(), item) - itembase.begin()) - 1;
     }
     // The symbol after the dot of an item, or -1 at the end.
-    int after(int item) const
-    {
+    int after(int item) const {
         int p = prodof(item), dot = item - itembase[p];
         return dot < int(g.prods[p].rhs.size()) ? g.prods[p].rhs[dot] : -1;
     }
 };
 
-void numberitems(Builder &b)
-{
+void numberitems(Builder &b) {
     int n = 0;
     b.byLhs.assign(b.g.nonterms.size(), {});
     for (size_t p = 0; p < b.g.prods.size(); p++) {
@@ -194,8 +175,7 @@ void numberitems(Builder &b)
 }
 
 // Nullable symbols and FIRST sets, by iteration to a fixed point.
-void firstsets(Builder &b)
-{
+void firstsets(Builder &b) {
     int ns = b.g.nsyms();
     b.nullable.assign(ns, 0);
     b.first.assign(ns, 0);
@@ -223,14 +203,12 @@ void firstsets(Builder &b)
 }
 
 // The items of a state: its kernel, then every initial item the closure adds.
-std::vector<int> closeitems(const Builder &b, const std::vector<int> &kernel)
-{
+std::vector<int> closeitems(const Builder &b, const std::vector<int> &kernel) {
     std::vector<int> items = kernel;
     std::vector<char> added(b.g.nonterms.size(), 0);
     for (size_t i = 0; i < items.size(); i++) {
         int s = b.after(items[i]);
-        if (s < b.nt || added[s - b.nt])
-            continue;
+        if (s < b.nt || added[s - b.nt]) continue;
         added[s - b.nt] = 1;
         for (int p : b.byLhs[s - b.nt])
             items.push_back(b.itembase[p]);
@@ -239,18 +217,16 @@ std::vector<int> closeitems(const Builder &b, const std::vector<int> &kernel)
 }
 
 // The LR(0) states, numbered in the order they are found.
-void lr0states(Builder &b)
-{
+void lr0states(Builder &b) {
     std::map<std::vector<int>, int> known;
     b.kernels.push_back({0});
     known[{0}] = 0;
     for (size_t s = 0; s < b.kernels.size(); s++) {
         b.closures.push_back(closeitems(b, b.kernels[s]));
         b.trans.emplace_back();
-        std::map<int, std::vector<int>> next;   // by symbol, so numbering is stable
+        std::map<int, std::vector<int>> next; // by symbol, so numbering is stable
         for (int item : b.closures[s])
-            if (b.after(item) >= 0)
-                next[b.after(item)].push_back(item + 1);
+            if (b.after(item) >= 0) next[b.after(item)].push_back(item + 1);
         for (auto &[sym, kernel] : next) {
             std::sort(kernel.begin(), kernel.end());
             auto it = known.find(kernel);
@@ -265,29 +241,25 @@ void lr0states(Builder &b)
 
 // FIRST of the rest of an item after the symbol behind its dot, with follow
 // added when that rest can be empty.
-TermSet firstrest(const Builder &b, int item, TermSet follow)
-{
+TermSet firstrest(const Builder &b, int item, TermSet follow) {
     int p = b.prodof(item);
     const std::vector<int> &rhs = b.g.prods[p].rhs;
     TermSet f = 0;
     for (size_t i = size_t(item - b.itembase[p]) + 1; i < rhs.size(); i++) {
         f |= b.first[rhs[i]];
-        if (!b.nullable[rhs[i]])
-            return f;
+        if (!b.nullable[rhs[i]]) return f;
     }
     return f | follow;
 }
 
 // Spreads the look-aheads of a state's kernel items over its closure items.
-void closelookaheads(const Builder &b, int s, std::vector<TermSet> &la)
-{
+void closelookaheads(const Builder &b, int s, std::vector<TermSet> &la) {
     const std::vector<int> &items = b.closures[s];
     for (bool changed = true; changed;) {
         changed = false;
         for (size_t i = 0; i < items.size(); i++) {
             int sym = b.after(items[i]);
-            if (sym < b.nt)
-                continue;
+            if (sym < b.nt) continue;
             TermSet f = firstrest(b, items[i], la[i]);
             for (size_t j = b.kernels[s].size(); j < items.size(); j++)
                 if (b.g.prods[b.prodof(items[j])].lhs == sym && (la[j] | f) != la[j]) {
@@ -300,8 +272,7 @@ void closelookaheads(const Builder &b, int s, std::vector<TermSet> &la)
 
 // Look-aheads by propagation to a fixed point: the set of each item flows to
 // the kernel item it becomes in the goto state.
-void lookaheads(Builder &b)
-{
+void lookaheads(Builder &b) {
     b.la.resize(b.kernels.size());
     for (size_t s = 0; s < b.kernels.size(); s++)
         b.la[s].assign(b.closures[s].size(), 0);
@@ -312,8 +283,7 @@ void lookaheads(Builder &b)
             const std::vector<int> &items = b.closures[s];
             for (size_t i = 0; i < items.size(); i++) {
                 int sym = b.after(items[i]);
-                if (sym < 0)
-                    continue;
+                if (sym < 0) continue;
                 int t = b.trans[s].at(sym);
                 const std::vector<int> &k = b.kernels[t];
                 size_t at = size_t(std::find(k.begin(), k.end(), items[i] + 1) - k.begin());
@@ -335,8 +305,7 @@ bool isreduce(int a) { return a < 0 && a != ACT_ERROR; }
 // Settles a reduction of prod on terminal term against what the entry holds:
 // precedence decides against a shift (none on either side: the shift stays);
 // between two reductions the earlier production wins.
-void settle(const Grammar &g, ParseTables &t, int state, int term, int prod)
-{
+void settle(const Grammar &g, ParseTables &t, int state, int term, int prod) {
     int &a = t.action[size_t(state) * t.nterms + term];
     if (a == ACT_NONE) {
         a = reduceof(prod);
@@ -360,12 +329,10 @@ void settle(const Grammar &g, ParseTables &t, int state, int term, int prod)
 // otherwise the reduction with the most look-ahead tokens (the earlier
 // production on a tie). A state whose whole row is that reduction is
 // consistent: the driver reduces there without reading a token.
-void defaults(ParseTables &t, int s)
-{
+void defaults(ParseTables &t, int s) {
     t.defred[s] = -1;
     t.consistent[s] = 0;
-    if (t.act(s, SYM_ERROR) > 0)
-        return;
+    if (t.act(s, SYM_ERROR) > 0) return;
     std::map<int, int> count;
     bool other = false;
     for (int term = 0; term < t.nterms; term++) {
@@ -384,8 +351,7 @@ void defaults(ParseTables &t, int s)
     t.consistent[s] = t.defred[s] >= 0 && count.size() == 1 && !other;
 }
 
-void filltables(const Builder &b, ParseTables &t)
-{
+void filltables(const Builder &b, ParseTables &t) {
     const Grammar &g = b.g;
     for (int s = 0; s < t.nstates; s++) {
         for (auto [sym, to] : b.trans[s]) {
@@ -398,16 +364,14 @@ void filltables(const Builder &b, ParseTables &t)
         for (size_t i = 0; i < items.size(); i++)
             if (b.after(items[i]) < 0)
                 for (int term = 0; term < t.nterms; term++)
-                    if (b.la[s][i] >> term & 1)
-                        settle(g, t, s, term, b.prodof(items[i]));
+                    if (b.la[s][i] >> term & 1) settle(g, t, s, term, b.prodof(items[i]));
         defaults(t, s);
     }
 }
 
 } // namespace
 
-void buildtables(const Grammar &g, ParseTables &t)
-{
+void buildtables(const Grammar &g, ParseTables &t) {
     assert(g.nterms() <= 64);
     Builder b(g);
     numberitems(b);
@@ -432,7 +396,6 @@ void buildtables(const Grammar &g, ParseTables &t)
         maxcode = std::max(maxcode, term.code);
     t.translate.assign(size_t(maxcode) + 1, SYM_UNDEF);
     for (int i = 0; i < g.nterms(); i++)
-        if (g.terms[i].code >= 0 && i != SYM_UNDEF)
-            t.translate[g.terms[i].code] = i;
+        if (g.terms[i].code >= 0 && i != SYM_UNDEF) t.translate[g.terms[i].code] = i;
     filltables(b, t);
 }

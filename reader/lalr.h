@@ -14,17 +14,17 @@ enum Assoc { ASSOC_NONE = 0, ASSOC_LEFT, ASSOC_RIGHT, ASSOC_NONASSOC };
 // A terminal: the token code the scanner returns for it and its precedence.
 struct Terminal {
     std::string name;
-    int code;              // token code; -1 for a precedence-only name (%prec)
-    int level;             // precedence level, 0 = none
+    int code;  // token code; -1 for a precedence-only name (%prec)
+    int level; // precedence level, 0 = none
     Assoc assoc;
 };
 
 struct Production {
-    int lhs;               // nonterminal symbol
-    std::vector<int> rhs;  // symbols
-    int level;             // precedence of the rule, 0 = none
+    int lhs;              // nonterminal symbol
+    std::vector<int> rhs; // symbols
+    int level;            // precedence of the rule, 0 = none
     Assoc assoc;
-    int action;            // caller's action code
+    int action; // caller's action code
 };
 
 // Symbols are numbered terminals first: 0 is the end of input, 1 the error
@@ -38,8 +38,7 @@ struct Grammar {
     std::vector<Production> prods;
     int nterms() const { return int(terms.size()); }
     int nsyms() const { return int(terms.size() + nonterms.size()); }
-    const std::string &symname(int s) const
-    {
+    const std::string &symname(int s) const {
         return s < nterms() ? terms[s].name : nonterms[s - nterms()];
     }
 };
@@ -50,11 +49,11 @@ struct Grammar {
 // a nonterminal and must have productions. "error" is the error token.
 struct TokenDecl {
     const char *name;
-    int code;              // -1: precedence only
+    int code; // -1: precedence only
 };
 struct PrecDecl {
     Assoc assoc;
-    const char *names;     // blank-separated terminals, lowest level first
+    const char *names; // blank-separated terminals, lowest level first
 };
 struct RuleText {
     const char *text;
@@ -75,7 +74,7 @@ constexpr int ACT_ERROR = INT32_MIN;
 struct Conflict {
     int state;
     int term;
-    int prod;              // the reduction that lost (shift/reduce) or the later one
+    int prod; // the reduction that lost (shift/reduce) or the later one
     bool reducereduce;
 };
 
@@ -101,12 +100,12 @@ void buildtables(const Grammar &g, ParseTables &t);
 // Semantic value of a grammar symbol. Whatever a symbol does not use stays
 // at its zero value.
 struct Value {
-    int num = 0;                  // NUMBER, DECL, CCLASS, scref, line, count minimum
-    int num2 = 0;                 // count maximum
-    bool toolarge = false;        // NUMBER: its digits did not fit in 16 bits
-    NfaFragment *frag = nullptr;  // regex
-    uint8_t *set = nullptr;       // scprefix, sclist
-    std::string text;             // NAME, STRING, NUMBER as written
+    int num = 0;                 // NUMBER, DECL, CCLASS, scref, line, count minimum
+    int num2 = 0;                // count maximum
+    bool toolarge = false;       // NUMBER: its digits did not fit in 16 bits
+    NfaFragment *frag = nullptr; // regex
+    uint8_t *set = nullptr;      // scprefix, sclist
+    std::string text;            // NAME, STRING, NUMBER as written
 };
 
 // What the driver calls. reduce gets the right-hand side values and fills
@@ -114,7 +113,7 @@ struct Value {
 // error recovery silently as if the counter were 1 (yacc's YYERROR).
 // discard is called for each value the driver drops during recovery.
 struct ParserHooks {
-    int (*next)(Value &v);        // next token code and its value; < 0 = end
+    int (*next)(Value &v); // next token code and its value; < 0 = end
     bool (*reduce)(int action, Value *rhs, Value &lhs);
     void (*discard)(Value &v);
 };

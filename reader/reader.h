@@ -12,34 +12,34 @@ enum ScanMode { SCAN_NAMES = 1, SCAN_EXPR = 2 };
 // Token codes; single characters are their own code, end of input is -1.
 enum Token {
     TOK_ERROR = 256,
-    SECTION = 257,  // %%
-    LCODE,          // %{
-    RCODE,          // %}
-    START,          // %s %S %start
-    XSTART,         // %x %X
-    TRANS,          // %T
-    ARRAY,          // %a %array
-    POINTER,        // %po %pointer
-    DECL,           // % and another character (tokval)
-    CCLASS,         // . or [...] (tokval = class index)
-    NAME,           // identifier (tokbuf)
-    STRING,         // string (tokbuf, toklen bytes, may hold NULs)
-    NUMBER,         // number (tokval)
-    OPTION,         // %option
-    EOFRULE         // <<EOF>> where a rule's expression begins
+    SECTION = 257, // %%
+    LCODE,         // %{
+    RCODE,         // %}
+    START,         // %s %S %start
+    XSTART,        // %x %X
+    TRANS,         // %T
+    ARRAY,         // %a %array
+    POINTER,       // %po %pointer
+    DECL,          // % and another character (tokval)
+    CCLASS,        // . or [...] (tokval = class index)
+    NAME,          // identifier (tokbuf)
+    STRING,        // string (tokbuf, toklen bytes, may hold NULs)
+    NUMBER,        // number (tokval)
+    OPTION,        // %option
+    EOFRULE        // <<EOF>> where a rule's expression begins
 };
 
 extern int scanmode;
-extern bool prefixdone;        // a start-condition prefix has just been read
-extern std::string tokbuf;     // text of the last NAME, STRING or rest of line; no length limit
-extern int tokval;             // value of NUMBER, DECL, CCLASS
-extern int toklen;             // length of the last STRING
-extern bool tokoverflow;       // the last NUMBER's digits did not fit in 16 bits
+extern bool prefixdone;    // a start-condition prefix has just been read
+extern std::string tokbuf; // text of the last NAME, STRING or rest of line; no length limit
+extern int tokval;         // value of NUMBER, DECL, CCLASS
+extern int toklen;         // length of the last STRING
+extern bool tokoverflow;   // the last NUMBER's digits did not fit in 16 bits
 
-void setinput(int count, char **names);  // the input names, in order
+void setinput(int count, char **names); // the input names, in order
 bool nextfile();
-int nextchar();                // 0..255, -1 at end of all input
-void pushback(int c);          // one slot; 0 marks it empty
+int nextchar();       // 0..255, -1 at end of all input
+void pushback(int c); // one slot; 0 marks it empty
 // The character read before the last one that nextchar returned ('\n' at
 // the start): tells whether that one begins a line.
 int charbefore();
@@ -47,8 +47,8 @@ int charbefore();
 // with lines, the newlines among them are counted again as they are.
 // before is the character read before them.
 void giveback(const std::string &text, bool lines, int before);
-int escchar(int term);         // -1 end, 0..255 char, 256 + c escaped non-special c
-const char *restofline();      // into tokbuf; "unexpected EOF" at end of input
+int escchar(int term);    // -1 end, 0..255 char, 256 + c escaped non-special c
+const char *restofline(); // into tokbuf; "unexpected EOF" at end of input
 int gettoken();
 
 // --- definitions, start conditions, translations (defs.cpp) -------------
@@ -56,23 +56,23 @@ int gettoken();
 // in parentheses would: the tokens around it decide (scan.cpp).
 struct RefCheck {
     std::string name;
-    int line = 0;              // line of the reference
-    int before = 0;            // token returned just before the reference
-    bool bar = false;          // the value has a '|' outside parentheses
-    int atoms = 0;             // operands of the value outside parentheses
+    int line = 0;     // line of the reference
+    int before = 0;   // token returned just before the reference
+    bool bar = false; // the value has a '|' outside parentheses
+    int atoms = 0;    // operands of the value outside parentheses
 };
 
 struct Definition {
     std::string name;
     std::string value;
-    bool hasvalue = false;     // none while the name is undefined
-    Definition *next = nullptr;   // next record of deflist
-    std::string text;          // what is read in place of the reference: the value,
-                               // or the value in parentheses (%option posix)
-    size_t readpos = 0;        // next character of text while expanded
-    Definition *outer = nullptr;  // expansion this one was started from
-    bool expanding = false;    // on the expansion stack
-    bool checked = false;      // check is to be made when the expansion ends
+    bool hasvalue = false;       // none while the name is undefined
+    Definition *next = nullptr;  // next record of deflist
+    std::string text;            // what is read in place of the reference: the value,
+                                 // or the value in parentheses (%option posix)
+    size_t readpos = 0;          // next character of text while expanded
+    Definition *outer = nullptr; // expansion this one was started from
+    bool expanding = false;      // on the expansion stack
+    bool checked = false;        // check is to be made when the expansion ends
     RefCheck check;
 };
 extern Definition *deflist;
@@ -86,20 +86,20 @@ struct StartCondition {
     std::string name;
     int16_t kind;
 };
-extern std::vector<StartCondition> starttab;   // index = condition number; size in limits.nstart
+extern std::vector<StartCondition> starttab; // index = condition number; size in limits.nstart
 extern int sckind;
 int newstartcond(const char *name);
-uint8_t *newstartset();        // 2 x nstart bytes, zero-filled
+uint8_t *newstartset(); // 2 x nstart bytes, zero-filled
 
 extern uint8_t transtab[256];
 extern bool transgiven;
-void definition(const std::string &name);     // defline -> NAME blank
-void translation(int code);                   // a translation line after its NUMBER blank
-void optionline();                            // defline -> OPTION: the words of the line
+void definition(const std::string &name); // defline -> NAME blank
+void translation(int code);               // a translation line after its NUMBER blank
+void optionline();                        // defline -> OPTION: the words of the line
 
 // --- character classes (classes.cpp) ------------------------------------
 struct CharClass {
-    uint8_t bits[32];          // code c is bit (c & 7) of byte (c >> 3)
+    uint8_t bits[32]; // code c is bit (c & 7) of byte (c >> 3)
 };
 // The table starts with room for 200 classes and grows as classes are added,
 // up to what the 16-bit class index of a node addresses.
@@ -116,49 +116,49 @@ int foldclass(int c);
 
 // --- rules and grammar (grammar.cpp, parser.cpp) ------------------------
 struct RuleEntry {
-    int16_t lookahead;         // -1, or the look-ahead number of a trailing-context rule
-    int line;                  // line recorded for the rule
-    uint16_t nfa;              // start node of the rule's NFA
-    uint8_t *startset;         // 2 x nstart bytes: where the rule is active
-    std::string file;          // input file the rule was read from
+    int16_t lookahead; // -1, or the look-ahead number of a trailing-context rule
+    int line;          // line recorded for the rule
+    uint16_t nfa;      // start node of the rule's NFA
+    uint8_t *startset; // 2 x nstart bytes: where the rule is active
+    std::string file;  // input file the rule was read from
 };
 // Rule numbers are 16-bit and signed in the NFA nodes (-1: none).
 constexpr int MAXRULES = 32767;
-extern std::vector<RuleEntry> ruletab;   // at most MAXRULES entries
-extern int lacount;                      // rules with trailing context so far
-extern bool rulesreached;                // the first %% has ended the definitions
+extern std::vector<RuleEntry> ruletab; // at most MAXRULES entries
+extern int lacount;                    // rules with trailing context so far
+extern bool rulesreached;              // the first %% has ended the definitions
 // The new entry; valid until the next rule is entered.
 RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line);
-int parsespec();               // 0 on success, 1 when the parse gave up
+int parsespec(); // 0 on success, 1 when the parse gave up
 
 // End-of-input rules. Their actions have case labels of their own, -2, -3,
 // ..., below every rule number.
 bool haseofrules();
-int eoflabel(int cond);        // the action for start condition cond, or -1
+int eoflabel(int cond); // the action for start condition cond, or -1
 
 // --- action file (action.cpp) -------------------------------------------
 // The four code sections are collected in memory; the bytes are exactly those
 // a temporary file would hold.
-extern FILE *actfile;          // write stream (open_memstream)
+extern FILE *actfile; // write stream (open_memstream)
 // The sections of the action file, in the order they are written and
 // copied into the scanner. sectionpos[s] is where section s starts; the
 // next slot is where it ends, SECT_END being the end of the last one.
 enum ActionSection {
-    SECT_DEFS = 1,     // the code of the definitions section
-    SECT_RULESHEAD,    // the code at the head of the rules section
-    SECT_ACTIONS,      // the rule actions, as the cases of the action switch
-    SECT_USER,         // the user code after the second "%%"
+    SECT_DEFS = 1,  // the code of the definitions section
+    SECT_RULESHEAD, // the code at the head of the rules section
+    SECT_ACTIONS,   // the rule actions, as the cases of the action switch
+    SECT_USER,      // the user code after the second "%%"
     SECT_END
 };
 extern int32_t sectionpos[SECT_END + 1];
-void actopen();                // creates the action file
-bool actflush();               // false when the data could not be written
-FILE *actreader();             // a read stream over the flushed contents, from the start
-void actclose();               // closes and forgets it (cleanup)
-int32_t actpos();              // current write position
+void actopen();    // creates the action file
+bool actflush();   // false when the data could not be written
+FILE *actreader(); // a read stream over the flushed contents, from the start
+void actclose();   // closes and forgets it (cleanup)
+int32_t actpos();  // current write position
 // Does the code written so far hold word as an identifier (nocase: in any
 // case of its letters)?
 bool actmentions(const char *word, bool nocase);
-void copycode();               // after LCODE: copy a %{ block
-void copyaction();             // copy an action or an indented code line group
-void copyusercode();           // after the second SECTION
+void copycode();     // after LCODE: copy a %{ block
+void copyaction();   // copy an action or an indented code line group
+void copyusercode(); // after the second SECTION

@@ -13,34 +13,36 @@
 #include "reader/reader.h"
 
 bool prefixdone;
-static bool afterprefix;   // the token being read follows a prefix
-static bool linestart;     // the token being read is the first of its line
+static bool afterprefix; // the token being read follows a prefix
+static bool linestart;   // the token being read is the first of its line
 
 static bool isoctal(int c) { return c >= '0' && c <= '7'; }
 
 // Value of a hexadecimal digit, -1 for any other character.
-static int hexvalue(int c)
-{
-    if (isdigitchar(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+static int hexvalue(int c) {
+    if (isdigitchar(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 // The escape after a backslash whose following character d is not a newline.
-static int escape(int d)
-{
+static int escape(int d) {
     switch (d) {
-    case 'a': return 7;
-    case 'b': return 8;
-    case 'f': return 12;
-    case 'n': return 10;
-    case 'r': return 13;
-    case 't': return 9;
-    case 'v': return 11;
+    case 'a':
+        return 7;
+    case 'b':
+        return 8;
+    case 'f':
+        return 12;
+    case 'n':
+        return 10;
+    case 'r':
+        return 13;
+    case 't':
+        return 9;
+    case 'v':
+        return 11;
     case 'x': {
         // One or two hexadecimal digits; a character after a single digit
         // is put back. Without a digit, \x is the character x.
@@ -77,32 +79,26 @@ static int escape(int d)
     return d + 256;
 }
 
-int escchar(int term)
-{
+int escchar(int term) {
     for (;;) {
         int c = nextchar();
-        if (c == term)
-            return -1;
+        if (c == term) return -1;
         if (c == -1) {
             message("End of file in string");
             return -1;
         }
-        if (c != '\\')
-            return c;
+        if (c != '\\') return c;
         int d = nextchar();
-        if (d != '\n')
-            return escape(d);
+        if (d != '\n') return escape(d);
         // A backslash-newline pair joins the lines.
     }
 }
 
-const char *restofline()
-{
+const char *restofline() {
     tokbuf.clear();
     for (;;) {
         int c = nextchar();
-        if (c == '\n')
-            break;
+        if (c == '\n') break;
         if (c == -1) {
             message("unexpected EOF");
             break;
@@ -113,17 +109,16 @@ const char *restofline()
 }
 
 // Reads on while letters follow and puts back the first other character.
-static void skipletters()
-{
+static void skipletters() {
     int c;
-    while (isletter(c = nextchar())) {}
+    while (isletter(c = nextchar())) {
+    }
     pushback(c);
 }
 
 // After "%o": "%option", or the table-size declaration "%o" whose letters
 // that follow are read again as the tokens they are.
-static int optionword()
-{
+static int optionword() {
     std::string ahead;
     int c;
     while (iswordchar(c = nextchar()))
@@ -135,7 +130,7 @@ static int optionword()
     bool lines = false;
     if (c != -1) {
         ahead += char(c);
-        lines = c == '\n' && !expstack;   // a newline of a file, already counted
+        lines = c == '\n' && !expstack; // a newline of a file, already counted
     }
     giveback(ahead, lines, 'o');
     tokval = 'o';
@@ -143,19 +138,29 @@ static int optionword()
 }
 
 // The token after a '%'.
-static int percent()
-{
+static int percent() {
     int d = nextchar();
     switch (d) {
     case 'o':
         return optionword();
-    case '%': return SECTION;
-    case '{': return LCODE;
-    case '}': return RCODE;
-    case 'T': return TRANS;
-    case 'x': case 'X': return XSTART;
-    case 's': case 'S': skipletters(); return START;
-    case 'a': skipletters(); return ARRAY;
+    case '%':
+        return SECTION;
+    case '{':
+        return LCODE;
+    case '}':
+        return RCODE;
+    case 'T':
+        return TRANS;
+    case 'x':
+    case 'X':
+        return XSTART;
+    case 's':
+    case 'S':
+        skipletters();
+        return START;
+    case 'a':
+        skipletters();
+        return ARRAY;
     case 'p': {
         int e = nextchar();
         if (e == 'o') {
@@ -172,8 +177,7 @@ static int percent()
 
 // Skips a comment after its "/*". False when the input ended inside it: the
 // message is given at the comment's first line.
-static bool comment()
-{
+static bool comment() {
     int start = curline;
     int c = nextchar();
     for (;;) {
@@ -184,9 +188,8 @@ static bool comment()
         }
         if (c == '*') {
             c = nextchar();
-            if (c == '/')
-                return true;
-            continue;   // examine the character after the '*' again
+            if (c == '/') return true;
+            continue; // examine the character after the '*' again
         }
         c = nextchar();
     }
@@ -209,32 +212,27 @@ static size_t expanded;
 // is known only once the expansion has been read: the first token that
 // begins after it decides.
 
-static int lasttoken = '\n';             // the token gettoken returned last
-static std::vector<RefCheck> pending;   // expansions read, next token not yet known
+static int lasttoken = '\n';          // the token gettoken returned last
+static std::vector<RefCheck> pending; // expansions read, next token not yet known
 
 // The position just after a quoted string or a {...} of a value that starts
 // at i with its opening character, or the end of the text.
-static size_t skipquoted(const std::string &v, size_t i, char close)
-{
+static size_t skipquoted(const std::string &v, size_t i, char close) {
     for (i++; i < v.size() && v[i] != close; i++)
-        if (v[i] == '\\')
-            i++;
+        if (v[i] == '\\') i++;
     return i < v.size() ? i + 1 : i;
 }
 
 // The same for a bracket expression, whose class names may hold a ']'.
-static size_t skipbracket(const std::string &v, size_t i)
-{
+static size_t skipbracket(const std::string &v, size_t i) {
     i++;
-    if (i < v.size() && v[i] == '^')
-        i++;
+    if (i < v.size() && v[i] == '^') i++;
     for (; i < v.size() && v[i] != ']'; i++) {
         if (v[i] == '\\') {
             i++;
         } else if (v[i] == '[' && i + 1 < v.size() && v[i + 1] == ':') {
             size_t end = v.find(":]", i + 2);
-            if (end != std::string::npos)
-                i = end + 1;
+            if (end != std::string::npos) i = end + 1;
         }
     }
     return i < v.size() ? i + 1 : i;
@@ -242,8 +240,7 @@ static size_t skipbracket(const std::string &v, size_t i)
 
 // The length of an escape sequence at i: the backslash and one character, or
 // the digits of an octal or hexadecimal code.
-static size_t escapelength(const std::string &v, size_t i)
-{
+static size_t escapelength(const std::string &v, size_t i) {
     size_t n = 2;
     if (i + 1 < v.size() && isoctal(v[i + 1]))
         while (n < 4 && i + n < v.size() && isoctal(v[i + n]))
@@ -257,66 +254,88 @@ static size_t escapelength(const std::string &v, size_t i)
 // The shape of a value as an expression: whether it has a '|' outside
 // parentheses, and how many operands it has there. The expression ends at a
 // blank outside parentheses, as it does in a rule.
-static void valueshape(const std::string &v, RefCheck &r)
-{
+static void valueshape(const std::string &v, RefCheck &r) {
     int depth = 0;
     for (size_t i = 0; i < v.size();) {
         char c = v[i];
-        if (isblankchar(c) && depth == 0)
-            break;
+        if (isblankchar(c) && depth == 0) break;
         if (c == '/' && i + 1 < v.size() && v[i + 1] == '*') {
             size_t end = v.find("*/", i + 2);
             i = end == std::string::npos ? v.size() : end + 2;
             continue;
         }
-        bool operand = true;   // c begins an operand
+        bool operand = true; // c begins an operand
         bool top = depth == 0;
         size_t next = i + 1;
         switch (c) {
-        case '"': next = skipquoted(v, i, '"'); break;
-        case '[': next = skipbracket(v, i); break;
-        case '\\': next = i + escapelength(v, i); break;
+        case '"':
+            next = skipquoted(v, i, '"');
+            break;
+        case '[':
+            next = skipbracket(v, i);
+            break;
+        case '\\':
+            next = i + escapelength(v, i);
+            break;
         case '{':
             // A reference is an operand; a count is a postfix operator.
             operand = i + 1 < v.size() && (isletter(v[i + 1]) || v[i + 1] == '_');
             next = skipquoted(v, i, '}');
             break;
-        case '(': depth++; break;
-        case ')': depth--; operand = false; break;
-        case '|': r.bar = r.bar || top; operand = false; break;
-        case '*': case '+': case '?': case '^': case '/': case ' ': case '\t':
+        case '(':
+            depth++;
+            break;
+        case ')':
+            depth--;
+            operand = false;
+            break;
+        case '|':
+            r.bar = r.bar || top;
+            operand = false;
+            break;
+        case '*':
+        case '+':
+        case '?':
+        case '^':
+        case '/':
+        case ' ':
+        case '\t':
             operand = false;
             break;
         }
-        if (operand && top)
-            r.atoms++;
+        if (operand && top) r.atoms++;
         i = next;
     }
 }
 
 // Tokens that end an operand: what follows them is concatenated to them.
-static bool endsoperand(int t)
-{
+static bool endsoperand(int t) {
     switch (t) {
-    case STRING: case CCLASS: case ')': case '*': case '+': case '?': case '}': case '$':
+    case STRING:
+    case CCLASS:
+    case ')':
+    case '*':
+    case '+':
+    case '?':
+    case '}':
+    case '$':
         return true;
     }
     return false;
 }
 
 // The check of one reference, with the first token after its expansion.
-static void checkreference(const RefCheck &r, int after)
-{
+static void checkreference(const RefCheck &r, int after) {
     bool postfix = after == '*' || after == '+' || after == '?' || after == '{';
     bool closed = after == ')' || after == '|' || after == ' ' || after == '\n' || after < 0;
     std::string what;
     if (r.bar && (endsoperand(r.before) || r.before == '/' || !closed))
         what = "its '|' does not enclose the expression around it";
     else if (r.atoms > 1 && postfix)
-        what = (after == '{' ? std::string("the count") : std::string("the '") + char(after) + "'") +
-               " after it applies only to the last part of its value";
-    if (what.empty())
-        return;
+        what =
+            (after == '{' ? std::string("the count") : std::string("the '") + char(after) + "'") +
+            " after it applies only to the last part of its value";
+    if (what.empty()) return;
     int saved = parsechar;
     parsechar = -1;
     messageat(curname.c_str(), r.line,
@@ -325,10 +344,8 @@ static void checkreference(const RefCheck &r, int after)
     parsechar = saved;
 }
 
-void expansionend(Definition *d)
-{
-    if (d->checked)
-        pending.push_back(d->check);
+void expansionend(Definition *d) {
+    if (d->checked) pending.push_back(d->check);
     d->checked = false;
 }
 
@@ -336,27 +353,21 @@ void expansionend(Definition *d)
 // is a group; a value that begins with '^' stays as it is, as that operator
 // only stands at the start of a rule. Blanks at the end of the value would
 // end the expression inside the group, so they are left out.
-static std::string expansion(const Definition &d)
-{
-    if (!opts.posix || scanmode != SCAN_EXPR)
-        return d.value;
+static std::string expansion(const Definition &d) {
+    if (!opts.posix || scanmode != SCAN_EXPR) return d.value;
     size_t end = d.value.find_last_not_of(" \t");
-    if (end == std::string::npos || d.value[0] == '^')
-        return d.value;
+    if (end == std::string::npos || d.value[0] == '^') return d.value;
     return "(" + d.value.substr(0, end + 1) + ")";
 }
 
 // Decides, for a reference in an expression, whether the tokens around it
 // are to be checked once its expansion has been read.
-static void watch(Definition &d)
-{
+static void watch(Definition &d) {
     d.checked = false;
-    if (opts.posix || scanmode != SCAN_EXPR)
-        return;
+    if (opts.posix || scanmode != SCAN_EXPR) return;
     RefCheck r;
     valueshape(d.value, r);
-    if (!r.bar && r.atoms < 2)
-        return;
+    if (!r.bar && r.atoms < 2) return;
     r.name = d.name;
     r.line = curline;
     r.before = lasttoken;
@@ -366,8 +377,7 @@ static void watch(Definition &d)
 
 // A {NAME} reference after its '{' and first character d: pushes the
 // definition on the expansion stack, or reports why it cannot.
-static void reference(int d)
-{
+static void reference(int d) {
     std::string name(1, char(d));
     int c;
     while (iswordchar(c = nextchar()))
@@ -399,37 +409,31 @@ static void reference(int d)
 }
 
 // Name mode: a word of letters, digits and '_' starting with c, or c alone.
-static int word(int c)
-{
-    if (!iswordchar(c))
-        return c;
+static int word(int c) {
+    if (!iswordchar(c)) return c;
     tokbuf.assign(1, char(c));
     int e;
     while (iswordchar(e = nextchar()))
         tokbuf += char(e);
     pushback(e);
-    if (!isdigitchar(c))
-        return NAME;
+    if (!isdigitchar(c)) return NAME;
     // The value of the leading digits, kept as a 16-bit number.
     size_t n = 0;
     int32_t exact = 0;
     uint16_t value = 0;
     for (; n < tokbuf.size() && isdigitchar(tokbuf[n]); n++) {
         int digit = tokbuf[n] - '0';
-        value = uint16_t(value * 10 + digit);   // kept modulo 2^16, read as signed below
-        if (exact <= UINT16_MAX)
-            exact = exact * 10 + digit;
+        value = uint16_t(value * 10 + digit); // kept modulo 2^16, read as signed below
+        if (exact <= UINT16_MAX) exact = exact * 10 + digit;
     }
     tokval = int16_t(value);
     tokoverflow = exact > UINT16_MAX;
-    if (tokoverflow)
-        message("number too large: %s", tokbuf.substr(0, n).c_str());
+    if (tokoverflow) message("number too large: %s", tokbuf.substr(0, n).c_str());
     return NUMBER;
 }
 
 // One string character: the translation of c.
-static int onechar(int x)
-{
+static int onechar(int x) {
     tokbuf.assign(1, char(transtab[x & 0xFF]));
     toklen = 1;
     return STRING;
@@ -440,27 +444,24 @@ static int onechar(int x)
 
 // After "(?": the flags of a group such as (?i:...) are skipped through their
 // ':', so that the group reads as a plain one.
-static void flaggroup()
-{
+static void flaggroup() {
     message("groups with flags, such as (?i:...), are not accepted");
     int c;
-    while (isletter(c = nextchar()) || c == '-') {}
-    if (c != ':')
-        pushback(c);
+    while (isletter(c = nextchar()) || c == '-') {
+    }
+    if (c != ':') pushback(c);
 }
 
 // After "<...>{" and the blank or newline d: a start-condition scope, whose
 // rules are skipped through the line that closes it with '}'.
-static void scope(int d)
-{
+static void scope(int d) {
     messageat(curname.c_str(), d == '\n' ? curline - 1 : curline,
               "start-condition scopes <...>{ ... } are not accepted: "
               "write the prefix before each rule; the rules of the scope are left out");
     bool linestart = d == '\n', closing = false;
     for (int c = nextchar(); c != -1; c = nextchar()) {
         if (c == '\n') {
-            if (closing)
-                return;
+            if (closing) return;
             linestart = true;
         } else if (linestart && c == '}') {
             closing = true;
@@ -473,14 +474,12 @@ static void scope(int d)
 
 // After a '<': whether "<EOF>>" follows; if not, what was read is read
 // again.
-static bool eofword()
-{
+static bool eofword() {
     static const char word[] = "<EOF>>";
     std::string ahead;
     for (const char *w = word; *w; w++) {
         int c = nextchar();
-        if (c != -1)
-            ahead += char(c);
+        if (c != -1) ahead += char(c);
         if (c != *w) {
             if (ahead.size() == 1)
                 pushback(c);
@@ -493,8 +492,7 @@ static bool eofword()
 }
 
 // Expression mode: the token starting with c.
-static int exprtoken(int c)
-{
+static int exprtoken(int c) {
     switch (c) {
     case '"': {
         tokbuf.clear();
@@ -512,22 +510,26 @@ static int exprtoken(int c)
             pushback(d);
         return c;
     }
-    case '$': case ')': case '*': case '+': case '/':
-    case '?': case '^': case '|':
+    case '$':
+    case ')':
+    case '*':
+    case '+':
+    case '/':
+    case '?':
+    case '^':
+    case '|':
         return c;
     case '<': {
         // A start-condition prefix only where a rule begins: first on a
         // line of the specification, not out of a definition. There, and
         // right after a prefix, <<EOF>> is the end-of-input rule.
         bool first = !expstack && linestart;
-        if ((first || afterprefix) && !expstack && eofword())
-            return EOFRULE;
-        if (first)
-            return c;
+        if ((first || afterprefix) && !expstack && eofword()) return EOFRULE;
+        if (first) return c;
         return onechar(c);
     }
     case '.':
-        tokval = 0;   // the class of '.' is always entry 0
+        tokval = 0; // the class of '.' is always entry 0
         return CCLASS;
     case '[':
         tokval = bracketclass();
@@ -541,31 +543,31 @@ static int exprtoken(int c)
 
 // The next token. settled is set to the number of pending checks whose
 // expansion ended before the token's first character.
-static int scantoken(size_t &settled)
-{
+static int scantoken(size_t &settled) {
     afterprefix = prefixdone;
     prefixdone = false;
     // A comment before the token leaves it the first of its line.
     bool started = false;
     for (;;) {
         int c = nextchar();
-        if (!started)
-            linestart = charbefore() == '\n';
+        if (!started) linestart = charbefore() == '\n';
         started = true;
         settled = pending.size();
         switch (c) {
-        case -1: case '\n': case '}':
+        case -1:
+        case '\n':
+        case '}':
             return c;
         case ',':
             // Outside a prefix or a repetition count, a comma is a character.
-            if (scanmode == SCAN_NAMES)
-                return c;
+            if (scanmode == SCAN_NAMES) return c;
             return onechar(c);
-        case ' ': case '\t': {
+        case ' ':
+        case '\t': {
             int d;
-            while (isblankchar(d = nextchar())) {}
-            if (d == '\n')
-                return '\n';
+            while (isblankchar(d = nextchar())) {
+            }
+            if (d == '\n') return '\n';
             pushback(d);
             return ' ';
         }
@@ -577,8 +579,7 @@ static int scantoken(size_t &settled)
                 pushback(d);
                 return '/';
             }
-            if (comment())
-                continue;
+            if (comment()) continue;
             pushback(-1);
             return ' ';
         }
@@ -600,8 +601,7 @@ static int scantoken(size_t &settled)
     }
 }
 
-int gettoken()
-{
+int gettoken() {
     size_t settled = 0;
     int t = scantoken(settled);
     if (!pending.empty()) {

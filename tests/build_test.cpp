@@ -18,8 +18,7 @@ bool have(const std::string &tool) { return sh("command -v " + tool).status == 0
 // inside the builds; what its leak check would report is the business of the
 // program's own tests, not a reason for a build to fail here.
 RunResult build(const std::string &command, const std::string &cwd = ".",
-                const std::string &input = "")
-{
+                const std::string &input = "") {
     return sh("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0; export ASAN_OPTIONS; " +
                   command,
               cwd, input);
@@ -27,8 +26,7 @@ RunResult build(const std::string &command, const std::string &cwd = ".",
 
 // Runs a command line and fails the case with its output when it fails.
 std::string ok(const std::string &command, const std::string &cwd = ".",
-               const std::string &input = "")
-{
+               const std::string &input = "") {
     RunResult r = build(command, cwd, input);
     EXPECT_EQ(r.status, 0) << command << "\n" << r.out << r.err;
     return r.out;
@@ -38,8 +36,7 @@ std::string q(const std::string &path) { return "'" + path + "'"; }
 
 // The scanners that the build made again, from CMake's "Generating" lines,
 // in name order.
-std::string generated(const std::string &buildout)
-{
+std::string generated(const std::string &buildout) {
     std::vector<std::string> names;
     for (size_t at = buildout.find("Generating "); at != std::string::npos;
          at = buildout.find("Generating ", at + 1)) {
@@ -54,14 +51,13 @@ std::string generated(const std::string &buildout)
 }
 
 const std::string calcinput = "1+2*3\n(1+2)*3\n-4+10\n1+\n 8 / 3\n";
-const std::string calcoutput = "7\n9\n6\n2\n";          // 1+ is a syntax error
+const std::string calcoutput = "7\n9\n6\n2\n"; // 1+ is a syntax error
 const std::string wcinput = "one two\n  three\n";
 const std::string wcoutput = "       2       3      16\n";
 
 } // namespace
 
-TEST(Package, InstalledTreeBuildsAProjectAndTracksItsInputs)
-{
+TEST(Package, InstalledTreeBuildsAProjectAndTracksItsInputs) {
     Scratch s;
     std::string prefix = s.path("prefix"), src = s.path("src"), build = s.path("build");
     ok("cmake --install " + q(builddir()) + " --prefix " + q(prefix) + " >/dev/null");
@@ -91,20 +87,18 @@ TEST(Package, InstalledTreeBuildsAProjectAndTracksItsInputs)
         {src + "/words.l", "words.c"},
         {src + "/tokens.l", "tokens.cpp"},
         {src + "/proto.c", "words.c"},
-        {prefix + "/etc/yylex.c", ""},         // words reads proto.c instead
+        {prefix + "/etc/yylex.c", ""}, // words reads proto.c instead
         {prefix + "/etc/yylex.cpp", "tokens.cpp"},
         {prefix + "/etc/yylex.pas", "count.pas"},
         {prefix + "/bin/lex", "count.pas tokens.cpp words.c"},
     };
     for (const Step &step : steps) {
-        if (!step.touched.empty())
-            ok("touch " + q(step.touched));
+        if (!step.touched.empty()) ok("touch " + q(step.touched));
         EXPECT_EQ(generated(ok("cmake --build " + q(build))), step.again) << step.touched;
     }
 }
 
-TEST(Package, LexTargetRefusesWrongArguments)
-{
+TEST(Package, LexTargetRefusesWrongArguments) {
     struct Case {
         std::string call, error;
     };
@@ -116,15 +110,15 @@ TEST(Package, LexTargetRefusesWrongArguments)
     for (const Case &c : cases) {
         Scratch s;
         s.write("CMakeLists.txt", "cmake_minimum_required(VERSION 3.16)\nproject(p NONE)\n"
-                                  "find_package(Lex REQUIRED)\n" + c.call + "\n");
+                                  "find_package(Lex REQUIRED)\n" +
+                                      c.call + "\n");
         RunResult r = build("cmake -S . -B b -DCMAKE_PREFIX_PATH=" + q(builddir()), s.dir);
         EXPECT_NE(r.status, 0) << c.call;
         EXPECT_NE(r.err.find(c.error), std::string::npos) << c.call << "\n" << r.err;
     }
 }
 
-TEST(Make, BuiltInRulesBuildTheExamples)
-{
+TEST(Make, BuiltInRulesBuildTheExamples) {
     if (!have("make") || !have("yacc"))
         GTEST_SKIP() << "make and yacc (Debian package bison) are needed";
     Scratch s;
@@ -132,8 +126,8 @@ TEST(Make, BuiltInRulesBuildTheExamples)
     ok("cp " + q(ex + "Makefile") + " " + q(ex + "wc.l") + " " + q(ex + "calc.y") + " " +
            q(ex + "calclex.l") + " .",
        s.dir);
-    std::string out = ok("make LEX=" + q(lexbinary()) + " LDFLAGS=-L" + q(builddir() + "/lib"),
-                         s.dir);
+    std::string out =
+        ok("make LEX=" + q(lexbinary()) + " LDFLAGS=-L" + q(builddir() + "/lib"), s.dir);
     // make's own rule wrote the scanners, with the scanner on standard output.
     EXPECT_NE(out.find(" -t wc.l > wc.c\n"), std::string::npos) << out;
     EXPECT_NE(out.find(" -t calclex.l > calclex.c\n"), std::string::npos) << out;
@@ -144,10 +138,8 @@ TEST(Make, BuiltInRulesBuildTheExamples)
     EXPECT_EQ(r.err, "calc: syntax error\n");
 }
 
-TEST(Examples, BuildWithCMake)
-{
-    if (!have("bison"))
-        GTEST_SKIP() << "bison (Debian package bison) is needed";
+TEST(Examples, BuildWithCMake) {
+    if (!have("bison")) GTEST_SKIP() << "bison (Debian package bison) is needed";
     Scratch s;
     ok("cmake -S " + q(sourcedir() + "/examples") + " -B b -DCMAKE_PREFIX_PATH=" + q(builddir()) +
            " >/dev/null",

@@ -13,16 +13,14 @@
 namespace {
 
 class Classes : public ::testing::Test {
-public:
+  public:
     Scratch dir;
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_EQ(chdir(dir.dir.c_str()), 0);
         identitytrans();
     }
     // The text after a '[' as the whole input, in the file a.l.
-    void input(const std::string &text)
-    {
+    void input(const std::string &text) {
         dir.write("a.l", text);
         char name[] = "a.l";
         char *names[] = {name};
@@ -31,18 +29,15 @@ public:
     }
 };
 
-std::string code(int c)
-{
+std::string code(int c) {
     return c > 32 && c < 127 ? std::string(1, char(c)) : "#" + std::to_string(c);
 }
 
 // The members of class k as runs: "a-c #10 z".
-std::string members(int k)
-{
+std::string members(int k) {
     std::string out;
     for (int c = 0; c < 256; c++) {
-        if (!inclass(k, c))
-            continue;
+        if (!inclass(k, c)) continue;
         int last = c;
         while (last < 255 && inclass(k, last + 1))
             last++;
@@ -54,13 +49,12 @@ std::string members(int k)
 
 const char *const WARNING = "a.l 1: (Warning) possibly non-portable character class\n";
 
-TEST_F(Classes, BracketExpressions)
-{
+TEST_F(Classes, BracketExpressions) {
     struct Case {
-        const char *in;        // after the '['
+        const char *in; // after the '['
         const char *members;
         const char *messages;
-        int next;              // the character left after the class
+        int next; // the character left after the class
     };
     const std::vector<Case> cases = {
         {"abc]", "a-c", "", '\n'},
@@ -82,7 +76,7 @@ TEST_F(Classes, BracketExpressions)
         {"]a]", "", "", 'a'},
         {"\\n\\t\\x41]", "#9-#10 A", "", '\n'},
         {"\\]]x", "]", "", 'x'},
-        {"ab", "#10 a-b", "a.l 2: End of file in string\n", -1},   // "ab\n" at the end
+        {"ab", "#10 a-b", "a.l 2: End of file in string\n", -1}, // "ab\n" at the end
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.in);
@@ -98,10 +92,9 @@ TEST_F(Classes, BracketExpressions)
 // Class names in the C locale: ASCII members only, mixed with characters and
 // ranges, negated with the rest; "[:" that does not form a name is read as
 // characters.
-TEST_F(Classes, NamedClasses)
-{
+TEST_F(Classes, NamedClasses) {
     struct Case {
-        const char *in;        // after the '['
+        const char *in; // after the '['
         const char *members;
         const char *messages;
         int next;
@@ -123,12 +116,12 @@ TEST_F(Classes, NamedClasses)
         {"[:upper:]0-3x]", "0-3 A-Z x", "", '\n'},
         {"^[:digit:]]", "#0-/ :-#255", "", '\n'},
         {"^[:space:][:punct:]]", "#0-#8 #14-#31 0-9 A-Z a-z #127-#255", "", '\n'},
-        {"[:digit:]-z]", "- 0-9 z", "", '\n'},          // the '-' after a name is a character
+        {"[:digit:]-z]", "- 0-9 z", "", '\n'}, // the '-' after a name is a character
         {"a[:b]", ": [ a-b", "", '\n'},
         {"[:alpha]x]", ": [ a h l p", "", 'x'},
         {"[:alpha:x]", ": [ a h l p x", "", '\n'},
         {"[:]]", ": [", "", ']'},
-        {"\\[:digit:]]", ": [ d g i t", "", ']'},   // an escaped '[' opens no name
+        {"\\[:digit:]]", ": [ d g i t", "", ']'}, // an escaped '[' opens no name
         {"[:foo:]a]", "a", "a.l 1: unknown character class [:foo:]\n", '\n'},
         {"[:Alpha:]]", "", "a.l 1: unknown character class [:Alpha:]\n", '\n'},
     };
@@ -143,8 +136,7 @@ TEST_F(Classes, NamedClasses)
     }
 }
 
-TEST_F(Classes, NamedClassesGoThroughTheTranslation)
-{
+TEST_F(Classes, NamedClassesGoThroughTheTranslation) {
     for (uint8_t &t : transtab)
         t = 0;
     transtab['0'] = 1;
@@ -154,8 +146,7 @@ TEST_F(Classes, NamedClassesGoThroughTheTranslation)
     EXPECT_EQ(members(bracketclass()), "#0-#2");
 }
 
-TEST_F(Classes, RangesRunOverInputCodesThroughTheTranslation)
-{
+TEST_F(Classes, RangesRunOverInputCodesThroughTheTranslation) {
     for (uint8_t &t : transtab)
         t = 0;
     transtab['a'] = 5;
@@ -169,8 +160,7 @@ TEST_F(Classes, RangesRunOverInputCodesThroughTheTranslation)
     EXPECT_EQ(members(bracketclass()), "#0");
 }
 
-TEST_F(Classes, EqualClassesShareOneEntry)
-{
+TEST_F(Classes, EqualClassesShareOneEntry) {
     limits.maxchar = 255;
     dotclass(classcount);
     EXPECT_EQ(classcount, 1);
@@ -183,11 +173,10 @@ TEST_F(Classes, EqualClassesShareOneEntry)
     EXPECT_EQ(classcount, 2);
 }
 
-TEST_F(Classes, ClassOfDot)
-{
+TEST_F(Classes, ClassOfDot) {
     struct Case {
         int maxchar;
-        std::vector<int> trans;   // (input, code) pairs of a %T table; empty: identity
+        std::vector<int> trans; // (input, code) pairs of a %T table; empty: identity
         const char *members;
     };
     const std::vector<Case> cases = {
@@ -213,8 +202,7 @@ TEST_F(Classes, ClassOfDot)
 
 // The table grows past its first 200 entries; the index of a node's class is
 // 16 bits, so at 65535 classes a new one is too many.
-TEST_F(Classes, TableGrowsUpToTheClassIndex)
-{
+TEST_F(Classes, TableGrowsUpToTheClassIndex) {
     auto numbered = [](int k) {
         CharClass cc = {};
         for (int b = 0; b < 4; b++)
@@ -225,7 +213,7 @@ TEST_F(Classes, TableGrowsUpToTheClassIndex)
     for (int k = 1; k < 1000; k++)
         ASSERT_EQ(addclass(numbered(k)), k);
     EXPECT_EQ(classcount, 1000);
-    EXPECT_EQ(addclass(numbered(700)), 700);   // a known class still needs no entry
+    EXPECT_EQ(addclass(numbered(700)), 700); // a known class still needs no entry
     EXPECT_EQ(members(999), "#0-#2 #5-#9");
     classtab.resize(MAXCLASSES);
     classcount = MAXCLASSES;
@@ -233,4 +221,4 @@ TEST_F(Classes, TableGrowsUpToTheClassIndex)
                 "^Too many character classes \\(more that 65535\\)\n$");
 }
 
-}  // namespace
+} // namespace

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
-#include "support/fixtures.h"
 #include "generator/generator.h"
+#include "support/fixtures.h"
 #include "support/run.h"
 
 namespace {
@@ -20,54 +20,48 @@ namespace {
 const std::string usage =
     "Usage: lex [-achltT] [-L[C|P] [-n|-v] [-p pfx] [-o prog] [-P proto] [file ...]\n";
 
-const std::string help =
-    "lex -- lexical analyzer generator\n" + usage +
-    "-a\tuse full 8-bit ASCII (default 7-bit tables are smaller)\n"
-    "-c\tgenerate C action (default)\n"
-    "-h\tshow this message\n"
-    "-l\tsuppress output of #line directives in generated code\n"
-    "-t\tplace scanner on standard output, messages on standard error\n"
-    "-LP\tgenerate Turbo Pascal output\n"
-    "-LC\tgenerate C++ output instead of C\n"
-    "-D file\tgenerate C++ header into 'file' instead of lex_yy.hpp\n"
-    "-T\twrite state table to 'l.out'\n"
-    "-G\twrite the DFA as a Graphviz graph beside the scanner (.dot)\n"
-    "-j\twrite the automaton as code, a block per state, not as tables\n"
-    "-v\tprint amount of table space used\n"
-    "-n\tsuppress -v if table size changed\n"
-    "-p pfx\tchange 'yy' prefix in code to 'pfx'\n"
-    "-o file put scanner into 'file' rather then 'lex_yy.c'\n"
-    "-P proto use 'proto' instead of '/etc/yylex.c' prototype code\n"
-    "'file.l' is a file of lex expressions and actions; if not given,\n"
-    "standard input is used. More than one file can be provided;\n"
-    "these are read as one lex input.\n"
-    "When generating Turbo Pascal code, the filenames used are\n"
-    "'lex_yy.pas' for output and '/etc/yylex.pas' for the prototype.\n";
+const std::string help = "lex -- lexical analyzer generator\n" + usage +
+                         "-a\tuse full 8-bit ASCII (default 7-bit tables are smaller)\n"
+                         "-c\tgenerate C action (default)\n"
+                         "-h\tshow this message\n"
+                         "-l\tsuppress output of #line directives in generated code\n"
+                         "-t\tplace scanner on standard output, messages on standard error\n"
+                         "-LP\tgenerate Turbo Pascal output\n"
+                         "-LC\tgenerate C++ output instead of C\n"
+                         "-D file\tgenerate C++ header into 'file' instead of lex_yy.hpp\n"
+                         "-T\twrite state table to 'l.out'\n"
+                         "-G\twrite the DFA as a Graphviz graph beside the scanner (.dot)\n"
+                         "-j\twrite the automaton as code, a block per state, not as tables\n"
+                         "-v\tprint amount of table space used\n"
+                         "-n\tsuppress -v if table size changed\n"
+                         "-p pfx\tchange 'yy' prefix in code to 'pfx'\n"
+                         "-o file put scanner into 'file' rather then 'lex_yy.c'\n"
+                         "-P proto use 'proto' instead of '/etc/yylex.c' prototype code\n"
+                         "'file.l' is a file of lex expressions and actions; if not given,\n"
+                         "standard input is used. More than one file can be provided;\n"
+                         "these are read as one lex input.\n"
+                         "When generating Turbo Pascal code, the filenames used are\n"
+                         "'lex_yy.pas' for output and '/etc/yylex.pas' for the prototype.\n";
 
-std::string unknown(const std::string &arg, const std::string &name = "lex")
-{
+std::string unknown(const std::string &arg, const std::string &name = "lex") {
     return "Unknown option: " + arg + "\nTry " + name + " -h for help\nUsage: " + name +
            usage.substr(10);
 }
 
 // Sorted names in a directory, so a case can state every file a run leaves.
-std::vector<std::string> listdir(const std::string &dir)
-{
+std::vector<std::string> listdir(const std::string &dir) {
     std::vector<std::string> names;
     DIR *d = opendir(dir.c_str());
     while (dirent *e = d ? readdir(d) : nullptr) {
         std::string n = e->d_name;
-        if (n != "." && n != "..")
-            names.push_back(n);
+        if (n != "." && n != "..") names.push_back(n);
     }
-    if (d)
-        closedir(d);
+    if (d) closedir(d);
     std::sort(names.begin(), names.end());
     return names;
 }
 
-std::string joined(const std::vector<std::string> &v)
-{
+std::string joined(const std::vector<std::string> &v) {
     std::string s;
     for (const std::string &x : v)
         s += (s.empty() ? "" : " ") + x;
@@ -75,31 +69,22 @@ std::string joined(const std::vector<std::string> &v)
 }
 
 // Death tests compare the whole standard error, not a pattern.
-testing::Matcher<const std::string &> exactly(const std::string &text)
-{
-    return testing::Eq(text);
-}
+testing::Matcher<const std::string &> exactly(const std::string &text) { return testing::Eq(text); }
 
-std::string show(const std::vector<std::string> &args)
-{
-    return "args: " + joined(args);
-}
+std::string show(const std::vector<std::string> &args) { return "args: " + joined(args); }
 
 // A specification with one rule: reading it succeeds.
 const std::string onerule = "%%\na\t;\n";
 
-}  // namespace
+} // namespace
 
 // --- options that end the run before anything is opened ------------------
 
-TEST(Options, HelpEndsAtOnceWithStatusZero)
-{
+TEST(Options, HelpEndsAtOnceWithStatusZero) {
     const std::vector<std::vector<std::string>> cases = {
-        {"-h"},
-        {"-vh"},        // letters before h are taken, then help
-        {"-h", "-x"},   // nothing after -h is examined
-        {"-hx"},
-        {"-LCh"},       // the header is only opened after the options
+        {"-h"},       {"-vh"},  // letters before h are taken, then help
+        {"-h", "-x"},           // nothing after -h is examined
+        {"-hx"},      {"-LCh"}, // the header is only opened after the options
     };
     for (const auto &args : cases) {
         Scratch s;
@@ -111,22 +96,21 @@ TEST(Options, HelpEndsAtOnceWithStatusZero)
     }
 }
 
-TEST(Options, UnknownOptionNamesTheWholeArgument)
-{
+TEST(Options, UnknownOptionNamesTheWholeArgument) {
     struct Case {
         std::vector<std::string> args;
         std::string shown;
     };
     const Case cases[] = {
         {{"-x"}, "-x"},
-        {{"--"}, "--"},             // no end-of-options convention
-        {{"-L"}, "-L"},             // L needs C or P in the same argument
+        {{"--"}, "--"}, // no end-of-options convention
+        {{"-L"}, "-L"}, // L needs C or P in the same argument
         {{"-LX"}, "-LX"},
-        {{"-LPC"}, "-LPC"},         // C after P is a letter of its own
+        {{"-LPC"}, "-LPC"}, // C after P is a letter of its own
         {{"-vx"}, "-vx"},
-        {{"-x", "-h"}, "-x"},       // stops before reaching -h
-        {{"-pfoo", "x"}, "-pfoo"},  // p takes "x", then f is a letter
-        {{"-LCq"}, "-LCq"},         // no header is created before the failure
+        {{"-x", "-h"}, "-x"},      // stops before reaching -h
+        {{"-pfoo", "x"}, "-pfoo"}, // p takes "x", then f is a letter
+        {{"-LCq"}, "-LCq"},        // no header is created before the failure
         {{"-t", "-a", "-d", "-c", "-l", "-n", "-T", "-y"}, "-y"},
     };
     for (const Case &c : cases) {
@@ -138,8 +122,7 @@ TEST(Options, UnknownOptionNamesTheWholeArgument)
     }
 }
 
-TEST(Options, MissingValueIsFatal)
-{
+TEST(Options, MissingValueIsFatal) {
     struct Case {
         std::vector<std::string> args;
         std::string err;
@@ -150,7 +133,7 @@ TEST(Options, MissingValueIsFatal)
         {{"-o"}, "Missing output filename after -o\n"},
         {{"-p"}, "Missing prefix after -p\n"},
         {{"-vo"}, "Missing output filename after -o\n"},
-        {{"-op", "out.c"}, "Missing prefix after -p\n"},  // o took the only value
+        {{"-op", "out.c"}, "Missing prefix after -p\n"}, // o took the only value
         {{"-LC", "-D"}, "Missing header filename after -D\n"},
     };
     for (const Case &c : cases) {
@@ -164,26 +147,24 @@ TEST(Options, MissingValueIsFatal)
 
 // --- program name ----------------------------------------------------------
 
-TEST(ProgramName, FoldsCaseAndDropsDriveDirectoryAndExtension)
-{
+TEST(ProgramName, FoldsCaseAndDropsDriveDirectoryAndExtension) {
     const std::pair<const char *, const char *> cases[] = {
         {"C:\\BIN\\LEX.EXE", "lex"},
         {"/usr/local/bin/lex", "lex"},
         {"Lex.Prog", "lex"},
-        {"tools/My.Lex.Tool", "my.lex"},   // only the last extension goes
-        {"old.dir/lex", "lex"},            // a dot in a directory is not an extension
+        {"tools/My.Lex.Tool", "my.lex"}, // only the last extension goes
+        {"old.dir/lex", "lex"},          // a dot in a directory is not an extension
         {"d:lex", "lex"},
-        {"a\\b/c\\LeX", "lex"},            // the last separator of either kind
+        {"a\\b/c\\LeX", "lex"}, // the last separator of either kind
         {"./LEX", "lex"},
-        {"ÄLEX", "Älex"},                  // only A to Z are folded
+        {"ÄLEX", "Älex"}, // only A to Z are folded
         {"", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(programname(c.first), c.second) << c.first;
 }
 
-TEST(ProgramName, TakenFromArgumentZeroOfTheRun)
-{
+TEST(ProgramName, TakenFromArgumentZeroOfTheRun) {
     Scratch s;
     ASSERT_EQ(symlink(lexbinary().c_str(), s.path("LEX.EXE").c_str()), 0);
     ASSERT_EQ(symlink(lexbinary().c_str(), s.path("Lex.Prog").c_str()), 0);
@@ -207,28 +188,25 @@ TEST(ProgramName, TakenFromArgumentZeroOfTheRun)
 // --- prototype location ----------------------------------------------------
 // Each test runs in its own process, so ROOTDIR is looked up afresh.
 
-TEST(RootMap, RootdirPrefixesAbsolutePaths)
-{
+TEST(RootMap, RootdirPrefixesAbsolutePaths) {
     setenv("ROOTDIR", "C:\\LEX\\", 1);
     const std::pair<const char *, const char *> cases[] = {
-        {"/etc/yylex.c", "C:\\LEX/etc/yylex.c"},      // one trailing separator dropped
+        {"/etc/yylex.c", "C:\\LEX/etc/yylex.c"}, // one trailing separator dropped
         {"\\etc\\yylex.pas", "C:\\LEX\\etc\\yylex.pas"},
-        {"etc/yylex.c", "etc/yylex.c"},                // relative: unchanged
+        {"etc/yylex.c", "etc/yylex.c"}, // relative: unchanged
     };
     for (const auto &c : cases)
         EXPECT_EQ(rootmap(c.first), c.second) << c.first;
 }
 
-TEST(RootMap, RootdirIsReadOnceAndOnlyOneSeparatorDropped)
-{
+TEST(RootMap, RootdirIsReadOnceAndOnlyOneSeparatorDropped) {
     setenv("ROOTDIR", "/opt/lex//", 1);
     EXPECT_EQ(rootmap("/etc/yylex.c"), "/opt/lex//etc/yylex.c");
     setenv("ROOTDIR", "/elsewhere", 1);
     EXPECT_EQ(rootmap("/etc/yylex.cpp"), "/opt/lex//etc/yylex.cpp");
 }
 
-TEST(RootMap, UnsetUsesTheInstallationRootWhenTheFileIsThere)
-{
+TEST(RootMap, UnsetUsesTheInstallationRootWhenTheFileIsThere) {
     // The test program lives in <build>/tests, so its installation root is
     // the build directory, where the prototypes are staged.
     unsetenv("ROOTDIR");
@@ -243,8 +221,7 @@ TEST(RootMap, UnsetUsesTheInstallationRootWhenTheFileIsThere)
 // which the scanner then holds: the files present after a run show which
 // names the options chose, and the scanner shows which prototype was read.
 
-TEST(Options, OrderDecidesOutputHeaderAndPrototype)
-{
+TEST(Options, OrderDecidesOutputHeaderAndPrototype) {
     struct Case {
         std::vector<std::string> args;
         std::string files;   // everything in the directory afterwards
@@ -258,11 +235,11 @@ TEST(Options, OrderDecidesOutputHeaderAndPrototype)
         {{"-o", "a.cpp", "-LC"}, "lex_yy.cpp lex_yy.hpp t.l", "PROTO-CPP", "lex_yy.hpp"},
         {{"-LC", "-o", "a.cpp"}, "a.cpp lex_yy.hpp t.l", "PROTO-CPP", "lex_yy.hpp"},
         {{"-LC", "-D", "h.hpp"}, "h.hpp lex_yy.cpp t.l", "PROTO-CPP", "h.hpp"},
-        {{"-D", "h.hpp"}, "lex_yy.c t.l", "PROTO-C", "lex_yy.c"},   // a header only for C++
+        {{"-D", "h.hpp"}, "lex_yy.c t.l", "PROTO-C", "lex_yy.c"}, // a header only for C++
         {{"-o", "x", "-LP"}, "lex_yy.pas t.l", "PROTO-PAS", "lex_yy.pas"},
         {{"-LP", "-o", "x"}, "t.l x", "PROTO-PAS", "x"},
-        {{"-LP", "-c"}, "lex_yy.pas t.l", "PROTO-PAS", "lex_yy.pas"},   // -c does not undo -LP
-        {{"-o", "-v"}, "-v t.l", "PROTO-C", "-v"},                      // a value is taken verbatim
+        {{"-LP", "-c"}, "lex_yy.pas t.l", "PROTO-PAS", "lex_yy.pas"}, // -c does not undo -LP
+        {{"-o", "-v"}, "-v t.l", "PROTO-C", "-v"},                    // a value is taken verbatim
         {{"-op", "out.c", "pfx"}, "out.c t.l", "PROTO-C", "out.c"},
         {{"-P", "../mine/p.c"}, "lex_yy.c t.l", "PROTO-MINE", "lex_yy.c"},
     };
@@ -292,8 +269,7 @@ TEST(Options, OrderDecidesOutputHeaderAndPrototype)
     }
 }
 
-TEST(Options, ProgramFindsItsShippedPrototypes)
-{
+TEST(Options, ProgramFindsItsShippedPrototypes) {
     // Started through a link elsewhere: the installation root still comes
     // from the running program, not from argument 0.
     Scratch s;
@@ -304,12 +280,10 @@ TEST(Options, ProgramFindsItsShippedPrototypes)
     EXPECT_TRUE(s.exists("lex_yy.c"));
 }
 
-TEST(Options, MissingPrototypeNamesThePlaceLookedAt)
-{
+TEST(Options, MissingPrototypeNamesThePlaceLookedAt) {
     // A program without prototypes beside it, and none in the root directory
     // either: the message names the path under the program's own root.
-    if (access("/etc/yylex.c", F_OK) == 0)
-        GTEST_SKIP() << "/etc/yylex.c exists on this machine";
+    if (access("/etc/yylex.c", F_OK) == 0) GTEST_SKIP() << "/etc/yylex.c exists on this machine";
     Scratch s;
     s.write("t.l", onerule);
     ASSERT_EQ(mkdir(s.path("bin").c_str(), 0755), 0);
@@ -321,22 +295,27 @@ TEST(Options, MissingPrototypeNamesThePlaceLookedAt)
 
 // --- input names and the run sequence ----------------------------------------
 
-TEST(RunSequence, InputNamesAndEmptyRuleSets)
-{
+TEST(RunSequence, InputNamesAndEmptyRuleSets) {
     struct Case {
         std::vector<std::string> args;
-        std::string input;    // standard input
+        std::string input; // standard input
         std::string err;
-        std::string files;    // besides a.l
+        std::string files; // besides a.l
     };
     const Case cases[] = {
-        {{"a.l", "-v"}, "", "-v: cannot open input file: No such file or directory\n", ""},   // a name here
-        {{"a.l", "missing.l"}, "", "missing.l: cannot open input file: No such file or directory\n", ""},
-        {{}, "%%\n", "No lex rules\n", ""},                          // standard input
+        {{"a.l", "-v"},
+         "",
+         "-v: cannot open input file: No such file or directory\n",
+         ""}, // a name here
+        {{"a.l", "missing.l"},
+         "",
+         "missing.l: cannot open input file: No such file or directory\n",
+         ""},
+        {{}, "%%\n", "No lex rules\n", ""}, // standard input
         {{"-"}, "%%\n", "No lex rules\n", ""},
         {{"a.l"}, "", "No lex rules\n", ""},
-        {{"-T", "a.l"}, "", "No lex rules\n", ""},                   // no listing left
-        {{"-LC", "a.l"}, "", "No lex rules\n", ""},                  // no header left
+        {{"-T", "a.l"}, "", "No lex rules\n", ""},  // no listing left
+        {{"-LC", "a.l"}, "", "No lex rules\n", ""}, // no header left
     };
     for (const Case &c : cases) {
         Scratch s;
@@ -352,8 +331,7 @@ TEST(RunSequence, InputNamesAndEmptyRuleSets)
     }
 }
 
-TEST(RunSequence, CurrentDirectoryNeedNotBeWritableWithStandardOutput)
-{
+TEST(RunSequence, CurrentDirectoryNeedNotBeWritableWithStandardOutput) {
     // Nothing temporary is written beside the input.
     Scratch s;
     s.write("t.l", onerule);
@@ -366,20 +344,18 @@ TEST(RunSequence, CurrentDirectoryNeedNotBeWritableWithStandardOutput)
 
 // --- table sizes from the definitions section ---------------------------------
 
-TEST(RunSequence, TableSizeLimits)
-{
+TEST(RunSequence, TableSizeLimits) {
     struct Case {
         std::string decl;
-        std::string err;   // what the run ends with
+        std::string err; // what the run ends with
     };
-    const std::string proto = "Cannot open file '/nonexistent/etc/yylex.c': No such file or directory\n";
+    const std::string proto =
+        "Cannot open file '/nonexistent/etc/yylex.c': No such file or directory\n";
     const Case cases[] = {
-        {"%e 4679\n", proto},   // (4679 + 1) x 14 = 65520 bytes, no limit here
-        {"%e 65535\n", proto},
-        {"%n 3639\n", proto},
-        {"%n 65535\n", proto},
-        {"%p 32767\n", proto},  // 32 blocks
-        {"%p 65535\n", proto},  // 64 blocks
+        {"%e 4679\n", proto}, // (4679 + 1) x 14 = 65520 bytes, no limit here
+        {"%e 65535\n", proto}, {"%n 3639\n", proto},
+        {"%n 65535\n", proto}, {"%p 32767\n", proto}, // 32 blocks
+        {"%p 65535\n", proto},                        // 64 blocks
     };
     for (const Case &c : cases) {
         Scratch s;
@@ -390,8 +366,7 @@ TEST(RunSequence, TableSizeLimits)
     }
 }
 
-TEST(RunSequence, MoveLimitBeyondFortyBlocks)
-{
+TEST(RunSequence, MoveLimitBeyondFortyBlocks) {
     // 41000 is read as an unsigned 16-bit number and takes 41 blocks of 1024
     // entries.
     Scratch s;
@@ -403,8 +378,7 @@ TEST(RunSequence, MoveLimitBeyondFortyBlocks)
 
 // --- complete runs: statistics and exit status --------------------------------
 
-TEST(RunSequence, StatisticsFollowVerboseAndTableDeclarations)
-{
+TEST(RunSequence, StatisticsFollowVerboseAndTableDeclarations) {
     struct Case {
         std::vector<std::string> args;
         std::string decl;
@@ -413,11 +387,11 @@ TEST(RunSequence, StatisticsFollowVerboseAndTableDeclarations)
     const Case cases[] = {
         {{}, "", false},
         {{"-v"}, "", true},
-        {{}, "%e 2000\n", true},      // a table-size declaration turns them on
+        {{}, "%e 2000\n", true}, // a table-size declaration turns them on
         {{"-n"}, "%e 2000\n", false},
         {{"-n", "-v"}, "%e 2000\n", true},
         {{"-v", "-n"}, "%e 2000\n", true},
-        {{}, "%k 500\n", true},       // accepted silently, still turns them on
+        {{}, "%k 500\n", true}, // accepted silently, still turns them on
         {{"-n"}, "%k 500\n", false},
     };
     for (const Case &c : cases) {
@@ -440,8 +414,7 @@ TEST(RunSequence, StatisticsFollowVerboseAndTableDeclarations)
     }
 }
 
-TEST(RunSequence, ErrorsFailTheRunAndLeaveNoScanner)
-{
+TEST(RunSequence, ErrorsFailTheRunAndLeaveNoScanner) {
     struct Case {
         std::string spec;
         std::string err;
@@ -467,8 +440,7 @@ TEST(RunSequence, ErrorsFailTheRunAndLeaveNoScanner)
 
 // --- diagnostics -----------------------------------------------------------------
 
-TEST(Diagnostics, LocatedMessages)
-{
+TEST(Diagnostics, LocatedMessages) {
     struct Case {
         const char *fmt;
         int parsechar;
@@ -485,8 +457,8 @@ TEST(Diagnostics, LocatedMessages)
         {"bad %s", '\n', "spec.l 7: bad thing\n", 1},
         {"bad %s", 31, "spec.l 7: bad thing\n", 1},
         {"bad %s", 127, "spec.l 7: bad thing\n", 1},
-        {"bad %s", 0, "spec.l 7: bad thing\n", 1},       // end of input
-        {"bad %s", 257, "spec.l 7: bad thing\n", 1},     // a named token
+        {"bad %s", 0, "spec.l 7: bad thing\n", 1},   // end of input
+        {"bad %s", 257, "spec.l 7: bad thing\n", 1}, // a named token
     };
     curname = "spec.l";
     curline = 7;
@@ -500,8 +472,7 @@ TEST(Diagnostics, LocatedMessages)
     }
 }
 
-TEST(Diagnostics, MessageAtNamesItsOwnPlace)
-{
+TEST(Diagnostics, MessageAtNamesItsOwnPlace) {
     curname = "proto.c";
     curline = 40;
     parsechar = 'q';
@@ -515,20 +486,20 @@ TEST(Diagnostics, MessageAtNamesItsOwnPlace)
     EXPECT_EQ(curline, 40);
 }
 
-TEST(Diagnostics, FatalAddsANewlineAndEndsWithStatusOne)
-{
+TEST(Diagnostics, FatalAddsANewlineAndEndsWithStatusOne) {
     EXPECT_EXIT(stopped([&] { fatal("Out of %s: %d", "space", 3); }), testing::ExitedWithCode(1),
                 exactly("Out of space: 3\n"));
-    EXPECT_EXIT(stopped([&] { fatal("Too many move (%%p) entries: %d\n", 9); }), testing::ExitedWithCode(1),
-                exactly("Too many move (%p) entries: 9\n\n"));
-    EXPECT_EXIT(stopped([&] { openfile("/nonexistent/x.c", "r", false); }), testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { fatal("Too many move (%%p) entries: %d\n", 9); }),
+                testing::ExitedWithCode(1), exactly("Too many move (%p) entries: 9\n\n"));
+    EXPECT_EXIT(stopped([&] { openfile("/nonexistent/x.c", "r", false); }),
+                testing::ExitedWithCode(1),
                 exactly("Cannot open file '/nonexistent/x.c': No such file or directory\n"));
-    EXPECT_EXIT(stopped([&] { openfile("/nonexistent/t", "w+b", true); }), testing::ExitedWithCode(1),
-                exactly("Cannot open temporary file '/nonexistent/t': No such file or directory\n"));
+    EXPECT_EXIT(
+        stopped([&] { openfile("/nonexistent/t", "w+b", true); }), testing::ExitedWithCode(1),
+        exactly("Cannot open temporary file '/nonexistent/t': No such file or directory\n"));
 }
 
-TEST(Diagnostics, TraceOnlyWithDebug)
-{
+TEST(Diagnostics, TraceOnlyWithDebug) {
     testing::internal::CaptureStderr();
     trace("hidden %d\n", 1);
     opts.debug = 2;
@@ -536,8 +507,7 @@ TEST(Diagnostics, TraceOnlyWithDebug)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "shown 2");
 }
 
-TEST(Diagnostics, LineDirectivePerLanguage)
-{
+TEST(Diagnostics, LineDirectivePerLanguage) {
     struct Case {
         TargetLanguage language;
         bool nolines;
@@ -567,8 +537,7 @@ TEST(Diagnostics, LineDirectivePerLanguage)
 
 // --- language strings ---------------------------------------------------------------
 
-TEST(Languages, PiecesOfAnActionSectionAndATable)
-{
+TEST(Languages, PiecesOfAnActionSectionAndATable) {
     // Rule 3 is a lone bar sharing rule 4's action; then one look-table element
     // of value 10, a table end, and a constant.
     struct Case {

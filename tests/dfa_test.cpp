@@ -36,8 +36,7 @@ void setup(int nstart = 1, uint16_t movelimit = 2500, uint16_t dfalimit = 500) {
 std::deque<std::vector<uint8_t>> startsets;
 
 // Enters the rule whose expression is f and releases f's record.
-void addrule(NfaFragment *f, std::vector<uint8_t> set, int line = 1,
-             const char *file = "spec.l") {
+void addrule(NfaFragment *f, std::vector<uint8_t> set, int line = 1, const char *file = "spec.l") {
     startsets.push_back(std::move(set));
     RuleEntry r;
     r.lookahead = -1;
@@ -48,7 +47,6 @@ void addrule(NfaFragment *f, std::vector<uint8_t> set, int line = 1,
     ruletab.push_back(r);
     freefrag(f);
 }
-
 
 std::string chname(int c) {
     return c > 32 && c < 127 ? std::string(1, char(c)) : std::to_string(c);
@@ -91,8 +89,8 @@ std::string starts() {
 TEST(Subset, SharedStartStatesAndTheEmptyStartState) {
     // INITIAL and an exclusive condition that no rule serves.
     setup(2);
-    addrule(str("ab"), {1, 1, 0, 0});   // 1 a, 2 b, 3 final
-    addrule(str("b"), {1, 1, 0, 0});    // 4 b, 5 final
+    addrule(str("ab"), {1, 1, 0, 0}); // 1 a, 2 b, 3 final
+    addrule(str("b"), {1, 1, 0, 0});  // 4 b, 5 final
     makedfa();
     // State 0 moves to 1 and 2; 2 is built first (last pushed). State 1 rates
     // 0 at 2 and the empty 2 at 1, too dear for one move; its b goes to 99.
@@ -114,8 +112,8 @@ void classfixture() {
     classtab[0] = CharClass{};
     classtab[0].bits['a' >> 3] |= 1 << ('a' & 7);
     classtab[0].bits['b' >> 3] |= 1 << ('b' & 7);
-    addrule(str("a"), {1, 1});          // 1 a, 2 final
-    NfaFragment *f = cclfrag(0);        // 3 class, 4 c (copied from 5), 6 final
+    addrule(str("a"), {1, 1});   // 1 a, 2 final
+    NfaFragment *f = cclfrag(0); // 3 class, 4 c (copied from 5), 6 final
     addrule(cat(f, str("c")), {1, 1});
 }
 
@@ -135,32 +133,31 @@ TEST(Subset, DebugTraceOfConstructionAndCompression) {
     opts.debug = 1;
     CaptureStderr();
     makedfa();
-    EXPECT_EQ(GetCapturedStderr(),
-              "build state 0 { 1 3}\n"
-              "\ta 2\t{ 2 4}\n"
-              "\tb 1\t{ 4}\n"
-              "State 0, default:\n"
-              "Setbase: state 0\n"
-              "\ta nets 97\n"
-              "\tb nets 98\n"
-              "build state 2 { 4}\n"
-              "\tc 1\t{ 6}\n"
-              "State 2, default:\n"
-              "\t0 rates 3\n"
-              "Setbase: state 2\n"
-              "\tc nets 99\n"
-              "build state 3 { 6}\n"
-              "Setbase: state 3\n"
-              "\tno base\n"
-              "build state 1 { 2 4}\n"
-              "\tc 1\t{ 6}\n"
-              "State 1, default:\n"
-              "\t0 rates 3\n"
-              "\t2 rates 0\n"
-              "\t3 rates 1\n"
-              "\t2 chosen\n"
-              "Setbase: state 1\n"
-              "\tno base\n");
+    EXPECT_EQ(GetCapturedStderr(), "build state 0 { 1 3}\n"
+                                   "\ta 2\t{ 2 4}\n"
+                                   "\tb 1\t{ 4}\n"
+                                   "State 0, default:\n"
+                                   "Setbase: state 0\n"
+                                   "\ta nets 97\n"
+                                   "\tb nets 98\n"
+                                   "build state 2 { 4}\n"
+                                   "\tc 1\t{ 6}\n"
+                                   "State 2, default:\n"
+                                   "\t0 rates 3\n"
+                                   "Setbase: state 2\n"
+                                   "\tc nets 99\n"
+                                   "build state 3 { 6}\n"
+                                   "Setbase: state 3\n"
+                                   "\tno base\n"
+                                   "build state 1 { 2 4}\n"
+                                   "\tc 1\t{ 6}\n"
+                                   "State 1, default:\n"
+                                   "\t0 rates 3\n"
+                                   "\t2 rates 0\n"
+                                   "\t3 rates 1\n"
+                                   "\t2 chosen\n"
+                                   "Setbase: state 1\n"
+                                   "\tno base\n");
 }
 
 // x*/x for x = a, b, c, d: 6 nodes each, the start state moves to 1..4 and
@@ -197,8 +194,8 @@ TEST(Subset, LookAheadWarningOncePerLineRun) {
 
 TEST(Subset, OutOfStateSpace) {
     setup(1, 2500, 3);
-    limits.dfafixed = true;   // %n 3
-    addrule(str("abc"), {1, 1});   // needs 4 states
+    limits.dfafixed = true;      // %n 3
+    addrule(str("abc"), {1, 1}); // needs 4 states
     EXPECT_EXIT(stopped([&] { makedfa(); }), ::testing::ExitedWithCode(1),
                 "^Out of DFA state space: increase %n from 3\n$");
 }
@@ -214,7 +211,7 @@ TEST(Subset, UndeclaredStateSpaceGrows) {
         addrule(str(chain.c_str()), {1, 1});
         makedfa();
         EXPECT_EQ(endst, 41);
-        EXPECT_EQ(limits.dfalimit, start == 3 ? 48 : 64);   // 3 doubled until it holds 41
+        EXPECT_EQ(limits.dfalimit, start == 3 ? 48 : 64); // 3 doubled until it holds 41
         std::string all;
         for (int s = 0; s < endst; s++)
             all += std::to_string(dfaspace[s].nfacount) + ":" + row(s) + " ";
@@ -225,7 +222,7 @@ TEST(Subset, UndeclaredStateSpaceGrows) {
 
 // --- compression on hand-made rows ---------------------------------------
 
-using Moves = std::vector<std::pair<int, int>>;   // (code, target) in list order
+using Moves = std::vector<std::pair<int, int>>; // (code, target) in list order
 
 // Completes state s with the given move list as the subset construction does.
 void place(int s, const Moves &moves) {
@@ -236,8 +233,7 @@ void place(int s, const Moves &moves) {
         tail->next = &dfamoves[c];
         tail = tail->next;
     }
-    if (dfanext <= s)
-        dfanext = s + 1;
+    if (dfanext <= s) dfanext = s + 1;
     DfaState &d = dfaspace[s];
     d.mark = 1;
     d.lastch = moves.empty() ? 0 : uint8_t(moves.back().first);
@@ -268,38 +264,72 @@ std::string spanrow(int from, int to, int target) {
 TEST(Compress, DefaultChoiceAndPlacement) {
     struct Case {
         const char *name;
-        std::vector<Moves> earlier;   // states 0, 1, ... completed first
+        std::vector<Moves> earlier; // states 0, 1, ... completed first
         Moves cur;
-        const char *ratings;          // the rating lines of cur's trace
+        const char *ratings; // the rating lines of cur's trace
         int deflt;
         std::string row;
     };
     const Moves ten = span(1, 10, 20);
     const Case cases[] = {
-        {"same moves: rating 0, no slot", {{{1, 5}, {4, 6}}}, {{1, 5}, {4, 6}},
-         "\t0 rates 0\n\t0 chosen\n", 0, "b-1"},
+        {"same moves: rating 0, no slot",
+         {{{1, 5}, {4, 6}}},
+         {{1, 5}, {4, 6}},
+         "\t0 rates 0\n\t0 chosen\n",
+         0,
+         "b-1"},
         // lastch 4 >= 2 x 2; the row interleaves with state 0's and is
         // chained in ascending order whatever the list order
-        {"candidate's lastch at least twice cur's", {{{1, 5}, {4, 6}}}, {{4, 6}, {2, 7}},
-         "\t0 rates 65535\n", -1, "b1 2>7 4>6"},
+        {"candidate's lastch at least twice cur's",
+         {{{1, 5}, {4, 6}}},
+         {{4, 6}, {2, 7}},
+         "\t0 rates 65535\n",
+         -1,
+         "b1 2>7 4>6"},
         {"cur's lastch 0", {{{0, 5}}}, {{0, 5}}, "\t0 rates 65535\n", -1, "b1 0>5"},
         {"same base, disjoint slots", {{{1, 5}}}, {{2, 6}}, "\t0 rates 2\n", -1, "b0 2>6"},
-        {"a code only the default has: explicit no-transition slot", {ten}, span(1, 9, 20),
-         "\t0 rates 1\n\t0 chosen\n", 0, "b1 10>-"},
-        {"tie goes to the lower state", {ten, span(1, 10, 21)},
-         join(span(1, 5, 20), span(6, 10, 21)), "\t0 rates 5\n\t1 rates 5\n\t0 chosen\n", 0,
+        {"a code only the default has: explicit no-transition slot",
+         {ten},
+         span(1, 9, 20),
+         "\t0 rates 1\n\t0 chosen\n",
+         0,
+         "b1 10>-"},
+        {"tie goes to the lower state",
+         {ten, span(1, 10, 21)},
+         join(span(1, 5, 20), span(6, 10, 21)),
+         "\t0 rates 5\n\t1 rates 5\n\t0 chosen\n",
+         0,
          "b15" + spanrow(6, 10, 21)},
-        {"abandoned once above the best rating", {ten, span(1, 10, 21)}, ten,
-         "\t0 rates 0\n\t1 rates 65535\n\t0 chosen\n", 0, "b-1"},
-        {"a state with a default is no candidate", {ten, join(span(1, 9, 20), {{10, 21}})},
-         join(span(1, 9, 20), {{10, 21}}), "\t0 rates 1\n\t1 rates 65535\n\t0 chosen\n", 0,
+        {"abandoned once above the best rating",
+         {ten, span(1, 10, 21)},
+         ten,
+         "\t0 rates 0\n\t1 rates 65535\n\t0 chosen\n",
+         0,
+         "b-1"},
+        {"a state with a default is no candidate",
+         {ten, join(span(1, 9, 20), {{10, 21}})},
+         join(span(1, 9, 20), {{10, 21}}),
+         "\t0 rates 1\n\t1 rates 65535\n\t0 chosen\n",
+         0,
          "b2 10>21"},
-        {"n 10, rating 9: taken", {ten}, join({{1, 20}}, span(2, 10, 22)),
-         "\t0 rates 9\n\t0 chosen\n", 0, "b9" + spanrow(2, 10, 22)},
-        {"n 11, rating 10: refused", {ten}, join({{1, 20}}, span(2, 11, 22)),
-         "\t0 rates 10\n", -1, "b10 1>20" + spanrow(2, 11, 22)},
-        {"n 11, rating 9: taken", {ten}, join(span(1, 2, 20), span(3, 11, 22)),
-         "\t0 rates 9\n\t0 chosen\n", 0, "b8" + spanrow(3, 11, 22)},
+        {"n 10, rating 9: taken",
+         {ten},
+         join({{1, 20}}, span(2, 10, 22)),
+         "\t0 rates 9\n\t0 chosen\n",
+         0,
+         "b9" + spanrow(2, 10, 22)},
+        {"n 11, rating 10: refused",
+         {ten},
+         join({{1, 20}}, span(2, 11, 22)),
+         "\t0 rates 10\n",
+         -1,
+         "b10 1>20" + spanrow(2, 11, 22)},
+        {"n 11, rating 9: taken",
+         {ten},
+         join(span(1, 2, 20), span(3, 11, 22)),
+         "\t0 rates 9\n\t0 chosen\n",
+         0,
+         "b8" + spanrow(3, 11, 22)},
         {"n 1, rating 1: refused", {{{1, 20}}}, {{1, 21}}, "\t0 rates 1\n", -1, "b1 1>21"},
         {"no moves: no default, no base", {ten}, {}, "", -1, "b-1"},
     };
@@ -324,15 +354,17 @@ TEST(Compress, DefaultChoiceAndPlacement) {
 
 TEST(Compress, SmallestMoveSpaceAllowsBasesZeroToNine) {
     setup(1, 266);
-    limits.movefixed = true;   // %p 266
+    limits.movefixed = true; // %p 266
     for (int s = 0; s < 10; s++) {
         place(s, {{255, s}});
         ASSERT_EQ(dfaspace[s].base, s);
     }
     EXPECT_EQ(nxtmax, 264);
     EXPECT_EQ(moveat(265).owner, -1);
-    EXPECT_EXIT(stopped([&] { place(10, {{255, 10}}); }), ::testing::ExitedWithCode(1),
-                "^Out of dfa move space: increase %p from 266\n$");
+    EXPECT_EXIT(stopped([&] {
+                    place(10, {{255, 10}});
+                }),
+                ::testing::ExitedWithCode(1), "^Out of dfa move space: increase %p from 266\n$");
 }
 
 // Without %p the space grows by a block at a time, to the next multiple of
@@ -350,7 +382,7 @@ TEST(Compress, UndeclaredMoveSpaceGrows) {
     for (int s = 0; s < 2300; s++)
         place(s, {{0, s}});
     EXPECT_EQ(dfaspace[2299].base, 2299);
-    EXPECT_EQ(limits.movelimit, 3072);   // the third block was there already
+    EXPECT_EQ(limits.movelimit, 3072); // the third block was there already
     EXPECT_EQ(bytetotal, before);
     for (int s = 2300; s < 2900; s++)
         place(s, {{0, s}});

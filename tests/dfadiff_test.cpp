@@ -21,10 +21,10 @@ namespace {
 // A regular expression tree, kept in a pool and referred to by index.
 struct Rx {
     enum Kind { CHR, STR, CCL, CAT, ALT, STAR, PLUS, OPT, REP, EMPTY } kind;
-    std::string text;   // CHR, STR: the characters
-    unsigned mask;      // CCL: bit k for letter 'a' + k
-    int a, b;           // children
-    int min, max;       // REP
+    std::string text; // CHR, STR: the characters
+    unsigned mask;    // CCL: bit k for letter 'a' + k
+    int a, b;         // children
+    int min, max;     // REP
 };
 std::vector<Rx> pool;
 
@@ -40,26 +40,36 @@ struct Gen {
     }
     int leaf() {
         switch (pick(4)) {
-        case 0: return add({Rx::STR, std::string(1, LETTERS[pick(3)]) + LETTERS[pick(3)], 0, 0, 0, 0, 0});
-        case 1: return add({Rx::CCL, "", unsigned(1 + pick(7)), 0, 0, 0, 0});
-        case 2: return pick(4) ? add({Rx::CHR, std::string(1, LETTERS[pick(3)]), 0, 0, 0, 0, 0})
-                               : add({Rx::EMPTY, "", 0, 0, 0, 0, 0});
-        default: return add({Rx::CHR, std::string(1, LETTERS[pick(3)]), 0, 0, 0, 0, 0});
+        case 0:
+            return add(
+                {Rx::STR, std::string(1, LETTERS[pick(3)]) + LETTERS[pick(3)], 0, 0, 0, 0, 0});
+        case 1:
+            return add({Rx::CCL, "", unsigned(1 + pick(7)), 0, 0, 0, 0});
+        case 2:
+            return pick(4) ? add({Rx::CHR, std::string(1, LETTERS[pick(3)]), 0, 0, 0, 0, 0})
+                           : add({Rx::EMPTY, "", 0, 0, 0, 0, 0});
+        default:
+            return add({Rx::CHR, std::string(1, LETTERS[pick(3)]), 0, 0, 0, 0, 0});
         }
     }
     int expr(int depth) {
-        if (depth == 0 || pick(5) == 0)
-            return leaf();
+        if (depth == 0 || pick(5) == 0) return leaf();
         int k = pick(7);
         int a = expr(depth - 1);
         switch (k) {
         case 0:
-        case 1: return add({Rx::CAT, "", 0, a, expr(depth - 1), 0, 0});
-        case 2: return add({Rx::ALT, "", 0, a, expr(depth - 1), 0, 0});
-        case 3: return add({Rx::STAR, "", 0, a, 0, 0, 0});
-        case 4: return add({Rx::PLUS, "", 0, a, 0, 0, 0});
-        case 5: return add({Rx::OPT, "", 0, a, 0, 0, 0});
-        default: return add({Rx::REP, "", 0, a, 0, pick(3), pick(4)});
+        case 1:
+            return add({Rx::CAT, "", 0, a, expr(depth - 1), 0, 0});
+        case 2:
+            return add({Rx::ALT, "", 0, a, expr(depth - 1), 0, 0});
+        case 3:
+            return add({Rx::STAR, "", 0, a, 0, 0, 0});
+        case 4:
+            return add({Rx::PLUS, "", 0, a, 0, 0, 0});
+        case 5:
+            return add({Rx::OPT, "", 0, a, 0, 0, 0});
+        default:
+            return add({Rx::REP, "", 0, a, 0, pick(3), pick(4)});
         }
     }
 };
@@ -69,14 +79,21 @@ int cost(int x) {
     const Rx &r = pool[size_t(x)];
     switch (r.kind) {
     case Rx::CHR:
-    case Rx::STR: return int(r.text.size()) + 1;
-    case Rx::CAT: return cost(r.a) + cost(r.b);
-    case Rx::ALT: return cost(r.a) + cost(r.b) + 2;
+    case Rx::STR:
+        return int(r.text.size()) + 1;
+    case Rx::CAT:
+        return cost(r.a) + cost(r.b);
+    case Rx::ALT:
+        return cost(r.a) + cost(r.b) + 2;
     case Rx::STAR:
-    case Rx::PLUS: return cost(r.a) + 2;
-    case Rx::OPT: return cost(r.a) + 4;
-    case Rx::REP: return cost(r.a) * (1 + r.max) + 2;
-    default: return 2;
+    case Rx::PLUS:
+        return cost(r.a) + 2;
+    case Rx::OPT:
+        return cost(r.a) + 4;
+    case Rx::REP:
+        return cost(r.a) * (1 + r.max) + 2;
+    default:
+        return 2;
     }
 }
 
@@ -90,8 +107,7 @@ NfaFragment *build(int x) {
     case Rx::CCL: {
         CharClass cc{};
         for (int k = 0; k < 3; k++)
-            if (r.mask & (1u << k))
-                cc.bits[('a' + k) >> 3] |= uint8_t(1 << (('a' + k) & 7));
+            if (r.mask & (1u << k)) cc.bits[('a' + k) >> 3] |= uint8_t(1 << (('a' + k) & 7));
         classtab[classcount] = cc;
         return cclfrag(classcount++);
     }
@@ -106,16 +122,20 @@ NfaFragment *build(int x) {
         freefrag(g);
         return f;
     }
-    case Rx::STAR: return closure(build(r.a));
-    case Rx::PLUS: return plusfrag(build(r.a));
-    case Rx::OPT: return optfrag(build(r.a));
+    case Rx::STAR:
+        return closure(build(r.a));
+    case Rx::PLUS:
+        return plusfrag(build(r.a));
+    case Rx::OPT:
+        return optfrag(build(r.a));
     case Rx::REP: {
         NfaFragment *f = build(r.a);
         NfaFragment *g = repeat(f, uint8_t(r.min), uint8_t(r.max));
         freefrag(f);
         return g;
     }
-    default: return emptyfrag();
+    default:
+        return emptyfrag();
     }
 }
 
@@ -127,8 +147,7 @@ Ends ends(int x, const std::string &s, int i);
 Ends step(int x, const std::string &s, Ends from) {
     Ends to = 0;
     for (int j = 0; j <= int(s.size()); j++)
-        if (from & (1u << j))
-            to |= ends(x, s, j);
+        if (from & (1u << j)) to |= ends(x, s, j);
     return to;
 }
 
@@ -138,12 +157,16 @@ Ends ends(int x, const std::string &s, int i) {
     switch (r.kind) {
     case Rx::CHR:
     case Rx::STR:
-        return s.compare(size_t(i), r.text.size(), r.text) == 0 ? 1u << (i + int(r.text.size())) : 0;
+        return s.compare(size_t(i), r.text.size(), r.text) == 0 ? 1u << (i + int(r.text.size()))
+                                                                : 0;
     case Rx::CCL:
         return i < n && (r.mask & (1u << (s[size_t(i)] - 'a'))) ? 1u << (i + 1) : 0;
-    case Rx::CAT: return step(r.b, s, ends(r.a, s, i));
-    case Rx::ALT: return ends(r.a, s, i) | ends(r.b, s, i);
-    case Rx::OPT: return (1u << i) | ends(r.a, s, i);
+    case Rx::CAT:
+        return step(r.b, s, ends(r.a, s, i));
+    case Rx::ALT:
+        return ends(r.a, s, i) | ends(r.b, s, i);
+    case Rx::OPT:
+        return (1u << i) | ends(r.a, s, i);
     case Rx::STAR:
     case Rx::PLUS: {
         Ends reach = r.kind == Rx::STAR ? 1u << i : ends(r.a, s, i);
@@ -160,26 +183,25 @@ Ends ends(int x, const std::string &s, int i) {
         Ends cur = 1u << i, res = lo == 0 ? cur : 0;
         for (int k = 1; k <= r.max; k++) {
             cur = step(r.a, s, cur);
-            if (k >= lo)
-                res |= cur;
+            if (k >= lo) res |= cur;
         }
         return res;
     }
-    default: return 1u << i;
+    default:
+        return 1u << i;
     }
 }
 
 struct Rule {
-    int expr, trail;        // trail: -1 or the expression after the slash
-    uint16_t end;           // accepting node
+    int expr, trail; // trail: -1 or the expression after the slash
+    uint16_t end;    // accepting node
 };
 std::vector<Rule> rules;
 std::deque<std::vector<uint8_t>> startsets;
 
 bool matches(const Rule &r, const std::string &w) {
     Ends e = ends(r.expr, w, 0);
-    if (r.trail >= 0)
-        e = step(r.trail, w, e);
+    if (r.trail >= 0) e = step(r.trail, w, e);
     return e & (1u << w.size());
 }
 
@@ -189,10 +211,8 @@ int lookup(int s, int c) {
     for (int k = 0; k < 2; k++) {
         const DfaState &d = dfaspace[s];
         int32_t i = (d.base < 0 ? nxtmax + 1 : d.base) + c;
-        if (i <= nxtmax && moveat(uint32_t(i)).owner == s)
-            return moveat(uint32_t(i)).target;
-        if (d.deflt < 0)
-            return -1;
+        if (i <= nxtmax && moveat(uint32_t(i)).owner == s) return moveat(uint32_t(i)).target;
+        if (d.deflt < 0) return -1;
         EXPECT_EQ(k, 0) << "default chain longer than one step";
         s = d.deflt;
     }
@@ -204,16 +224,13 @@ int naivemove(int s, int c) {
     const DfaState &d = dfaspace[s];
     std::vector<uint16_t> set;
     auto addset = [&set](uint16_t n) {
-        if (n && std::find(set.begin(), set.end(), n) == set.end())
-            set.push_back(n);
+        if (n && std::find(set.begin(), set.end(), n) == set.end()) set.push_back(n);
     };
     for (int k = 0; k < d.nfacount; k++) {
         const NfaNode &n = nfaspace[d.nfaset[k]];
-        if (n.type == c || (n.type == NODE_CCL && inclass(n.ccl, c)))
-            addset(n.out[0]);
+        if (n.type == c || (n.type == NODE_CCL && inclass(n.ccl, c))) addset(n.out[0]);
     }
-    if (set.empty())
-        return -1;
+    if (set.empty()) return -1;
     for (size_t k = 0; k < set.size(); k++) {
         const NfaNode &n = nfaspace[set[k]];
         if (n.type == NODE_EPSILON) {
@@ -250,8 +267,7 @@ void makespec(Gen &g) {
     for (int k = 0; k < nrules; k++) {
         Rule r{g.expr(3), g.pick(4) == 0 ? g.expr(1) : -1, 0};
         int need = cost(r.expr) + (r.trail >= 0 ? cost(r.trail) : 0);
-        if (need > budget)
-            continue;
+        if (need > budget) continue;
         budget -= need;
         NfaFragment *f = build(r.expr);
         if (r.trail >= 0) {
@@ -305,7 +321,8 @@ void checkwords() {
             for (size_t r = 0; r < rules.size(); r++) {
                 bool want = ruletab[r].startset[j] && matches(rules[r], w);
                 const DfaState *d = s >= 0 ? &dfaspace[s] : nullptr;
-                bool have = d && std::binary_search(d->nfaset, d->nfaset + d->nfacount, rules[r].end);
+                bool have =
+                    d && std::binary_search(d->nfaset, d->nfaset + d->nfacount, rules[r].end);
                 ASSERT_EQ(have, want) << "pair " << j << " rule " << r << " word '" << w << "'";
             }
         }
@@ -313,17 +330,15 @@ void checkwords() {
 
 TEST(Differential, CompressedRowsAndAcceptanceAgreeWithNaiveModels) {
     Gen g{std::mt19937(20240611)};
-    testing::internal::CaptureStderr();   // look-ahead warnings
+    testing::internal::CaptureStderr(); // look-ahead warnings
     for (int spec = 0; spec < 300; spec++) {
         SCOPED_TRACE("specification " + std::to_string(spec));
         makespec(g);
-        if (rules.empty())
-            continue;
+        if (rules.empty()) continue;
         makedfa();
         checkrows();
         checkwords();
-        if (HasFatalFailure())
-            break;
+        if (HasFatalFailure()) break;
     }
     testing::internal::GetCapturedStderr();
 }

@@ -30,7 +30,7 @@ struct Pat {
 // A rule: its expression (with the trailing part, if any, separately),
 // whether it is anchored at a line start, and whether its action rejects.
 struct Rule {
-    Pat lead, trail;        // trail.lex empty: no trailing context
+    Pat lead, trail; // trail.lex empty: no trailing context
     bool anchored = false;
     bool rejects = false;
     std::regex whole, leadonly;
@@ -42,44 +42,57 @@ int pick(Rng &g, int n) { return std::uniform_int_distribution<int>(0, n - 1)(g)
 
 Pat atom(Rng &g) {
     switch (pick(g, 8)) {
-    case 0: return {"a", "a"};
-    case 1: return {"b", "b"};
-    case 2: return {"c", "c"};
-    case 3: return {"[ab]", "[ab]"};
-    case 4: return {"[^a]", "[^a]"};
-    case 5: return {".", "."};
-    case 6: return {"\"ab\"", "ab"};
-    default: return {"\\n", "\\n"};
+    case 0:
+        return {"a", "a"};
+    case 1:
+        return {"b", "b"};
+    case 2:
+        return {"c", "c"};
+    case 3:
+        return {"[ab]", "[ab]"};
+    case 4:
+        return {"[^a]", "[^a]"};
+    case 5:
+        return {".", "."};
+    case 6:
+        return {"\"ab\"", "ab"};
+    default:
+        return {"\\n", "\\n"};
     }
 }
 
 // A random expression; loops = false keeps it free of * and + (a
 // trailing part whose beginning cannot come round again).
 Pat expr(Rng &g, int depth, bool loops) {
-    if (depth <= 0)
-        return atom(g);
+    if (depth <= 0) return atom(g);
     Pat a = expr(g, depth - 1, loops);
     switch (pick(g, loops ? 8 : 6)) {
     case 0:
     case 1: {
         Pat b = expr(g, depth - 1, loops);
-        return {"(" + a.lex + ")(" + b.lex + ")", "(?:" + a.re + ")(?:" + b.re + ")", a.nullable && b.nullable};
+        return {"(" + a.lex + ")(" + b.lex + ")", "(?:" + a.re + ")(?:" + b.re + ")",
+                a.nullable && b.nullable};
     }
     case 2: {
         Pat b = expr(g, depth - 1, loops);
-        return {"(" + a.lex + "|" + b.lex + ")", "(?:" + a.re + "|" + b.re + ")", a.nullable || b.nullable};
+        return {"(" + a.lex + "|" + b.lex + ")", "(?:" + a.re + "|" + b.re + ")",
+                a.nullable || b.nullable};
     }
-    case 3: return {"(" + a.lex + ")?", "(?:" + a.re + ")?", true};
+    case 3:
+        return {"(" + a.lex + ")?", "(?:" + a.re + ")?", true};
     case 4: {
         int n = pick(g, 3), m = n + pick(g, 2);
         std::string c = "{" + std::to_string(n) + "," + std::to_string(m) + "}";
         return {"(" + a.lex + ")" + c, "(?:" + a.re + ")" + c, n == 0 || a.nullable};
     }
-    case 5: return a;
+    case 5:
+        return a;
     // A loop over an expression that matches the empty string would make
     // the backtracking regex engine take exponential time.
-    case 6: return a.nullable ? a : Pat{"(" + a.lex + ")*", "(?:" + a.re + ")*", true};
-    default: return a.nullable ? a : Pat{"(" + a.lex + ")+", "(?:" + a.re + ")+", false};
+    case 6:
+        return a.nullable ? a : Pat{"(" + a.lex + ")*", "(?:" + a.re + ")*", true};
+    default:
+        return a.nullable ? a : Pat{"(" + a.lex + ")+", "(?:" + a.re + ")+", false};
     }
 }
 
@@ -100,8 +113,7 @@ std::vector<Rule> rules(Rng &g, bool loopingtrails, bool plain) {
             Pat a = atom(g), b = expr(g, pick(g, 2), false);
             r.trail = {"(" + a.lex + ")(" + b.lex + ")", "(?:" + a.re + ")(?:" + b.re + ")"};
         }
-        if (plain)
-            r.trail = {};
+        if (plain) r.trail = {};
         r.anchored = pick(g, 6) == 0;
         r.rejects = !plain && pick(g, 5) == 0;
         r.whole = std::regex("(?:" + r.lead.re + ")(?:" + r.trail.re + ")");
@@ -120,8 +132,10 @@ std::string specof(const std::vector<Rule> &rs) {
             s += "$";
         else if (!r.trail.lex.empty())
             s += "/" + r.trail.lex;
-        s += "\t{ printf(\"<" + std::to_string(i) + ":\"); fwrite(yytext, 1, (size_t)yyleng, stdout); "
-             "printf(\">\");" + std::string(r.rejects ? " REJECT;" : "") + " }\n";
+        s += "\t{ printf(\"<" + std::to_string(i) +
+             ":\"); fwrite(yytext, 1, (size_t)yyleng, stdout); "
+             "printf(\">\");" +
+             std::string(r.rejects ? " REJECT;" : "") + " }\n";
     }
     return s;
 }
@@ -147,15 +161,13 @@ std::string simulate(const std::vector<Rule> &rs, const std::string &in) {
         for (size_t k = in.size() - pos; k >= 1 && !done; --k)
             for (size_t i = 0; i < rs.size() && !done; ++i) {
                 const Rule &r = rs[i];
-                if ((r.anchored && !bol) || !matches(r.whole, in, pos, k))
-                    continue;
+                if ((r.anchored && !bol) || !matches(r.whole, in, pos, k)) continue;
                 size_t j = k;
                 if (!r.trail.lex.empty()) {
                     size_t t = k;
                     while (t >= 1 && !matches(r.leadonly, in, pos, t))
                         --t;
-                    if (t >= 1)
-                        j = t;
+                    if (t >= 1) j = t;
                 }
                 out += "<" + std::to_string(i) + ":" + in.substr(pos, j) + ">";
                 if (!r.rejects) {
@@ -163,8 +175,7 @@ std::string simulate(const std::vector<Rule> &rs, const std::string &in) {
                     done = true;
                 }
             }
-        if (!done)
-            out += in[pos];
+        if (!done) out += in[pos];
         pos = next;
     }
     return out;
@@ -204,7 +215,8 @@ std::string printable(const std::string &s) {
 void differential(unsigned seed, bool loopingtrails, bool plain = false) {
     Rng g(seed);
     const std::string lib = " -L'" + builddir() + "/lib' -ll";
-    const std::string small = " -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'";
+    const std::string small =
+        " -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'";
     const std::string modes[] = {"", small, " -DYY_EXPAND_MAX=0" + small, "", small};
     const int nmodes = sizeof modes / sizeof modes[0];
     const int firstdirect = 3;
@@ -225,7 +237,9 @@ void differential(unsigned seed, bool loopingtrails, bool plain = false) {
         for (int m = 0; m < nmodes; ++m) {
             std::string exe = "prog" + std::to_string(m);
             std::string src = m >= firstdirect ? " direct.c" : " lex_yy.c";
-            r = sh("cc -std=c89 -Wall -Wextra -pedantic -Werror" + modes[m] + " -o " + exe + src + lib, d.dir);
+            r = sh("cc -std=c89 -Wall -Wextra -pedantic -Werror" + modes[m] + " -o " + exe + src +
+                       lib,
+                   d.dir);
             ASSERT_EQ(r.status, 0) << r.err;
         }
         for (int k = 0; k < 12; ++k) {
@@ -234,7 +248,8 @@ void differential(unsigned seed, bool loopingtrails, bool plain = false) {
             for (int m = 0; m < nmodes; ++m) {
                 RunResult got = run(d.path("prog" + std::to_string(m)), {}, d.dir, in);
                 ASSERT_EQ(got.status, 0) << got.err;
-                EXPECT_EQ(printable(got.out), printable(want)) << "mode " << m << ", input \"" << printable(in) << "\"";
+                EXPECT_EQ(printable(got.out), printable(want))
+                    << "mode " << m << ", input \"" << printable(in) << "\"";
             }
         }
     }
@@ -257,4 +272,4 @@ TEST(ScannerDifferential, WrittenAsCode) {
     differential(static_cast<unsigned>(envint("LEX_DIFF_SEED", 20261222)) + 2, false, true);
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@ namespace {
 
 struct Graph {
     std::string spec, dot;
-    std::string err = "";   // what lex says on standard error
+    std::string err = ""; // what lex says on standard error
 };
 
 // Worked by hand from the subset construction and the choice of defaults.
@@ -92,38 +92,32 @@ const Graph graphs[] = {
 };
 
 std::string between(const std::string &s, size_t from, const std::string &open,
-                    const std::string &close, size_t *end = nullptr)
-{
+                    const std::string &close, size_t *end = nullptr) {
     size_t a = s.find(open, from);
-    if (a == std::string::npos)
-        return "";
+    if (a == std::string::npos) return "";
     a += open.size();
     size_t b = s.find(close, a);
-    if (end)
-        *end = b;
+    if (end) *end = b;
     return s.substr(a, b - a);
 }
 
 // What dot drew: for every node and edge group of the SVG, its title with
 // the number of outlines, whether the line is dashed, and the texts.
-std::map<std::string, std::string> drawn(const std::string &svg)
-{
+std::map<std::string, std::string> drawn(const std::string &svg) {
     std::map<std::string, std::string> items;
     for (size_t at = svg.find("<g id="); at != std::string::npos; at = svg.find("<g id=", at + 1)) {
         size_t stop = svg.find("</g>", at);
         std::string group = svg.substr(at, stop - at);
         std::string cls = between(group, 0, "class=\"", "\"");
-        if (cls != "node" && cls != "edge")
-            continue;
+        if (cls != "node" && cls != "edge") continue;
         std::string title = between(group, 0, "<title>", "</title>");
         std::string what = cls;
         int outlines = 0;
-        for (size_t e = group.find("<ellipse"); e != std::string::npos; e = group.find("<ellipse", e + 1))
+        for (size_t e = group.find("<ellipse"); e != std::string::npos;
+             e = group.find("<ellipse", e + 1))
             outlines++;
-        if (outlines)
-            what += " " + std::to_string(outlines);
-        if (group.find("stroke-dasharray") != std::string::npos)
-            what += " dashed";
+        if (outlines) what += " " + std::to_string(outlines);
+        if (group.find("stroke-dasharray") != std::string::npos) what += " dashed";
         size_t end = 0;
         for (size_t t = group.find("<text"); t != std::string::npos; t = group.find("<text", end)) {
             what += " |" + between(group, t, ">", "</text>", &end);
@@ -136,23 +130,20 @@ std::map<std::string, std::string> drawn(const std::string &svg)
 bool havedot() { return sh("command -v dot").status == 0; }
 
 // The label of the one edge from state 0 to state 1 in the graph of spec.
-std::string firstlabel(const std::string &spec, const std::vector<std::string> &flags = {})
-{
+std::string firstlabel(const std::string &spec, const std::vector<std::string> &flags = {}) {
     Scratch s;
     s.write("a.l", spec);
     std::vector<std::string> args = flags;
     args.insert(args.end(), {"-G", "a.l"});
     RunResult r = runlex(args, s.dir);
-    if (r.status != 0)
-        return "status " + std::to_string(r.status) + ": " + r.err;
+    if (r.status != 0) return "status " + std::to_string(r.status) + ": " + r.err;
     std::string dot = s.read("lex_yy.dot");
     return between(dot, 0, "\t0 -> 1 [label=\"", "\"];\n");
 }
 
 } // namespace
 
-TEST(Dot, WholeGraphOfSmallAutomata)
-{
+TEST(Dot, WholeGraphOfSmallAutomata) {
     for (const Graph &g : graphs) {
         Scratch s;
         s.write("a.l", g.spec);
@@ -163,10 +154,8 @@ TEST(Dot, WholeGraphOfSmallAutomata)
     }
 }
 
-TEST(Dot, RendersWithGraphviz)
-{
-    if (!havedot())
-        GTEST_SKIP() << "dot (Debian package graphviz) is not installed";
+TEST(Dot, RendersWithGraphviz) {
+    if (!havedot()) GTEST_SKIP() << "dot (Debian package graphviz) is not installed";
     Scratch s;
     s.write("a.l", graphs[0].spec);
     ASSERT_EQ(runlex({"-G", "a.l"}, s.dir).status, 0);
@@ -198,37 +187,35 @@ TEST(Dot, RendersWithGraphviz)
     EXPECT_EQ(drawn(r.out), expected);
 }
 
-TEST(Dot, EdgeLabelsCompactTheCharacters)
-{
+TEST(Dot, EdgeLabelsCompactTheCharacters) {
     struct Case {
-        std::string pattern, label;   // label as it stands in the dot file
+        std::string pattern, label; // label as it stands in the dot file
         std::vector<std::string> flags;
     };
     const Case cases[] = {
         {"[a-z]", "[a-z]", {}},
-        {"[ab]", "[ab]", {}},                 // two in a row are not a range
+        {"[ab]", "[ab]", {}}, // two in a row are not a range
         {"[abcx]", "[a-cx]", {}},
-        {"\\n", "\\\\n", {}},                  // the file doubles the backslash
+        {"\\n", "\\\\n", {}},                 // the file doubles the backslash
         {"[ ]", "[ ]", {}},                   // a blank alone stays visible
-        {"\\.", "\\\\.", {}},                  // an operator alone is escaped
-        {"\\\"", "\\\\\\\"", {}},              // \" in the file as \\\"
-        {"[-^]", "[\\\\-\\\\^]", {}},          // inside brackets - and ^ are escaped
-        {"[\\\\\\]]", "[\\\\\\\\\\\\]]", {}},  // backslash and ] too
-        {"[\\0011]", "[\\\\0011]", {}},        // octal in three digits: \001, then 1
+        {"\\.", "\\\\.", {}},                 // an operator alone is escaped
+        {"\\\"", "\\\\\\\"", {}},             // \" in the file as \\\"
+        {"[-^]", "[\\\\-\\\\^]", {}},         // inside brackets - and ^ are escaped
+        {"[\\\\\\]]", "[\\\\\\\\\\\\]]", {}}, // backslash and ] too
+        {"[\\0011]", "[\\\\0011]", {}},       // octal in three digits: \001, then 1
         {"\\177", "\\\\177", {}},
         {".", "[^\\\\n]", {}},
-        {"[^\"\\n]", "[^\\\\n\\\"]", {}},      // the complement, in code order
-        {"[\\0-?]", "[\\\\000-?]", {}},        // half of the codes: still the members
-        {"[\\0-@]", "[^A-\\\\177]", {}},       // one more: the complement
-        {"[^a]", "[^a]", {"-a"}},             // 8-bit tables: 255 of 256 codes
+        {"[^\"\\n]", "[^\\\\n\\\"]", {}}, // the complement, in code order
+        {"[\\0-?]", "[\\\\000-?]", {}},   // half of the codes: still the members
+        {"[\\0-@]", "[^A-\\\\177]", {}},  // one more: the complement
+        {"[^a]", "[^a]", {"-a"}},         // 8-bit tables: 255 of 256 codes
         {"[^a]", "[^a]", {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(firstlabel("%%\n" + c.pattern + "\t;\n", c.flags), c.label) << c.pattern;
 }
 
-TEST(Dot, WrittenBesideTheScanner)
-{
+TEST(Dot, WrittenBesideTheScanner) {
     struct Case {
         std::vector<std::string> args;
         std::string dot;
@@ -238,10 +225,10 @@ TEST(Dot, WrittenBesideTheScanner)
         {{"-G", "-o", "sub/scan.c"}, "sub/scan.dot"},
         {{"-LC", "-G"}, "lex_yy.dot"},
         {{"-LP", "-G", "-o", "scan.pas"}, "scan.dot"},
-        {{"-G", "-o", "scan"}, "scan.dot"},            // no extension to replace
+        {{"-G", "-o", "scan"}, "scan.dot"},             // no extension to replace
         {{"-G", "-o", "sub.d/scan"}, "sub.d/scan.dot"}, // a dot in a directory is none
         {{"-G", "-o", "a.b.c"}, "a.b.dot"},
-        {{"-Gt"}, "lex_yy.dot"},                       // scanner on standard output
+        {{"-Gt"}, "lex_yy.dot"}, // scanner on standard output
     };
     for (const Case &c : cases) {
         Scratch s;
@@ -255,8 +242,7 @@ TEST(Dot, WrittenBesideTheScanner)
     }
 }
 
-TEST(Dot, ScannerAndListingStayTheSame)
-{
+TEST(Dot, ScannerAndListingStayTheSame) {
     for (const std::string lang : {"-c", "-LC", "-LP"}) {
         Scratch plain, dot;
         for (const Scratch *s : {&plain, &dot})
@@ -273,8 +259,7 @@ TEST(Dot, ScannerAndListingStayTheSame)
     }
 }
 
-TEST(Dot, GraphThatCannotBeOpenedIsFatalAndLeavesNoScanner)
-{
+TEST(Dot, GraphThatCannotBeOpenedIsFatalAndLeavesNoScanner) {
     Scratch s;
     s.write("a.l", "%%\nx\t;\n");
     ASSERT_EQ(sh("mkdir scan.dot", s.dir).status, 0);

@@ -10,9 +10,9 @@
 
 #include "automaton/automaton.h"
 #include "driver/driver.h"
-#include "support/fixtures.h"
 #include "reader/lalr.h"
 #include "reader/reader.h"
+#include "support/fixtures.h"
 #include "support/run.h"
 
 namespace {
@@ -23,13 +23,11 @@ namespace {
 // tokens with their value, other letters as ID.
 constexpr int NUM = 300, ID = 301;
 const char *tokensleft;
-std::string result;   // what the start production built
+std::string result; // what the start production built
 
-int nextchar_token(Value &v)
-{
+int nextchar_token(Value &v) {
     char c = *tokensleft;
-    if (c == '\0')
-        return -1;
+    if (c == '\0') return -1;
     tokensleft++;
     if (c >= '0' && c <= '9') {
         v.num = c - '0';
@@ -41,8 +39,7 @@ int nextchar_token(Value &v)
 void nodiscard(Value &) {}
 
 ParseTables build(const std::vector<TokenDecl> &tokens, const std::vector<PrecDecl> &precs,
-                  const std::vector<RuleText> &rules)
-{
+                  const std::vector<RuleText> &rules) {
     Grammar g;
     std::string err;
     EXPECT_TRUE(loadgrammar(g, "top", tokens, precs, rules, err)) << err;
@@ -51,8 +48,7 @@ ParseTables build(const std::vector<TokenDecl> &tokens, const std::vector<PrecDe
     return t;
 }
 
-int parse(const ParseTables &t, bool (*reduce)(int, Value *, Value &), const char *text)
-{
+int parse(const ParseTables &t, bool (*reduce)(int, Value *, Value &), const char *text) {
     tokensleft = text;
     result.clear();
     ParserHooks h{nextchar_token, reduce, nodiscard};
@@ -65,20 +61,28 @@ int parse(const ParseTables &t, bool (*reduce)(int, Value *, Value &), const cha
 // Arithmetic with yacc precedence: the value of every expression.
 enum { E_TOP = 1, E_ADD, E_SUB, E_MUL, E_GROUP, E_NUM };
 
-bool arith(int a, Value *v, Value &lhs)
-{
+bool arith(int a, Value *v, Value &lhs) {
     switch (a) {
-    case E_TOP: result = std::to_string(v[0].num); break;
-    case E_ADD: lhs.num = v[0].num + v[2].num; break;
-    case E_SUB: lhs.num = v[0].num - v[2].num; break;
-    case E_MUL: lhs.num = v[0].num * v[2].num; break;
-    case E_GROUP: lhs.num = v[1].num; break;
+    case E_TOP:
+        result = std::to_string(v[0].num);
+        break;
+    case E_ADD:
+        lhs.num = v[0].num + v[2].num;
+        break;
+    case E_SUB:
+        lhs.num = v[0].num - v[2].num;
+        break;
+    case E_MUL:
+        lhs.num = v[0].num * v[2].num;
+        break;
+    case E_GROUP:
+        lhs.num = v[1].num;
+        break;
     }
     return true;
 }
 
-TEST(Lalr, PrecedenceSettlesAnAmbiguousGrammar)
-{
+TEST(Lalr, PrecedenceSettlesAnAmbiguousGrammar) {
     ParseTables t = build({{"NUM", NUM}}, {{ASSOC_LEFT, "'+' '-'"}, {ASSOC_LEFT, "'*'"}},
                           {{"top: e", E_TOP},
                            {"e: e '+' e", E_ADD},
@@ -87,7 +91,9 @@ TEST(Lalr, PrecedenceSettlesAnAmbiguousGrammar)
                            {"e: '(' e ')'", E_GROUP},
                            {"e: NUM", E_NUM}});
     EXPECT_TRUE(t.conflicts.empty());
-    struct { const char *in, *value; } cases[] = {
+    struct {
+        const char *in, *value;
+    } cases[] = {
         {"1+2*3", "7"}, {"2*3+4", "10"}, {"8-3-2", "3"}, {"(1+2)*3", "9"}, {"9-(3-2)", "8"},
     };
     for (auto &c : cases) {
@@ -100,11 +106,14 @@ TEST(Lalr, PrecedenceSettlesAnAmbiguousGrammar)
 
 // S -> L = R | R, L -> * R | id, R -> L: LALR(1) but not SLR(1); an SLR
 // look-ahead would put '=' on R -> L in the state after L.
-TEST(Lalr, LookaheadsAreLalrNotSlr)
-{
+TEST(Lalr, LookaheadsAreLalrNotSlr) {
     ParseTables t = build({{"ID", ID}}, {},
-                          {{"top: s", 0}, {"s: l '=' r", 0}, {"s: r", 0}, {"l: '*' r", 0},
-                           {"l: ID", 0}, {"r: l", 0}});
+                          {{"top: s", 0},
+                           {"s: l '=' r", 0},
+                           {"s: r", 0},
+                           {"l: '*' r", 0},
+                           {"l: ID", 0},
+                           {"r: l", 0}});
     EXPECT_TRUE(t.conflicts.empty());
     for (const char *ok : {"x=*y", "**x", "x", "*x=**y"})
         EXPECT_EQ(parse(t, arith, ok), 0) << ok;
@@ -114,19 +123,25 @@ TEST(Lalr, LookaheadsAreLalrNotSlr)
 
 // The dangling else: the one conflict is reported and settled for the shift,
 // so an else belongs to the nearest if.
-bool ifs(int a, Value *v, Value &lhs)
-{
+bool ifs(int a, Value *v, Value &lhs) {
     switch (a) {
-    case 1: result = v[0].text; break;
-    case 2: lhs.text = "(if " + v[1].text + ")"; break;
-    case 3: lhs.text = "(if " + v[1].text + " else " + v[3].text + ")"; break;
-    case 4: lhs.text = "x"; break;
+    case 1:
+        result = v[0].text;
+        break;
+    case 2:
+        lhs.text = "(if " + v[1].text + ")";
+        break;
+    case 3:
+        lhs.text = "(if " + v[1].text + " else " + v[3].text + ")";
+        break;
+    case 4:
+        lhs.text = "x";
+        break;
     }
     return true;
 }
 
-TEST(Lalr, UnsettledConflictShifts)
-{
+TEST(Lalr, UnsettledConflictShifts) {
     ParseTables t = build({{"IF", 'I'}, {"ELSE", 'E'}, {"ID", ID}}, {},
                           {{"top: s", 1}, {"s: IF s", 2}, {"s: IF s ELSE s", 3}, {"s: ID", 4}});
     ASSERT_EQ(t.conflicts.size(), 1u);
@@ -135,8 +150,7 @@ TEST(Lalr, UnsettledConflictShifts)
     EXPECT_EQ(result, "(if (if x else x))");
 }
 
-TEST(Lalr, MalformedGrammarTextIsRefused)
-{
+TEST(Lalr, MalformedGrammarTextIsRefused) {
     Grammar g;
     std::string err;
     EXPECT_FALSE(loadgrammar(g, "top", {}, {}, {{"top: undefinedthing", 0}}, err));
@@ -146,8 +160,7 @@ TEST(Lalr, MalformedGrammarTextIsRefused)
 
 // --- specifications read in-process ------------------------------------------
 
-std::string readall(FILE *f)
-{
+std::string readall(FILE *f) {
     std::string s;
     for (int c; f && (c = getc(f)) != EOF;)
         s += char(c);
@@ -156,7 +169,7 @@ std::string readall(FILE *f)
 
 // One specification read from the file s.l in a scratch directory.
 class Reading : public ::testing::Test {
-public:
+  public:
     Scratch dir;
     bool ok = false;
     int result = -1;
@@ -164,8 +177,7 @@ public:
     std::string section[5];
     void SetUp() override { ASSERT_EQ(chdir(dir.dir.c_str()), 0); }
     void TearDown() override { actclose(); }
-    void read(const std::string &text)
-    {
+    void read(const std::string &text) {
         dir.write("s.l", text);
         char name[] = "s.l";
         char *names[] = {name};
@@ -181,14 +193,12 @@ public:
 };
 
 // The nodes reachable from node n through epsilon edges.
-void eclose(std::vector<uint16_t> &set, std::vector<char> &in)
-{
+void eclose(std::vector<uint16_t> &set, std::vector<char> &in) {
     std::vector<uint16_t> work = set;
     while (!work.empty()) {
         uint16_t n = work.back();
         work.pop_back();
-        if (nfaspace[n].type != NODE_EPSILON)
-            continue;
+        if (nfaspace[n].type != NODE_EPSILON) continue;
         for (uint16_t o : nfaspace[n].out)
             if (o && !in[o]) {
                 in[o] = 1;
@@ -199,8 +209,7 @@ void eclose(std::vector<uint16_t> &set, std::vector<char> &in)
 }
 
 // Whether rule r's automaton matches the whole text.
-bool matches(int r, const std::string &text)
-{
+bool matches(int r, const std::string &text) {
     std::vector<uint16_t> cur{ruletab[r].nfa};
     std::vector<char> in(nfanext, 0);
     in[cur[0]] = 1;
@@ -221,16 +230,14 @@ bool matches(int r, const std::string &text)
         eclose(cur, in);
     }
     for (uint16_t n : cur)
-        if (nfaspace[n].type == NODE_FINAL)
-            return true;
+        if (nfaspace[n].type == NODE_FINAL) return true;
     return false;
 }
 
 // The characters of the reachable nodes that begin trailing context, in
 // node order ('#' for the mark of an empty trailing part: the accepting
 // node, or the epsilon node in front of it).
-std::string slashes(int r)
-{
+std::string slashes(int r) {
     std::vector<char> in(nfanext, 0);
     std::vector<uint16_t> work{ruletab[r].nfa};
     in[work[0]] = 1;
@@ -246,22 +253,21 @@ std::string slashes(int r)
     std::string s;
     for (int n = 1; n < nfanext; n++)
         if (in[n] && (nfaspace[n].flags & NF_SLASH))
-            s += nfaspace[n].type == NODE_FINAL || nfaspace[n].type == NODE_EPSILON ? '#'
-                                                                                 : char(nfaspace[n].type);
+            s += nfaspace[n].type == NODE_FINAL || nfaspace[n].type == NODE_EPSILON
+                     ? '#'
+                     : char(nfaspace[n].type);
     return s;
 }
 
 // Nodes made while rule r was read.
-int nodesof(int r)
-{
+int nodesof(int r) {
     int count = 0;
     for (int n = 1; n < nfanext; n++)
         count += nfaspace[n].rule == r;
     return count;
 }
 
-TEST_F(Reading, SectionsRulesAndLines)
-{
+TEST_F(Reading, SectionsRulesAndLines) {
     read("%{\n"
          "int a;\n"
          "%}\n"
@@ -294,11 +300,10 @@ TEST_F(Reading, SectionsRulesAndLines)
     EXPECT_FALSE(matches(0, ""));
     EXPECT_TRUE(matches(2, "?"));
     EXPECT_FALSE(matches(2, "\n"));
-    EXPECT_EQ(classcount, 2);   // the class of '.' and [0-9]
+    EXPECT_EQ(classcount, 2); // the class of '.' and [0-9]
 }
 
-TEST_F(Reading, NoUserCodeAndNoRules)
-{
+TEST_F(Reading, NoUserCodeAndNoRules) {
     read("%%\n");
     EXPECT_TRUE(ok);
     EXPECT_TRUE(ruletab.empty());
@@ -306,8 +311,7 @@ TEST_F(Reading, NoUserCodeAndNoRules)
     EXPECT_EQ(sectionpos[SECT_USER], sectionpos[SECT_END]);
 }
 
-TEST_F(Reading, PascalActionFraming)
-{
+TEST_F(Reading, PascalActionFraming) {
     opts.language = LANG_PASCAL;
     opts.nolines = true;
     read("%%\na |\nb  {x;}\nc\n");
@@ -323,8 +327,7 @@ struct Expr {
     const char *slash;
 };
 
-TEST_F(Reading, OperatorsAndPrecedence)
-{
+TEST_F(Reading, OperatorsAndPrecedence) {
     std::vector<Expr> table = {
         {"ab|cd", {"ab", "cd"}, {"abd", "acd", "a"}, -1, ""},
         {"ab*", {"a", "abbb"}, {"abab", ""}, -1, ""},
@@ -368,8 +371,7 @@ TEST_F(Reading, OperatorsAndPrecedence)
 }
 
 // r{n,}: n or more.
-TEST_F(Reading, CountsWithoutUpperBound)
-{
+TEST_F(Reading, CountsWithoutUpperBound) {
     std::vector<Expr> table = {
         {"a{2,}", {"aa", "aaa", "aaaaaaa"}, {"", "a", "aab"}, -1, ""},
         {"a{0,}", {"", "a", "aaaa"}, {"b"}, -1, ""},
@@ -401,8 +403,8 @@ TEST_F(Reading, CountsWithoutUpperBound)
 // groups (%option posix): the strings each rule takes and refuses.
 struct DefUse {
     const char *rule;
-    std::vector<const char *> textyes, textno;     // read as text
-    std::vector<const char *> groupyes, groupno;   // read as groups
+    std::vector<const char *> textyes, textno;   // read as text
+    std::vector<const char *> groupyes, groupno; // read as groups
 };
 
 const char *const defs =
@@ -414,13 +416,12 @@ const std::vector<DefUse> defuses = {
     {"{pair}+", {"abbb"}, {"abab"}, {"abab", "ab"}, {"abbb"}},
     {"x{pair}?", {"xa", "xab"}, {"x"}, {"x", "xab"}, {"xa"}},
     {"{ident}", {"A", "a"}, {"Aa"}, {"A", "a"}, {"Aa"}},
-    {"{num}x", {"12"}, {"12x"}, {"12x"}, {"12"}},   // as text the value's blanks end the expression
+    {"{num}x", {"12"}, {"12x"}, {"12x"}, {"12"}}, // as text the value's blanks end the expression
     {"{bol}[a-z]+", {"#ab"}, {"ab"}, {"#ab"}, {"ab"}},
     {"a{{three}}", {"aaa"}, {"aa"}, {"aaa"}, {"aa"}},
 };
 
-void checkuses(bool grouped)
-{
+void checkuses(bool grouped) {
     ASSERT_EQ(ruletab.size(), defuses.size());
     for (size_t r = 0; r < defuses.size(); r++) {
         const DefUse &u = defuses[r];
@@ -434,29 +435,27 @@ void checkuses(bool grouped)
     EXPECT_EQ(ruletab[5].startset[1], 1);
 }
 
-std::string usetext()
-{
+std::string usetext() {
     std::string text = std::string(defs) + "%%\n";
     for (const DefUse &u : defuses)
         text += std::string(u.rule) + "\n";
     return text;
 }
 
-TEST_F(Reading, DefinitionsAreTextByDefault)
-{
+TEST_F(Reading, DefinitionsAreTextByDefault) {
     read(usetext());
     EXPECT_TRUE(ok);
-    EXPECT_EQ(err, "s.l 9: (Warning) {ident} is substituted as text, so its '|' does not enclose the "
-                   "expression around it: write ({ident}) or put its value in parentheses\n"
-                   "s.l 10: (Warning) {pair} is substituted as text, so the '+' after it applies only to "
-                   "the last part of its value: write ({pair}) or put its value in parentheses\n"
-                   "s.l 11: (Warning) {pair} is substituted as text, so the '?' after it applies only to "
-                   "the last part of its value: write ({pair}) or put its value in parentheses\n");
+    EXPECT_EQ(
+        err, "s.l 9: (Warning) {ident} is substituted as text, so its '|' does not enclose the "
+             "expression around it: write ({ident}) or put its value in parentheses\n"
+             "s.l 10: (Warning) {pair} is substituted as text, so the '+' after it applies only to "
+             "the last part of its value: write ({pair}) or put its value in parentheses\n"
+             "s.l 11: (Warning) {pair} is substituted as text, so the '?' after it applies only to "
+             "the last part of its value: write ({pair}) or put its value in parentheses\n");
     checkuses(false);
 }
 
-TEST_F(Reading, PosixDefinitionsAreGroups)
-{
+TEST_F(Reading, PosixDefinitionsAreGroups) {
     opts.posix = true;
     read(usetext());
     EXPECT_TRUE(ok);
@@ -467,17 +466,17 @@ TEST_F(Reading, PosixDefinitionsAreGroups)
 // The warning is given exactly where the parenthesised reading would differ:
 // a '|' of the value next to more expression, or several operands under a
 // postfix operator or a count.
-TEST(GrammarRun, DefinitionsThatAGroupWouldReadOtherwise)
-{
-    const std::string defs = "D\tab\nB\ta|b\nG\t(a|b)\nS\t[ab]\nQ\t\"ab\"\nP\ta+\nC\ta{2}\nO\t\\101\n"
-                             "E\t\\101b\nN\t{D}\nM\t{B}\nK\t[[:alpha:]]x\nW\ta|b  junk\nX\t\\x41\nH\t\\x4g\n%%\n";
+TEST(GrammarRun, DefinitionsThatAGroupWouldReadOtherwise) {
+    const std::string defs =
+        "D\tab\nB\ta|b\nG\t(a|b)\nS\t[ab]\nQ\t\"ab\"\nP\ta+\nC\ta{2}\nO\t\\101\n"
+        "E\t\\101b\nN\t{D}\nM\t{B}\nK\t[[:alpha:]]x\nW\ta|b  junk\nX\t\\x41\nH\t\\x4g\n%%\n";
     const std::string bar = "its '|' does not enclose the expression around it";
     const auto op = [](const char *o) {
         return std::string("the '") + o + "' after it applies only to the last part of its value";
     };
     struct Use {
         const char *rule;
-        std::string name, what;   // the warning; name empty: none
+        std::string name, what; // the warning; name empty: none
     };
     const std::vector<Use> table = {
         {"{D}", "", ""},
@@ -508,12 +507,12 @@ TEST(GrammarRun, DefinitionsThatAGroupWouldReadOtherwise)
         {"{O}*", "", ""},
         {"{E}*", "E", op("*")},
         {"{X}*", "", ""},
-        {"{H}*", "H", op("*")},     // \x4 and g
+        {"{H}*", "H", op("*")}, // \x4 and g
         {"{K}+", "K", op("+")},
-        {"{N}*", "D", op("*")},    // the inner value is the one read as text
+        {"{N}*", "D", op("*")}, // the inner value is the one read as text
         {"{N}", "", ""},
         {"x{M}", "B", bar},
-        {"{W}  ;", "", ""},        // the value's blank ends the expression
+        {"{W}  ;", "", ""}, // the value's blank ends the expression
         {"x{W}  ;", "W", bar},
     };
     for (const Use &u : table) {
@@ -521,8 +520,8 @@ TEST(GrammarRun, DefinitionsThatAGroupWouldReadOtherwise)
         RunResult r = runlex({"-t"}, s.dir, defs + u.rule + "\n");
         std::string want;
         if (!u.name.empty())
-            want = "stdin 17: (Warning) {" + u.name + "} is substituted as text, so " + u.what + ": write ({" +
-                   u.name + "}) or put its value in parentheses\n";
+            want = "stdin 17: (Warning) {" + u.name + "} is substituted as text, so " + u.what +
+                   ": write ({" + u.name + "}) or put its value in parentheses\n";
         EXPECT_EQ(r.err, want) << u.rule;
         EXPECT_EQ(r.status, 0) << u.rule;
     }
@@ -530,26 +529,26 @@ TEST(GrammarRun, DefinitionsThatAGroupWouldReadOtherwise)
 
 // A flag group reads as a plain group; a start-condition scope is left out
 // up to its closing line, and the prefix goes to the rule after it.
-TEST_F(Reading, ConstructsOfOtherDialectsAreSkipped)
-{
+TEST_F(Reading, ConstructsOfOtherDialectsAreSkipped) {
     read("%s S\n%%\n(?i:ab)c\t;\n(?-s:x)\t;\n<S>{\na\t;\n}\nd\t;\n(e)\t;\n");
     EXPECT_FALSE(ok);
-    EXPECT_EQ(err, "s.l 3: groups with flags, such as (?i:...), are not accepted\n"
-                   "s.l 4: groups with flags, such as (?i:...), are not accepted\n"
-                   "s.l 5: start-condition scopes <...>{ ... } are not accepted: write the prefix before each "
-                   "rule; the rules of the scope are left out\n");
+    EXPECT_EQ(
+        err,
+        "s.l 3: groups with flags, such as (?i:...), are not accepted\n"
+        "s.l 4: groups with flags, such as (?i:...), are not accepted\n"
+        "s.l 5: start-condition scopes <...>{ ... } are not accepted: write the prefix before each "
+        "rule; the rules of the scope are left out\n");
     ASSERT_EQ(ruletab.size(), 4u);
     EXPECT_TRUE(matches(0, "abc"));
     EXPECT_FALSE(matches(0, "ABc"));
     EXPECT_TRUE(matches(1, "x"));
     EXPECT_TRUE(matches(2, "d"));
-    EXPECT_EQ(ruletab[2].startset[0], 0);   // INITIAL
-    EXPECT_EQ(ruletab[2].startset[2], 1);   // S
+    EXPECT_EQ(ruletab[2].startset[0], 0); // INITIAL
+    EXPECT_EQ(ruletab[2].startset[2], 1); // S
     EXPECT_TRUE(matches(3, "e"));
 }
 
-TEST_F(Reading, StartConditionPrefixes)
-{
+TEST_F(Reading, StartConditionPrefixes) {
     read("%s A B\n%x C\n%%\nx\n<A,B>^x\n^x\n<C>x\n<0>x\n<B>x\n^^x\n");
     EXPECT_TRUE(ok);
     ASSERT_EQ(starttab.size(), 4u);
@@ -571,8 +570,7 @@ TEST_F(Reading, StartConditionPrefixes)
     }
 }
 
-TEST_F(Reading, TableSizesAndDeclarations)
-{
+TEST_F(Reading, TableSizesAndDeclarations) {
     read("%a 2000\n%e 1200\n%array\n%pointer\n%k 10\n\n%%\nx\n");
     EXPECT_TRUE(ok);
     EXPECT_EQ(err, "");
@@ -580,16 +578,14 @@ TEST_F(Reading, TableSizesAndDeclarations)
     EXPECT_TRUE(opts.verbose);
 }
 
-TEST_F(Reading, ArrayAloneLeavesStatisticsOff)
-{
+TEST_F(Reading, ArrayAloneLeavesStatisticsOff) {
     read("%array\n%%\nx\n");
     EXPECT_TRUE(ok);
     EXPECT_FALSE(opts.verbose);
 }
 
 // A count of 16 bits is reported like one of 9 and made the widest, 255.
-TEST_F(Reading, RepetitionCountsAboveTheWidest)
-{
+TEST_F(Reading, RepetitionCountsAboveTheWidest) {
     read("%e 3000\n%%\na{40000}\nb{1,65535}\n");
     EXPECT_EQ(err, "s.l 3: repetition count too large: 40000 near `}'\n"
                    "s.l 4: repetition count too large: 65535\n");
@@ -602,8 +598,7 @@ TEST_F(Reading, RepetitionCountsAboveTheWidest)
     EXPECT_FALSE(matches(1, std::string(256, 'b')));
 }
 
-TEST_F(Reading, TranslationTable)
-{
+TEST_F(Reading, TranslationTable) {
     read("%T\n1 abc\n2 \\n\n%T\n%%\n.\n");
     EXPECT_TRUE(ok);
     EXPECT_TRUE(transgiven);
@@ -619,8 +614,7 @@ TEST_F(Reading, TranslationTable)
 
 // Text after "|" is dropped without a message: the token after it is lost,
 // an empty expression joins the rule, and what follows is its action.
-TEST_F(Reading, SilentRecoveryAfterBar)
-{
+TEST_F(Reading, SilentRecoveryAfterBar) {
     opts.nolines = true;
     read("%%\na | x y\nb | x\nc\n");
     EXPECT_TRUE(ok);
@@ -639,8 +633,7 @@ TEST_F(Reading, SilentRecoveryAfterBar)
 // After a syntax error the error alternative (an empty expression) goes in
 // where the expression can continue, and tokens that still do not fit are
 // dropped in the same state, one by one.
-TEST_F(Reading, RecoveryInsideExpressions)
-{
+TEST_F(Reading, RecoveryInsideExpressions) {
     read("%%\n*d  ;\na}}b\na/b}c\n");
     EXPECT_FALSE(ok);
     EXPECT_EQ(err, "s.l 2: Syntax error near `*'\n"
@@ -652,7 +645,7 @@ TEST_F(Reading, RecoveryInsideExpressions)
     EXPECT_TRUE(matches(0, "d"));
     EXPECT_TRUE(ruletab[0].startset[0]);
     EXPECT_TRUE(matches(1, "ab"));
-    EXPECT_EQ(nodesof(1), 6);   // a, b and one empty expression, two nodes each
+    EXPECT_EQ(nodesof(1), 6); // a, b and one empty expression, two nodes each
     // The error was met inside the trailing context, which goes on after it.
     EXPECT_TRUE(matches(2, "abc"));
     EXPECT_EQ(ruletab[2].lookahead, 0);
@@ -661,8 +654,7 @@ TEST_F(Reading, RecoveryInsideExpressions)
 
 // An indented line between rules is an expression error at its blank; the
 // empty expression then takes the line as its action.
-TEST_F(Reading, IndentedLineBetweenRules)
-{
+TEST_F(Reading, IndentedLineBetweenRules) {
     opts.nolines = true;
     read("%%\na\n foo\nb  y;\n");
     EXPECT_EQ(err, "s.l 3: Syntax error near ` '\n");
@@ -674,8 +666,7 @@ TEST_F(Reading, IndentedLineBetweenRules)
 
 // The parse gives up at the overflow; the rules before it stay, and no token
 // is left pending for the messages of later phases.
-TEST_F(Reading, StackOverflowEndsTheParse)
-{
+TEST_F(Reading, StackOverflowEndsTheParse) {
     read("%%\nx\n" + std::string(138, '(') + "a" + std::string(138, ')') + "\ny\n");
     EXPECT_FALSE(ok);
     EXPECT_EQ(err, "s.l 3: Parser stack overflow near `)'\n");
@@ -686,8 +677,7 @@ TEST_F(Reading, StackOverflowEndsTheParse)
 // Past the 500 rules and 127 trailing-context rules that the 16-bit table
 // encoding holds, and without %e: every rule is entered, with its own
 // look-ahead number.
-TEST_F(Reading, TwoThousandRules)
-{
+TEST_F(Reading, TwoThousandRules) {
     std::string text = "%%\n";
     for (int i = 0; i < 2000; i++)
         text += i % 10 == 0 ? "a/b  ;\n" : "a\n";
@@ -702,8 +692,7 @@ TEST_F(Reading, TwoThousandRules)
 }
 
 // The rule number is a signed 16-bit field of every node.
-TEST_F(Reading, TooManyTranslations)
-{
+TEST_F(Reading, TooManyTranslations) {
     ruletab.assign(MAXRULES, RuleEntry{});
     EXPECT_EXIT(stopped([&] { newrule(1, 2, nullptr, 1); }), ::testing::ExitedWithCode(1),
                 "^Too many translations \\(more than 32767\\)\n$");
@@ -717,15 +706,14 @@ struct Outcome {
     int status;
 };
 
-std::string nested(int depth)
-{
+std::string nested(int depth) {
     return "%%\n" + std::string(depth, '(') + "a" + std::string(depth, ')') + "\n";
 }
 
-TEST(GrammarRun, Messages)
-{
-    const std::string nodefsend = "No lex rules: the reading stopped at a syntax error in the definitions "
-                                  "section; the rules were not reached\n";
+TEST(GrammarRun, Messages) {
+    const std::string nodefsend =
+        "No lex rules: the reading stopped at a syntax error in the definitions "
+        "section; the rules were not reached\n";
     std::vector<Outcome> table = {
         {"", "stdin 1: Syntax error\n" + nodefsend, 1},
         {"%%\n", "No lex rules\n", 1},
@@ -754,6 +742,5 @@ TEST(GrammarRun, Messages)
         EXPECT_EQ(r.status, c.status) << c.in;
     }
 }
-
 
 } // namespace

@@ -13,7 +13,8 @@ namespace {
 std::string rep(const std::string &s, int n) {
     std::string r;
     r.reserve(s.size() * n);
-    for (int i = 0; i < n; i++) r += s;
+    for (int i = 0; i < n; i++)
+        r += s;
     return r;
 }
 
@@ -29,7 +30,8 @@ bool endswith(const std::string &s, const std::string &tail) {
 TEST(Large, UserCodeOf20MB) {
     std::string code;
     code.reserve(21 << 20);
-    for (int i = 0; code.size() < (20u << 20); i++) code += "int v" + std::to_string(i) + " = '%' + \"@yy\";\n";
+    for (int i = 0; code.size() < (20u << 20); i++)
+        code += "int v" + std::to_string(i) + " = '%' + \"@yy\";\n";
     Scratch s;
     s.write("t.l", "%%\na\n%%\n" + code);
     s.write("p.c", PROTO);
@@ -49,7 +51,8 @@ TEST(Large, DefinitionOf100000Characters) {
     RunResult r = runlex({"-T", "t.l"}, s.dir);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(s.read("l.out").find("state 1\n\t[az]  2\n\nstate 2\n\tfinal state\n"), std::string::npos);
+    EXPECT_NE(s.read("l.out").find("state 1\n\t[az]  2\n\nstate 2\n\tfinal state\n"),
+              std::string::npos);
 }
 
 // Definitions that refer to each other 10,000 deep: the expansions stack up
@@ -57,13 +60,17 @@ TEST(Large, DefinitionOf100000Characters) {
 // xyz is three one-character strings joined: nodes 3 and 5 are abandoned.
 TEST(Large, DefinitionChain) {
     std::string defs;
-    for (int i = 0; i < 10000; i++) defs += "D" + std::to_string(i) + " {D" + std::to_string(i + 1) + "}\n";
+    for (int i = 0; i < 10000; i++)
+        defs += "D" + std::to_string(i) + " {D" + std::to_string(i + 1) + "}\n";
     Scratch s;
     s.write("t.l", defs + "D10000 xyz\n%%\n{D0}\n");
     RunResult r = runlex({"-T", "t.l"}, s.dir);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(s.read("l.out").find("state 1\n\tx  2\n\nstate 2\n\ty  4\n\nstate 4\n\tz  6\n\nstate 6\n\tfinal state\n"), std::string::npos);
+    EXPECT_NE(
+        s.read("l.out").find(
+            "state 1\n\tx  2\n\nstate 2\n\ty  4\n\nstate 4\n\tz  6\n\nstate 6\n\tfinal state\n"),
+        std::string::npos);
 }
 
 // A string of 4,000 characters fits the largest NFA space (4,001 nodes of at
@@ -86,7 +93,8 @@ TEST(Large, LongestChainListed) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
     std::string l = s.read("l.out");
-    EXPECT_NE(l.find("\nstate 3637\n\tb  3638\n\nstate 3638\n\tfinal state\n\n"), std::string::npos);
+    EXPECT_NE(l.find("\nstate 3637\n\tb  3638\n\nstate 3638\n\tfinal state\n\n"),
+              std::string::npos);
     EXPECT_NE(l.find("\nstate 3637 { 3638}, rule 0, look-ahead\n"), std::string::npos);
 }
 
@@ -97,7 +105,8 @@ TEST(Large, RepeatedLongString) {
     s.write("t.l", "%e 4678\n%n 3638\n%p 8000\n%%\n(\"" + rep("c", 1500) + "\"){2}\n");
     RunResult r = runlex({"-v", "t.l"}, s.dir);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "4506/4678 NFA states (%e), 3001/3638 DFA states (%n)");
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+              "4506/4678 NFA states (%e), 3001/3638 DFA states (%n)");
 }
 
 // 10,000 input names read as one specification: the user code runs across
@@ -128,11 +137,13 @@ TEST(Large, TenThousandInputFiles) {
 // lengths are those where the buffer doubles (at 32,767 bytes) and a megabyte.
 TEST(Large, ScannerTokenAtEndOfInput) {
     Scratch s;
-    s.write("t.l", "%{\n#include <stdio.h>\nstatic long n, len;\n%}\n%%\n[a-z]+\t{ n++; len += yyleng; }\n"
-                   "%%\nint yywrap(void) { return 1; }\n"
-                   "int main(void) { while (yylex()) ; printf(\"%ld %ld\\n\", n, len); return 0; }\n");
+    s.write("t.l",
+            "%{\n#include <stdio.h>\nstatic long n, len;\n%}\n%%\n[a-z]+\t{ n++; len += yyleng; }\n"
+            "%%\nint yywrap(void) { return 1; }\n"
+            "int main(void) { while (yylex()) ; printf(\"%ld %ld\\n\", n, len); return 0; }\n");
     ASSERT_EQ(runlex({"t.l"}, s.dir).status, 0);
-    RunResult cc = sh("cc -g -fsanitize=address,undefined -fno-sanitize-recover=all -o scan lex_yy.c", s.dir);
+    RunResult cc =
+        sh("cc -g -fsanitize=address,undefined -fno-sanitize-recover=all -o scan lex_yy.c", s.dir);
     ASSERT_EQ(cc.status, 0) << cc.err;
     for (int n : {32766, 32767, 1 << 20}) {
         RunResult r = run(s.path("scan"), {}, s.dir, rep("b", n), {"ASAN_OPTIONS=detect_leaks=0"});
@@ -141,4 +152,4 @@ TEST(Large, ScannerTokenAtEndOfInput) {
     }
 }
 
-}  // namespace
+} // namespace

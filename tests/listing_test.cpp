@@ -2,9 +2,9 @@
 // characters, classes, the NFA walk and the DFA blocks that writeaccept writes.
 #include <gtest/gtest.h>
 
-#include <pthread.h>
 #include <algorithm>
 #include <cstdlib>
+#include <pthread.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,30 +22,37 @@ struct Listing {
     char *buf = nullptr;
     size_t size = 0;
     Listing() { lexout = open_memstream(&buf, &size); }
-    ~Listing() { fclose(lexout); lexout = nullptr; free(buf); }
-    std::string text() { fflush(lexout); std::string t(buf, size); rewind(lexout); return t; }
+    ~Listing() {
+        fclose(lexout);
+        lexout = nullptr;
+        free(buf);
+    }
+    std::string text() {
+        fflush(lexout);
+        std::string t(buf, size);
+        rewind(lexout);
+        return t;
+    }
 };
 
-void setclass(int k, std::vector<int> members)
-{
+void setclass(int k, std::vector<int> members) {
     classtab[k] = CharClass{};
     for (int c : members)
         classtab[k].bits[c >> 3] |= uint8_t(1 << (c & 7));
 }
 
-std::vector<int> range(int lo, int hi)
-{
+std::vector<int> range(int lo, int hi) {
     std::vector<int> v;
-    for (int c = lo; c <= hi; c++) v.push_back(c);
+    for (int c = lo; c <= hi; c++)
+        v.push_back(c);
     return v;
 }
 
-TEST(Printers, CharacterForms)
-{
+TEST(Printers, CharacterForms) {
     std::pair<int, const char *> cases[] = {
-        {0, "\\0"}, {7, "\\7"}, {8, "\\b"}, {9, "\\t"}, {10, "\\n"}, {11, "\\13"},
-        {12, "\\14"}, {13, "\\r"}, {31, "\\37"}, {32, " "}, {'a', "a"}, {'\\', "\\"},
-        {126, "~"}, {127, "\\177"}, {200, "\\310"}, {255, "\\377"},
+        {0, "\\0"},   {7, "\\7"},     {8, "\\b"},     {9, "\\t"},     {10, "\\n"}, {11, "\\13"},
+        {12, "\\14"}, {13, "\\r"},    {31, "\\37"},   {32, " "},      {'a', "a"},  {'\\', "\\"},
+        {126, "~"},   {127, "\\177"}, {200, "\\310"}, {255, "\\377"},
     };
     Listing l;
     for (auto [c, want] : cases) {
@@ -56,14 +63,17 @@ TEST(Printers, CharacterForms)
 
 // Runs of up to five members print one by one, longer runs as first-last;
 // nothing above the highest code is shown.
-TEST(Printers, ClassRuns)
-{
+TEST(Printers, ClassRuns) {
     struct Case {
         std::vector<int> members;
         int maxchar;
         const char *want;
     } cases[] = {
-        {[] { auto v = range('0', '9'), w = range('a', 'f'); v.insert(v.end(), w.begin(), w.end()); return v; }(),
+        {[] {
+             auto v = range('0', '9'), w = range('a', 'f');
+             v.insert(v.end(), w.begin(), w.end());
+             return v;
+         }(),
          127, "0-9a-f"},
         {range('a', 'e'), 127, "abcde"},
         {range('a', 'f'), 127, "a-f"},
@@ -83,8 +93,7 @@ TEST(Printers, ClassRuns)
     }
 }
 
-TEST(Printers, NodeSet)
-{
+TEST(Printers, NodeSet) {
     uint16_t nodes[] = {2, 5, 17};
     DfaState s{-1, -1, -1, 0, 2, 3, nodes}, empty{-1, -1, -1, 0, 2, 0, nullptr};
     Listing l;
@@ -93,13 +102,11 @@ TEST(Printers, NodeSet)
     EXPECT_EQ(l.text(), "{ 2 5 17}{}");
 }
 
-void node(int pos, int type, uint16_t o0 = 0, uint16_t o1 = 0, uint8_t flags = 0, uint8_t ccl = 0)
-{
+void node(int pos, int type, uint16_t o0 = 0, uint16_t o1 = 0, uint8_t flags = 0, uint8_t ccl = 0) {
     nfaspace[pos] = NfaNode{int16_t(type), ccl, flags, 0, {o0, o1}};
 }
 
-void nfaspaces()
-{
+void nfaspaces() {
     limits.nfalimit = 50;
     limits.dfalimit = 10;
     limits.movelimit = 1024;
@@ -110,8 +117,7 @@ void nfaspaces()
 
 // Rule 0 is x[a-z]/y on line 7; rule 1 (line 9, active nowhere) is an
 // alternation whose shared end node is printed once, at its first visit.
-TEST(NfaListing, RulesAndNodes)
-{
+TEST(NfaListing, RulesAndNodes) {
     nfaspaces();
     setclass(1, range('a', 'z'));
     node(1, 'x', 2);
@@ -128,29 +134,27 @@ TEST(NfaListing, RulesAndNodes)
     ruletab = {RuleEntry{0, 7, 1, both, "t.l"}, RuleEntry{-1, 9, 7, none, "t.l"}};
     Listing l;
     nfaprint();
-    EXPECT_EQ(l.text(),
-              "\nNFA for complete syntax\n\n"
-              "Line 7: rule 0, start set 0 1, look-ahead 0\n\n"
-              "state 1\n\tx  2\n\n"
-              "state 2\n\t[a-z]  4\n\n"
-              "state 4\n/\ty  6\n\n"
-              "state 6\n\tfinal state\n\n"
-              "Line 9: rule 1, start set\n\n"
-              "state 7\n\tepsilon 8 and 10\n\n"
-              "state 8\n\ta  9\n\n"
-              "state 9\n\tepsilon 12\n\n"
-              "state 12\n\tfinal state\n\n"
-              "state 10\n\t\\t  11\n\n"
-              "state 11\n\tepsilon 12\n\n"
-              "\n");
+    EXPECT_EQ(l.text(), "\nNFA for complete syntax\n\n"
+                        "Line 7: rule 0, start set 0 1, look-ahead 0\n\n"
+                        "state 1\n\tx  2\n\n"
+                        "state 2\n\t[a-z]  4\n\n"
+                        "state 4\n/\ty  6\n\n"
+                        "state 6\n\tfinal state\n\n"
+                        "Line 9: rule 1, start set\n\n"
+                        "state 7\n\tepsilon 8 and 10\n\n"
+                        "state 8\n\ta  9\n\n"
+                        "state 9\n\tepsilon 12\n\n"
+                        "state 12\n\tfinal state\n\n"
+                        "state 10\n\t\\t  11\n\n"
+                        "state 11\n\tepsilon 12\n\n"
+                        "\n");
     for (int pos : {1, 2, 4, 6, 7, 8, 9, 10, 11, 12})
         EXPECT_TRUE(nfaspace[pos].flags & NF_MARK) << pos;
 }
 
 // A long string is a chain of nodes as deep as it is long; the walk must not
 // need a call stack of that depth.
-TEST(NfaListing, LongChainOnSmallStack)
-{
+TEST(NfaListing, LongChainOnSmallStack) {
     const int n = 65000;
     static std::vector<NfaNode> space(n + 2);
     nfaspace = space.data();
@@ -162,7 +166,14 @@ TEST(NfaListing, LongChainOnSmallStack)
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, 256 * 1024);
     pthread_t t;
-    ASSERT_EQ(pthread_create(&t, &attr, [](void *) -> void * { nodeprint(1); return nullptr; }, nullptr), 0);
+    ASSERT_EQ(pthread_create(
+                  &t, &attr,
+                  [](void *) -> void * {
+                      nodeprint(1);
+                      return nullptr;
+                  },
+                  nullptr),
+              0);
     pthread_join(t, nullptr);
     EXPECT_TRUE(nfaspace[n].flags & NF_MARK);
 }
@@ -170,8 +181,7 @@ TEST(NfaListing, LongChainOnSmallStack)
 // Runs of one, five and six characters, neighbours with different targets,
 // a gap, a state with nothing of its own, and a slot that cancels the
 // default's transition (shown with endst as its target).
-TEST(DfaListing, StatesRunsAndDefaults)
-{
+TEST(DfaListing, StatesRunsAndDefaults) {
     nfaspaces();
     static uint8_t both[2] = {1, 1};
     ruletab = {RuleEntry{-1, 1, 0, both, "t.l"}, RuleEntry{0, 2, 0, both, "t.l"}};
@@ -185,8 +195,10 @@ TEST(DfaListing, StatesRunsAndDefaults)
     dfaspace[1] = DfaState{-1, -1, -1, 0, 2, 0, nullptr};
     dfaspace[2] = DfaState{-1, -1, 0, 0, 2, 2, set2};
     std::vector<std::pair<int, int>> moves = {{'\t', 2}, {'n', 1}, {'o', 2}, {'q', 1}, {'s', 1}};
-    for (int c = 'a'; c <= 'e'; c++) moves.push_back({c, 1});
-    for (int c = 'g'; c <= 'l'; c++) moves.push_back({c, 2});
+    for (int c = 'a'; c <= 'e'; c++)
+        moves.push_back({c, 1});
+    for (int c = 'g'; c <= 'l'; c++)
+        moves.push_back({c, 2});
     std::sort(moves.begin(), moves.end());
     row(0, 0, moves);
     row(2, 200, {{'a', -1}});
@@ -196,22 +208,21 @@ TEST(DfaListing, StatesRunsAndDefaults)
     scanout = elemout = open_memstream(&buf, &size);
     Listing l;
     writeaccept();
-    EXPECT_EQ(l.text(),
-              "\nMinimised DFA for complete syntax\n"
-              "start condition 0: state 0\n"
-              "start condition 1: state 0\n"
-              "\nstate 0 { 1 2}, rule 0, look-ahead 1 \n"
-              "\t\\t\t2\n"
-              "\t[abcde]\t1\n"
-              "\t[g-l]\t2\n"
-              "\tn\t1\n"
-              "\to\t2\n"
-              "\tq\t1\n"
-              "\ts\t1\n"
-              "\nstate 1 {}, look-ahead\n"
-              "\nstate 2 { 2 3}, rule 1, look-ahead 1 \n"
-              "\ta\t3\n"
-              "\t.\tsame as 0\n");
+    EXPECT_EQ(l.text(), "\nMinimised DFA for complete syntax\n"
+                        "start condition 0: state 0\n"
+                        "start condition 1: state 0\n"
+                        "\nstate 0 { 1 2}, rule 0, look-ahead 1 \n"
+                        "\t\\t\t2\n"
+                        "\t[abcde]\t1\n"
+                        "\t[g-l]\t2\n"
+                        "\tn\t1\n"
+                        "\to\t2\n"
+                        "\tq\t1\n"
+                        "\ts\t1\n"
+                        "\nstate 1 {}, look-ahead\n"
+                        "\nstate 2 { 2 3}, rule 1, look-ahead 1 \n"
+                        "\ta\t3\n"
+                        "\t.\tsame as 0\n");
     fclose(scanout);
     free(buf);
 }

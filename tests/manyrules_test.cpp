@@ -25,8 +25,8 @@ std::string word(int i) {
 }
 
 enum Lang { C_PACKED, C_EXPANDED, C_AS_CPP, CPP, PASCAL };
-const char *const LANGNAMES[] = {"C, packed tables", "C, expanded tables", "C compiled as C++", "C++",
-                                 "Turbo Pascal"};
+const char *const LANGNAMES[] = {"C, packed tables", "C, expanded tables", "C compiled as C++",
+                                 "C++", "Turbo Pascal"};
 
 // A specification whose actions print with print(text, withtext): the text,
 // followed by yytext when withtext is set, then a blank.
@@ -60,21 +60,29 @@ std::string specfor(Lang l, const std::vector<Rule> &rules) {
 std::string build(const Scratch &d, Lang l, const std::string &spec) {
     d.write("spec.l", spec);
     std::vector<std::string> args;
-    if (l == CPP)
-        args.push_back("-LC");
-    if (l == PASCAL)
-        args.push_back("-LP");
+    if (l == CPP) args.push_back("-LC");
+    if (l == PASCAL) args.push_back("-LP");
     args.push_back("spec.l");
     RunResult r = runlex(args, d.dir);
     if (r.status != 0 || !r.err.empty())
         return "lex failed (" + std::to_string(r.status) + "):\n" + r.err;
     std::string cmd;
     switch (l) {
-    case C_PACKED: cmd = "cc -std=c89" + WARN + "-o prog lex_yy.c" + libl(); break;
-    case C_EXPANDED: cmd = "cc -std=c11 -DYY_EXPAND_MAX=20000" + WARN + "-o prog lex_yy.c" + libl(); break;
-    case C_AS_CPP: cmd = "c++ -x c++ -std=c++11" + WARN + "-o prog lex_yy.c -x none" + libl(); break;
-    case CPP: cmd = "c++ -std=c++11" + WARN + "-o prog lex_yy.cpp"; break;
-    case PASCAL: cmd = "fpc -Mtp -oprog lex_yy.pas"; break;
+    case C_PACKED:
+        cmd = "cc -std=c89" + WARN + "-o prog lex_yy.c" + libl();
+        break;
+    case C_EXPANDED:
+        cmd = "cc -std=c11 -DYY_EXPAND_MAX=20000" + WARN + "-o prog lex_yy.c" + libl();
+        break;
+    case C_AS_CPP:
+        cmd = "c++ -x c++ -std=c++11" + WARN + "-o prog lex_yy.c -x none" + libl();
+        break;
+    case CPP:
+        cmd = "c++ -std=c++11" + WARN + "-o prog lex_yy.cpp";
+        break;
+    case PASCAL:
+        cmd = "fpc -Mtp -oprog lex_yy.pas";
+        break;
     }
     r = sh(cmd, d.dir);
     if (r.status != 0 || (l == PASCAL && (r.out.find("Warning") != std::string::npos ||
@@ -91,9 +99,10 @@ void check(const std::vector<Rule> &rules, const std::string &input, const std::
         ASSERT_EQ(build(d, l, specfor(l, rules)), "");
         RunResult r = run(d.path("prog"), {}, d.dir, input);
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_TRUE(r.out == want) << "first difference at byte "
-                                   << std::mismatch(r.out.begin(), r.out.end(), want.begin(), want.end()).first -
-                                          r.out.begin();
+        EXPECT_TRUE(r.out == want)
+            << "first difference at byte "
+            << std::mismatch(r.out.begin(), r.out.end(), want.begin(), want.end()).first -
+                   r.out.begin();
     }
 }
 
@@ -178,7 +187,8 @@ TEST(ManyRules, ThirtyThreeThousandStates) {
     std::string pattern;
     for (int i = 0; i < 33000; i++)
         pattern += "\\0";
-    std::vector<Rule> rules = {{"\"" + pattern + "\"", "[long]", false}, {"\\0", "z", false}, {"[a-z]", "", true}};
+    std::vector<Rule> rules = {
+        {"\"" + pattern + "\"", "[long]", false}, {"\\0", "z", false}, {"[a-z]", "", true}};
     std::string input = std::string(33000, '\0') + "x" + std::string(3, '\0') + "y";
     check(rules, input, "[long] x z z z y ", {C_PACKED, PASCAL});
 }
@@ -206,4 +216,4 @@ TEST(ManyRules, StatisticsShowTheSizesReached) {
     EXPECT_EQ(grown.out, declared.out);
 }
 
-}  // namespace
+} // namespace

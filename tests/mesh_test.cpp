@@ -12,8 +12,8 @@
 namespace {
 
 // lex on spec (as spec.l in d), then the compiler command; returns what went wrong, or "".
-std::string build(const Scratch &d, const std::string &spec, const std::vector<std::string> &lexargs,
-                  const std::string &cmd) {
+std::string build(const Scratch &d, const std::string &spec,
+                  const std::vector<std::string> &lexargs, const std::string &cmd) {
     d.write("spec.l", spec);
     std::vector<std::string> args = lexargs;
     args.push_back("spec.l");
@@ -21,8 +21,7 @@ std::string build(const Scratch &d, const std::string &spec, const std::vector<s
     if (r.status != 0 || !r.err.empty())
         return "lex failed (" + std::to_string(r.status) + "):\n" + r.err;
     r = sh(cmd, d.dir);
-    if (r.status != 0)
-        return cmd + ":\n" + r.out + r.err;
+    if (r.status != 0) return cmd + ":\n" + r.out + r.err;
     return "";
 }
 
@@ -55,7 +54,7 @@ TEST(Prefix, EveryNameInEveryWayOfWritingTheScanner) {
     struct Way {
         const char *name;
         std::vector<std::string> lexargs;
-        std::string user;  // the user code section
+        std::string user; // the user code section
         std::string cmd;
     };
     const std::string cmain = "%%\nint main(void) { while (zzlex() != 0) ; return 0; }\n";
@@ -65,7 +64,9 @@ TEST(Prefix, EveryNameInEveryWayOfWritingTheScanner) {
         {"C tables as C++", {}, cmain, "c++ -x c++ -std=c++11" + WARN + "-o prog lex_yy.c"},
         {"C as code", {"-j"}, cmain, "cc -std=c89" + WARN + "-o prog lex_yy.c"},
         {"C as code, as C++", {"-j"}, cmain, "c++ -x c++ -std=c++20" + WARN + "-o prog lex_yy.c"},
-        {"C++", {"-LC"}, "%%\nint main() { zzLexer lexer; while (lexer.zzlex() != 0) ; return 0; }\n",
+        {"C++",
+         {"-LC"},
+         "%%\nint main() { zzLexer lexer; while (lexer.zzlex() != 0) ; return 0; }\n",
          "c++ -std=c++11" + WARN + "-o prog lex_yy.cpp"},
     };
     // ab on line 1; 12 given back one digit at a time; a string on line 2;
@@ -82,4 +83,4 @@ TEST(Prefix, EveryNameInEveryWayOfWritingTheScanner) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 class Nfa : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         limits.nfalimit = 1000;
         limits.maxchar = 127;
@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override { release(); }
 
-public:
+  public:
     // The spaces of this test, freed so that another alloctables starts anew.
     static void release() {
         tablefree(nfaspace);
@@ -36,7 +36,6 @@ public:
         dfaspace = nullptr;
     }
 };
-
 
 NfaFragment *alt(NfaFragment *a, NfaFragment *b) {
     alternate(a, b);
@@ -80,15 +79,12 @@ std::string dump() {
         else
             r += "#" + std::to_string(n.type);
         for (uint16_t o : n.out)
-            if (o)
-                r += " " + std::to_string(o);
+            if (o) r += " " + std::to_string(o);
         const char *names = "/TMA";
         std::string f;
         for (int b = 0; b < 4; b++)
-            if (n.flags & (1 << b))
-                f += names[b];
-        if (!f.empty())
-            r += " " + f;
+            if (n.flags & (1 << b)) f += names[b];
+        if (!f.empty()) r += " " + f;
         r += "; ";
     }
     return r;
@@ -108,8 +104,8 @@ TEST_F(Nfa, StringsClassesAndConcatenation) {
     const Case cases[] = {
         {"abc", [] { return str("abc"); }, "1 a 2; 2 b 3; 3 c 4; 4 F; ", "1-4"},
         {"empty string", [] { return str(""); }, "1 E 2; 2 F; ", "1-2"},
-        {"a(b): slot 3 abandoned", [] { return seq("a", "b"); },
-         "1 a 2; 2 b 4; 3 b 4; 4 F; ", "1-4"},
+        {"a(b): slot 3 abandoned", [] { return seq("a", "b"); }, "1 a 2; 2 b 4; 3 b 4; 4 F; ",
+         "1-4"},
         {"x[a-z]/y",
          [] {
              NfaFragment *f = str("x");
@@ -137,8 +133,8 @@ TEST_F(Nfa, StringsClassesAndConcatenation) {
              return cat(f, plusfrag(str("a")));
          },
          "1 c 2; 2 a 4; 3 a 4; 4 E 3 6; 5 E 3 6; 6 F; ", "1-6"},
-        {"a?", [] { return optfrag(str("a")); },
-         "1 a 2; 2 E 6; 3 E 4; 4 E 6; 5 E 1 3; 6 F; ", "5-6"},
+        {"a?", [] { return optfrag(str("a")); }, "1 a 2; 2 E 6; 3 E 4; 4 E 6; 5 E 1 3; 6 F; ",
+         "5-6"},
         {"a*", [] { return closure(str("a")); }, "1 a 2; 2 E 1 4; 3 E 1 4; 4 F; ", "3-4"},
     };
     for (const Case &c : cases) {
@@ -239,13 +235,20 @@ TEST_F(Nfa, TrailingContextMarks) {
          "1 a 2; 2 E 14 16; 3 b 4; 4 E 8; 5 E 6; 6 E 8; 7 E 3 5; 8 E 7 10; 9 E 14 16; 10 F T; "
          "11 b 4 /; 12 E 13; 13 E 15; 14 E 11 12; 15 E 14 16; 16 E 10 /; "},
         // a trailing part that does not come back is marked in place
-        {"a/bc*", [] { return slash("a", [] { NfaFragment *f = str("b"); return cat(f, closure(str("c"))); }); },
+        {"a/bc*",
+         [] {
+             return slash("a", [] {
+                 NfaFragment *f = str("b");
+                 return cat(f, closure(str("c")));
+             });
+         },
          "1 a 2; 2 b 4 /; 3 b 4 /; 4 E 5 8; 5 c 6; 6 E 5 8; 7 E 5 8; 8 F T; "},
         {"a$",
          [] {
              NfaFragment *f = str("a");
              return cat(f, eolfrag());
-         }, "1 a 2; 2 #10 4 /; 3 #10 4 /; 4 F T; "},
+         },
+         "1 a 2; 2 #10 4 /; 3 #10 4 /; 4 F T; "},
         // the end of an alternation carries either side's trailing flag
         {"(a/b)|c",
          [] {
@@ -272,7 +275,7 @@ TEST_F(Nfa, NodesRecordTheRuleAndLiteralsRaiseMaxchar) {
     EXPECT_EQ(nfaspace[1].rule, 2);
     EXPECT_EQ(nfaspace[4].rule, 2);
     EXPECT_EQ(limits.maxchar, 200);
-    EXPECT_EQ(bytetotal - before, 16);   // one fragment record: (1 + 1) x 8
+    EXPECT_EQ(bytetotal - before, 16); // one fragment record: (1 + 1) x 8
 
     // $ uses the translated newline and leaves maxchar alone
     transtab[int('\n')] = 230;
@@ -282,7 +285,7 @@ TEST_F(Nfa, NodesRecordTheRuleAndLiteralsRaiseMaxchar) {
 }
 
 TEST_F(Nfa, SpaceHoldsTwoNodesFewerThanItsLimit) {
-    limits.nfafixed = true;   // %e 1000
+    limits.nfafixed = true; // %e 1000
     for (int i = 0; i < 998; i++)
         newnode(NODE_FINAL);
     EXPECT_EQ(nfanext, 999);
@@ -290,30 +293,31 @@ TEST_F(Nfa, SpaceHoldsTwoNodesFewerThanItsLimit) {
                 "^Out of NFA state space: increase %e from 1000\n$");
     // a copy that does not fit fails as a whole
     nfanext = 990;
-    NfaFragment *f = str("abc");   // 990-993
-    EXPECT_EXIT(stopped([&] { repeat(f, 1, 1); }), ::testing::ExitedWithCode(1), "increase %e from 1000");
+    NfaFragment *f = str("abc"); // 990-993
+    EXPECT_EXIT(stopped([&] { repeat(f, 1, 1); }), ::testing::ExitedWithCode(1),
+                "increase %e from 1000");
     freefrag(f);
 }
 
 // Without %e the space doubles when it is full, keeping every node, and the
 // byte total is what a declared space of the size reached is charged.
 TEST_F(Nfa, UndeclaredSpaceGrows) {
-    NfaFragment *f = str("abc");   // 1-4
+    NfaFragment *f = str("abc"); // 1-4
     int32_t before = bytetotal;
     nfanext = 998;
-    newnode('x');                  // 998: the last slot of 1000
+    newnode('x'); // 998: the last slot of 1000
     EXPECT_EQ(limits.nfalimit, 1000);
-    newnode('y');                  // 999
+    newnode('y'); // 999
     EXPECT_EQ(limits.nfalimit, 2000);
     EXPECT_EQ(bytetotal - before, 1000 * NFA_NODE_BYTES);
     EXPECT_EQ(nfaspace[1].type, 'a');
     EXPECT_EQ(nfaspace[3].out[0], 4);
     EXPECT_EQ(nfaspace[998].type, 'x');
-    EXPECT_EQ(nfaspace[1500].type, 0);   // new slots are zero-filled
+    EXPECT_EQ(nfaspace[1500].type, 0); // new slots are zero-filled
     // a copy larger than the doubled space doubles it again
     nfanext = 1990;
     markrange(uint16_t(f->start));
-    freefrag(repeat(f, 2, 2));   // 1990-1991 and two copies of 1-4
+    freefrag(repeat(f, 2, 2)); // 1990-1991 and two copies of 1-4
     EXPECT_EQ(limits.nfalimit, 4000);
     freefrag(f);
     // at the largest space a node more is too many

@@ -22,22 +22,27 @@ struct Capture {
     char *buf = nullptr;
     size_t size = 0;
     FILE *f = open_memstream(&buf, &size);
-    ~Capture() { fclose(f); free(buf); }
-    std::string text() { fflush(f); return std::string(buf, size); }
+    ~Capture() {
+        fclose(f);
+        free(buf);
+    }
+    std::string text() {
+        fflush(f);
+        return std::string(buf, size);
+    }
 };
 
-std::string times(const std::string &s, int n)
-{
+std::string times(const std::string &s, int n) {
     std::string r;
-    while (n-- > 0) r += s;
+    while (n-- > 0)
+        r += s;
     return r;
 }
 
 // Spaces for a hand-made automaton of the given number of states, with one
 // start condition; every slot free, no state owning any. The spaces are
 // obtained once per process and cleared for each case.
-void spaces(int states, TargetLanguage language, const char *prefix = "yy")
-{
+void spaces(int states, TargetLanguage language, const char *prefix = "yy") {
     opts.language = language;
     opts.prefix = prefix;
     if (!dfaspace) {
@@ -58,8 +63,7 @@ void spaces(int states, TargetLanguage language, const char *prefix = "yy")
 
 // Three states: 0 owns slots 1 and 3, 1 owns nothing and defaults to 0,
 // 2 cancels 0's move on code 0 (slot 2) and defaults to 0; slot 0 is free.
-void smalldfa(TargetLanguage language, const char *prefix = "yy")
-{
+void smalldfa(TargetLanguage language, const char *prefix = "yy") {
     spaces(3, language, prefix);
     row(0, 0, {{1, 1}, {3, 2}});
     row(2, 2, {{0, -1}});
@@ -67,8 +71,7 @@ void smalldfa(TargetLanguage language, const char *prefix = "yy")
     dfaspace[2].deflt = 0;
 }
 
-std::string tables()
-{
+std::string tables() {
     Capture c;
     scanout = elemout = c.f;
     writeconsts();
@@ -77,49 +80,42 @@ std::string tables()
     return c.text();
 }
 
-TEST(Tables, SmallDfaInC)
-{
+TEST(Tables, SmallDfaInC) {
     smalldfa(LANG_C);
-    EXPECT_EQ(tables(),
-              "#define yy_endst 3\n#define yy_nxtmax 3\n"
-              "#ifndef yy_state_t\n#define yy_state_t unsigned char\n#endif\n"
-              "\nstatic yy_state_t yy_begin[] = {\n 0, 0, 0\n};\n"
-              "\nstatic yy_state_t yy_next[] = {\n 3, 1, 3, 2,\n};\n"
-              "\nstatic yy_state_t yy_check[] = {\n 255, 0, 2, 0,\n};\n"
-              "\nstatic yy_state_t yy_default[] = {\n 3, 0, 0,\n};\n"
-              "\nstatic short yy_base[] = {\n 0, 4, 2, 4\n};\n");
+    EXPECT_EQ(tables(), "#define yy_endst 3\n#define yy_nxtmax 3\n"
+                        "#ifndef yy_state_t\n#define yy_state_t unsigned char\n#endif\n"
+                        "\nstatic yy_state_t yy_begin[] = {\n 0, 0, 0\n};\n"
+                        "\nstatic yy_state_t yy_next[] = {\n 3, 1, 3, 2,\n};\n"
+                        "\nstatic yy_state_t yy_check[] = {\n 255, 0, 2, 0,\n};\n"
+                        "\nstatic yy_state_t yy_default[] = {\n 3, 0, 0,\n};\n"
+                        "\nstatic short yy_base[] = {\n 0, 4, 2, 4\n};\n");
 }
 
-TEST(Tables, SmallDfaInCppWithPrefix)
-{
+TEST(Tables, SmallDfaInCppWithPrefix) {
     smalldfa(LANG_CPP, "lx");
-    EXPECT_EQ(tables(),
-              "const int lx_endst = 3;\nconst int lx_nxtmax = 3;\n"
-              "#ifndef lx_state_t\n#define lx_state_t unsigned char\n#endif\n"
-              "\nstatic lx_state_t lx_begin[] = {\n 0, 0, 0\n};\n"
-              "\nstatic lx_state_t lx_next[] = {\n 3, 1, 3, 2,\n};\n"
-              "\nstatic lx_state_t lx_check[] = {\n 255, 0, 2, 0,\n};\n"
-              "\nstatic lx_state_t lx_default[] = {\n 3, 0, 0,\n};\n"
-              "\nstatic short lx_base[] = {\n 0, 4, 2, 4\n};\n");
+    EXPECT_EQ(tables(), "const int lx_endst = 3;\nconst int lx_nxtmax = 3;\n"
+                        "#ifndef lx_state_t\n#define lx_state_t unsigned char\n#endif\n"
+                        "\nstatic lx_state_t lx_begin[] = {\n 0, 0, 0\n};\n"
+                        "\nstatic lx_state_t lx_next[] = {\n 3, 1, 3, 2,\n};\n"
+                        "\nstatic lx_state_t lx_check[] = {\n 255, 0, 2, 0,\n};\n"
+                        "\nstatic lx_state_t lx_default[] = {\n 3, 0, 0,\n};\n"
+                        "\nstatic short lx_base[] = {\n 0, 4, 2, 4\n};\n");
 }
 
-TEST(Tables, SmallDfaInPascal)
-{
+TEST(Tables, SmallDfaInPascal) {
     smalldfa(LANG_PASCAL);
-    EXPECT_EQ(tables(),
-              "const\n\tyy_endst = 3;\n\tyy_nxtmax = 3;\n"
-              "type\n\tyy_state_t = byte;\n"
-              "\nyy_begin: array[0..2] of yy_state_t = (\n 0, 0, 0\n);\n"
-              "\nyy_next: array[0..4] of yy_state_t = (\n 3, 1, 3, 2,0\n);\n"
-              "\nyy_check: array[0..4] of yy_state_t = (\n $FF, 0, 2, 0,0\n);\n"
-              "\nyy_default: array[0..3] of yy_state_t = (\n 3, 0, 0,0\n);\n"
-              "\nyy_base: array[0..3] of integer = (\n 0, 4, 2, 4\n);\n");
+    EXPECT_EQ(tables(), "const\n\tyy_endst = 3;\n\tyy_nxtmax = 3;\n"
+                        "type\n\tyy_state_t = byte;\n"
+                        "\nyy_begin: array[0..2] of yy_state_t = (\n 0, 0, 0\n);\n"
+                        "\nyy_next: array[0..4] of yy_state_t = (\n 3, 1, 3, 2,0\n);\n"
+                        "\nyy_check: array[0..4] of yy_state_t = (\n $FF, 0, 2, 0,0\n);\n"
+                        "\nyy_default: array[0..3] of yy_state_t = (\n 3, 0, 0,0\n);\n"
+                        "\nyy_base: array[0..3] of integer = (\n 0, 4, 2, 4\n);\n");
 }
 
 // A line ends after every sixteenth element; a table of exactly 16 elements
 // shows an empty line before its terminator.
-TEST(Tables, SixteenthElementEndsTheLine)
-{
+TEST(Tables, SixteenthElementEndsTheLine) {
     struct Case {
         TargetLanguage language;
         int states;
@@ -135,7 +131,8 @@ TEST(Tables, SixteenthElementEndsTheLine)
     for (const Case &c : cases) {
         spaces(c.states, c.language);
         std::string out = tables();
-        size_t at = out.find(c.language == LANG_C ? "\nstatic yy_state_t yy_default" : "\nyy_default");
+        size_t at =
+            out.find(c.language == LANG_C ? "\nstatic yy_state_t yy_default" : "\nyy_default");
         size_t end = out.find(c.language == LANG_C ? "};\n" : ");\n", at);
         EXPECT_EQ(out.substr(at, end + 3 - at), c.want) << c.language << " " << c.states;
     }
@@ -143,8 +140,7 @@ TEST(Tables, SixteenthElementEndsTheLine)
 
 // Below 254 states the state type is the byte type, from 254 on the word
 // type, and the free check marker follows it.
-TEST(Tables, StateTypeThreshold)
-{
+TEST(Tables, StateTypeThreshold) {
     struct Case {
         TargetLanguage language;
         int states;
@@ -162,14 +158,15 @@ TEST(Tables, StateTypeThreshold)
         std::string out = tables();
         EXPECT_NE(out.find(c.type), std::string::npos) << c.language << " " << c.states;
         size_t check = out.find("check");
-        EXPECT_EQ(out.find(c.freemark, check), out.find("= ", check) + 2) << c.language << " " << c.states;
+        EXPECT_EQ(out.find(c.freemark, check), out.find("= ", check) + 2)
+            << c.language << " " << c.states;
     }
 }
 
 // A base above 32767 needs the unsigned type; 32767 itself still fits.
-TEST(Tables, BaseTableWidensAbove32767)
-{
-    for (auto [base, type] : {std::pair<int, const char *>{32766, "short"}, {32767, "unsigned short"}}) {
+TEST(Tables, BaseTableWidensAbove32767) {
+    for (auto [base, type] :
+         {std::pair<int, const char *>{32766, "short"}, {32767, "unsigned short"}}) {
         spaces(1, LANG_C);
         row(0, base, {{0, 0}});
         std::string out = tables();
@@ -183,8 +180,7 @@ TEST(Tables, BaseTableWidensAbove32767)
 
 // Nine states (two bytes per look-ahead vector) over four rules: rules 1
 // and 3 have trailing context with look-ahead numbers 0 and 63.
-void acceptdfa(TargetLanguage language)
-{
+void acceptdfa(TargetLanguage language) {
     spaces(9, language);
     static uint8_t set[2] = {1, 1};
     ruletab.assign(4, RuleEntry{-1, 1, 0, set, "t.l"});
@@ -212,8 +208,7 @@ void acceptdfa(TargetLanguage language)
     give(8, sets[4], 1);
 }
 
-std::string accepttables()
-{
+std::string accepttables() {
     Capture c;
     scanout = elemout = c.f;
     writeaccept();
@@ -223,8 +218,7 @@ std::string accepttables()
 // Elements: rule | (look-ahead + 1) << 9; rule 3 with number 63 gives
 // 32771, written unsigned. State 0 sets bit 0 of vector 0, state 8 bit 0 of
 // its second byte; state 4 sets bit 4 of vector 63.
-TEST(AcceptTables, ElementsBitsAndFinalIndexes)
-{
+TEST(AcceptTables, ElementsBitsAndFinalIndexes) {
     acceptdfa(LANG_C);
     EXPECT_EQ(accepttables(),
               "#define YY_LA_SIZE 2\n"
@@ -233,8 +227,7 @@ TEST(AcceptTables, ElementsBitsAndFinalIndexes)
               "\nstatic short yy_final[] = {\n 0, 0, 2, 3, 3, 4, 4, 4, 4, 4\n};\n");
 }
 
-TEST(AcceptTables, PascalStatesTheElementCounts)
-{
+TEST(AcceptTables, PascalStatesTheElementCounts) {
     acceptdfa(LANG_PASCAL);
     EXPECT_EQ(accepttables(),
               "\tYY_LA_SIZE = 2;\n"
@@ -245,8 +238,7 @@ TEST(AcceptTables, PascalStatesTheElementCounts)
 
 // Without trailing context yy_look holds only its closing 0; one state
 // still takes one byte per vector.
-TEST(AcceptTables, NoTrailingContext)
-{
+TEST(AcceptTables, NoTrailingContext) {
     spaces(1, LANG_C);
     static uint8_t set[2] = {1, 1};
     ruletab.assign(1, RuleEntry{-1, 1, 0, set, "t.l"});
@@ -256,11 +248,10 @@ TEST(AcceptTables, NoTrailingContext)
     dfaspace[0].nfaset = nodes;
     dfaspace[0].nfacount = 1;
     int32_t before = bytetotal;
-    EXPECT_EQ(accepttables(),
-              "#define YY_LA_SIZE 1\n"
-              "\nstatic unsigned short yy_la_act[] = {\n 0,\n};\n"
-              "\nstatic unsigned char yy_look[] = {\n 0\n};\n"
-              "\nstatic short yy_final[] = {\n 0, 1\n};\n");
+    EXPECT_EQ(accepttables(), "#define YY_LA_SIZE 1\n"
+                              "\nstatic unsigned short yy_la_act[] = {\n 0,\n};\n"
+                              "\nstatic unsigned char yy_look[] = {\n 0\n};\n"
+                              "\nstatic short yy_final[] = {\n 0, 1\n};\n");
     // Both work arrays are charged one element more than they hold, the
     // empty set of look-ahead vectors too: (300 + 1) x 2 + (0 + 1) x 1.
     EXPECT_EQ(bytetotal - before, 603);
@@ -269,8 +260,7 @@ TEST(AcceptTables, NoTrailingContext)
 // A rule that can never match (an empty class) leaves every state without an
 // accepted rule; C cannot write an empty initialiser, so yy_la_act gets one
 // unused element and yy_final still counts none.
-TEST(AcceptTables, NoStateAcceptsAnything)
-{
+TEST(AcceptTables, NoStateAcceptsAnything) {
     spaces(1, LANG_C);
     static uint8_t set[2] = {1, 1};
     ruletab.assign(1, RuleEntry{-1, 1, 0, set, "t.l"});
@@ -279,17 +269,16 @@ TEST(AcceptTables, NoStateAcceptsAnything)
     static uint16_t nodes[] = {1};
     dfaspace[0].nfaset = nodes;
     dfaspace[0].nfacount = 1;
-    EXPECT_EQ(accepttables(),
-              "#define YY_LA_SIZE 1\n"
-              "\nstatic unsigned short yy_la_act[] = {\n 0\n};\n"
-              "\nstatic unsigned char yy_look[] = {\n 0\n};\n"
-              "\nstatic short yy_final[] = {\n 0, 0\n};\n");
+    EXPECT_EQ(accepttables(), "#define YY_LA_SIZE 1\n"
+                              "\nstatic unsigned short yy_la_act[] = {\n 0\n};\n"
+                              "\nstatic unsigned char yy_look[] = {\n 0\n};\n"
+                              "\nstatic short yy_final[] = {\n 0, 0\n};\n");
 }
 
 // yy_final takes the unsigned type once its last entry passes 32767.
-TEST(AcceptTables, FinalTableWidensAbove32767)
-{
-    for (auto [count, type] : {std::pair<int, const char *>{32767, "short"}, {32768, "unsigned short"}}) {
+TEST(AcceptTables, FinalTableWidensAbove32767) {
+    for (auto [count, type] :
+         {std::pair<int, const char *>{32767, "short"}, {32768, "unsigned short"}}) {
         spaces(1, LANG_C);
         static uint8_t set[2] = {1, 1};
         ruletab.assign(1, RuleEntry{-1, 1, 0, set, "t.l"});
@@ -309,8 +298,7 @@ TEST(AcceptTables, FinalTableWidensAbove32767)
 // closing 0 of yy_la_act, written after the declaration, is element 1 of a
 // count that the deferred yy_look elements continue, so yy_look's first line
 // break comes after 15 elements. C counts yy_look from its own start.
-TEST(AcceptTables, DeferredTableContinuesTheCount)
-{
+TEST(AcceptTables, DeferredTableContinuesTheCount) {
     for (TargetLanguage language : {LANG_C, LANG_PASCAL}) {
         spaces(1, language);
         static uint8_t set[2] = {1, 1};
@@ -319,9 +307,10 @@ TEST(AcceptTables, DeferredTableContinuesTheCount)
             ruletab[r].lookahead = int16_t(r);
         lacount = 16;
         std::string out = accepttables();
-        std::string want = language == LANG_C
-            ? "\nstatic unsigned char yy_look[] = {\n" + times(" 0x00,", 16) + "\n 0\n};\n"
-            : "\nyy_look: array[0..16] of byte = (\n" + times(" $00,", 15) + "\n $00, 0\n);\n";
+        std::string want =
+            language == LANG_C
+                ? "\nstatic unsigned char yy_look[] = {\n" + times(" 0x00,", 16) + "\n 0\n};\n"
+                : "\nyy_look: array[0..16] of byte = (\n" + times(" $00,", 15) + "\n $00, 0\n);\n";
         size_t at = out.find(language == LANG_C ? "\nstatic unsigned char" : "\nyy_look");
         EXPECT_EQ(out.substr(at, want.size()), want) << language;
     }
@@ -329,15 +318,13 @@ TEST(AcceptTables, DeferredTableContinuesTheCount)
 
 // --- the whole output, through the program -------------------------------
 
-std::string datafile(const std::string &name)
-{
+std::string datafile(const std::string &name) {
     return readfile(sourcedir() + "/tests/data/output/" + name);
 }
 
 // A scratch directory holding the named files of tests/data/output.
 struct Workdir : Scratch {
-    explicit Workdir(std::initializer_list<const char *> names)
-    {
+    explicit Workdir(std::initializer_list<const char *> names) {
         for (const char *n : names)
             write(n, datafile(n));
     }
@@ -345,18 +332,19 @@ struct Workdir : Scratch {
 
 // walk.l is a definition D = [0-9] with the rules {D}+ and ".", both with
 // actions, and user code; proto.txt has five markers, each ending a line.
-TEST(Scanner, WalkThroughInEveryLanguage)
-{
+TEST(Scanner, WalkThroughInEveryLanguage) {
     struct Case {
         std::vector<std::string> args;
-        std::vector<std::pair<const char *, const char *>> files;   // written, expected
+        std::vector<std::pair<const char *, const char *>> files; // written, expected
         const char *absent;
     } cases[] = {
         {{"-P", "proto.txt", "walk.l"}, {{"lex_yy.c", "walk.c.out"}}, "lex_yy.hpp"},
         {{"-LC", "-P", "proto.txt", "walk.l"},
-         {{"lex_yy.cpp", "walk.cpp.out"}, {"lex_yy.hpp", "walk.hpp.out"}}, "lex_yy.c"},
+         {{"lex_yy.cpp", "walk.cpp.out"}, {"lex_yy.hpp", "walk.hpp.out"}},
+         "lex_yy.c"},
         {{"-LC", "-D", "walk.h", "-P", "proto.txt", "walk.l"},
-         {{"lex_yy.cpp", "walk.cpp.out"}, {"walk.h", "walk.hpp.out"}}, "lex_yy.hpp"},
+         {{"lex_yy.cpp", "walk.cpp.out"}, {"walk.h", "walk.hpp.out"}},
+         "lex_yy.hpp"},
         {{"-LP", "-P", "proto.txt", "walk.l"}, {{"lex_yy.pas", "walk.pas.out"}}, "lex_yy.c"},
     };
     for (const Case &c : cases) {
@@ -373,11 +361,9 @@ TEST(Scanner, WalkThroughInEveryLanguage)
 
 // The part of a C scanner after its last table: the newline that ends the
 // tables, then the pieces and sections.
-std::string aftertables(const std::string &out)
-{
+std::string aftertables(const std::string &out) {
     size_t at = out.find("_base[] = {");
-    if (at == std::string::npos)
-        return "(no base table)";
+    if (at == std::string::npos) return "(no base table)";
     return out.substr(out.find("\n};\n", at) + 4);
 }
 
@@ -391,26 +377,35 @@ const char *const sec4 = "#line 10 \"sections.l\"\nyyuser\n";
 
 std::string directive(int line) { return "\n#line " + std::to_string(line) + " \"p\"\n"; }
 
-TEST(Scanner, PrototypePieces)
-{
+TEST(Scanner, PrototypePieces) {
     struct Case {
         const char *what;
         std::vector<std::string> options;
         std::string proto, want;
     } cases[] = {
-        {"no marker: one piece, no section", {}, "only text\nline two\n",
-         "\n" + directive(1) + "only text\nline two\n" + directive(3) + directive(3) + directive(3)},
-        {"three markers: the user code is left out", {}, "A\n@1@\nB\n@2@\nC\n@3@\nD\n",
+        {"no marker: one piece, no section",
+         {},
+         "only text\nline two\n",
+         "\n" + directive(1) + "only text\nline two\n" + directive(3) + directive(3) +
+             directive(3)},
+        {"three markers: the user code is left out",
+         {},
+         "A\n@1@\nB\n@2@\nC\n@3@\nD\n",
          "\n" + directive(1) + "A\n" + sec1 + directive(2) + "\nB\n" + sec2 + directive(4) +
              "\nC\n" + sec3 + directive(6) + "\nD\n"},
-        {"a marker over two lines is not counted", {}, "A\n@one\ntwo@\nB\n@2@\nC\n@3@\nD\n@4@\nnot read",
+        {"a marker over two lines is not counted",
+         {},
+         "A\n@one\ntwo@\nB\n@2@\nC\n@3@\nD\n@4@\nnot read",
          "\n" + directive(1) + "A\n" + sec1 + directive(2) + "\nB\n" + sec2 + directive(4) +
              "\nC\n" + sec3 + directive(6) + "\nD\n" + sec4},
-        {"prefix Q: pairs, three and four y's, @ after y", {"-p", "Q"},
+        {"prefix Q: pairs, three and four y's, @ after y",
+         {"-p", "Q"},
          "yy|yyy|yyyy|y@|yy@|yx\n@1@@2@@3@@4@",
          "\n" + directive(1) + "Q|Qy|Qyy|y@|Q@|yx\n" + sec1 + directive(2) + sec2 + directive(2) +
              sec3 + directive(2) + sec4},
-        {"-l: no line directive anywhere", {"-l"}, "A\n@1@\nB\n@2@\nC\n@3@\nD\n@4@",
+        {"-l: no line directive anywhere",
+         {"-l"},
+         "A\n@1@\nB\n@2@\nC\n@3@\nD\n@4@",
          "\n\nA\n\nint yydefs;\n\n\nB\n\nint yylead;\n\n\nC\n\tcase 0:\n\t{ yyact(); }\n\tbreak;\n"
          "\n\nD\nyyuser\n"},
     };
@@ -427,8 +422,7 @@ TEST(Scanner, PrototypePieces)
 
 // Section 1 comes before piece 1 in Turbo Pascal, so a prototype without a
 // marker still gets it; the later sections are left out.
-TEST(Scanner, PascalWithoutMarker)
-{
+TEST(Scanner, PascalWithoutMarker) {
     Workdir w{"sections.l"};
     w.write("p", "text\n");
     RunResult r = runlex({"-LP", "-P", "p", "sections.l"}, w.dir);
@@ -444,48 +438,46 @@ TEST(Scanner, PascalWithoutMarker)
 // The listing of x[a-z]/y, the first rule, on line 7, with trailing context;
 // its tables: state 3 accepts rule 0 with look-ahead number 0, and state 2
 // (after x and a letter) is where the trailing context begins.
-TEST(Scanner, TrailingContextListing)
-{
+TEST(Scanner, TrailingContextListing) {
     Workdir w{"proto.txt", "trail.l"};
     RunResult r = runlex({"-T", "-P", "proto.txt", "trail.l"}, w.dir);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(w.read("l.out"), datafile("trail.lout"));
     std::string out = w.read("lex_yy.c");
-    for (const char *table : {"yy_la_act[] = {\n 512,\n};", "yy_look[] = {\n 0x04, 0\n};",
-                              "yy_final[] = {\n 0, 0, 0, 0, 1\n};",
-                              "yy_base[] = {\n 0, 24, 26, 148, 148\n};"})
+    for (const char *table :
+         {"yy_la_act[] = {\n 512,\n};", "yy_look[] = {\n 0x04, 0\n};",
+          "yy_final[] = {\n 0, 0, 0, 0, 1\n};", "yy_base[] = {\n 0, 24, 26, 148, 148\n};"})
         EXPECT_NE(out.find(table), std::string::npos) << table;
 }
 
 // The debug traces of the assembly and the table writers, in run order.
-TEST(Scanner, DebugTraces)
-{
+TEST(Scanner, DebugTraces) {
     Workdir w{"proto.txt", "walk.l"};
     RunResult r = runlex({"-d", "-LP", "-P", "proto.txt", "walk.l"}, w.dir);
     EXPECT_EQ(r.status, 0);
     size_t at = 0;
-    for (const char *line : {"dfabuild max=137\n", "copyaction(1) at-EOF=0\n", "copyproto at-EOF=0\n",
-                             "P: copydone max=137\n",
-                             "writeaccept: elements deferred to lex element file\n",
-                             "writeaccept: elements to lex element file, listing off\n",
-                             "vstart(word,%s_la_act,4) yy=yy scanner text to a file, elements to lex element file\n",
-                             "vstart(byte,%s_look,0) yy=yy", "vstart(integer,%s_final,4) yy=yy",
-                             "vstart(%s_state_t,%s_begin,2) yy=yy", "copyaction(4) at-EOF=0\n"}) {
+    for (const char *line :
+         {"dfabuild max=137\n", "copyaction(1) at-EOF=0\n", "copyproto at-EOF=0\n",
+          "P: copydone max=137\n", "writeaccept: elements deferred to lex element file\n",
+          "writeaccept: elements to lex element file, listing off\n",
+          "vstart(word,%s_la_act,4) yy=yy scanner text to a file, elements to lex element file\n",
+          "vstart(byte,%s_look,0) yy=yy", "vstart(integer,%s_final,4) yy=yy",
+          "vstart(%s_state_t,%s_begin,2) yy=yy", "copyaction(4) at-EOF=0\n"}) {
         size_t next = r.err.find(line, at);
         ASSERT_NE(next, std::string::npos) << line << " after " << r.err.substr(at, 200);
         at = next;
     }
 }
 
-TEST(Scanner, FatalOutputErrors)
-{
+TEST(Scanner, FatalOutputErrors) {
     struct Case {
         std::string command, err;
     } cases[] = {
         {"-t -P proto.txt walk.l >/dev/full", "Write error on <stdout>: No space left on device\n"},
         {"-o /dev/full -P proto.txt walk.l", "Write error on /dev/full: No space left on device\n"},
         // The C++ header's part is checked as soon as it is complete.
-        {"-LC -D /dev/full -P proto.txt walk.l", "Write error on /dev/full: No space left on device\n"},
+        {"-LC -D /dev/full -P proto.txt walk.l",
+         "Write error on /dev/full: No space left on device\n"},
         {"-P nowhere walk.l", "Cannot open file 'nowhere': No such file or directory\n"},
     };
     for (const Case &c : cases) {
@@ -502,38 +494,38 @@ TEST(Scanner, FatalOutputErrors)
 // Wide: a{255} needs 256 states, so the state type is the word type.
 struct CompileCase {
     const char *spec;
-    const char *language;      // option, or "" for C
-    const char *command;       // compiler command line, run on the output
+    const char *language; // option, or "" for C
+    const char *command;  // compiler command line, run on the output
     const char *output;
 };
 
-void compiles(const CompileCase &c, bool wide)
-{
+void compiles(const CompileCase &c, bool wide) {
     Workdir w{"compile.c", "compile.cpp", "compile.pas", "compile.l", "compilepas.l"};
     std::string language = c.language;
     bool pascal = language == "-LP";
     std::string spec = c.spec;
     if (wide) {
         spec = "wide.l";
-        w.write(spec, pascal ? "%%\na{255}\tyylex := 1;\n%%\nbegin\nend.\n" : "%%\na{255}\t{ return 1; }\n");
+        w.write(spec, pascal ? "%%\na{255}\tyylex := 1;\n%%\nbegin\nend.\n"
+                             : "%%\na{255}\t{ return 1; }\n");
     }
     std::string proto = pascal ? "compile.pas" : language == "-LC" ? "compile.cpp" : "compile.c";
     std::vector<std::string> args = {"-P", proto, spec};
-    if (!language.empty())
-        args.insert(args.begin(), language);
+    if (!language.empty()) args.insert(args.begin(), language);
     RunResult r = runlex(args, w.dir);
     ASSERT_EQ(r.status, 0) << r.err;
-    const char *type = pascal ? (wide ? "yy_state_t = word;" : "yy_state_t = byte;")
-                              : (wide ? "yy_state_t unsigned short\n" : "yy_state_t unsigned char\n");
+    const char *type = pascal
+                           ? (wide ? "yy_state_t = word;" : "yy_state_t = byte;")
+                           : (wide ? "yy_state_t unsigned short\n" : "yy_state_t unsigned char\n");
     EXPECT_NE(w.read(c.output).find(type), std::string::npos) << type;
     RunResult cc = sh(std::string(c.command) + " " + c.output + " 2>&1", w.dir);
     EXPECT_EQ(cc.status, 0) << c.command << (wide ? " (wide)" : "") << "\n" << cc.out;
 }
 
-TEST(Compile, GeneratedCodeCompilesCleanly)
-{
+TEST(Compile, GeneratedCodeCompilesCleanly) {
     const char *cflags = " -Wall -Wextra -pedantic -Werror -fsyntax-only";
-    std::string c89 = std::string("cc -std=c89") + cflags, c11 = std::string("cc -std=c11") + cflags;
+    std::string c89 = std::string("cc -std=c89") + cflags,
+                c11 = std::string("cc -std=c11") + cflags;
     std::string cxx[] = {"c++ -std=c++11", "c++ -std=c++14", "c++ -std=c++17", "c++ -std=c++20"};
     std::vector<CompileCase> cases = {
         {"compile.l", "", c89.c_str(), "lex_yy.c"},
@@ -551,4 +543,3 @@ TEST(Compile, GeneratedCodeCompilesCleanly)
 }
 
 } // namespace
-

@@ -18,16 +18,14 @@
 
 namespace {
 
-std::string rep(const std::string &s, int n)
-{
+std::string rep(const std::string &s, int n) {
     std::string r;
     for (int i = 0; i < n; i++)
         r += s;
     return r;
 }
 
-std::string quote(const std::string &s)
-{
+std::string quote(const std::string &s) {
     std::string r = "'";
     for (char c : s)
         r += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -36,14 +34,12 @@ std::string quote(const std::string &s)
 
 // Every entry of a directory: a regular file with its contents, anything
 // else with a mark of its kind.
-std::map<std::string, std::string> snapshot(const std::string &dir)
-{
+std::map<std::string, std::string> snapshot(const std::string &dir) {
     std::map<std::string, std::string> files;
     DIR *d = opendir(dir.c_str());
     while (dirent *e = d ? readdir(d) : nullptr) {
         std::string n = e->d_name;
-        if (n == "." || n == "..")
-            continue;
+        if (n == "." || n == "..") continue;
         struct stat st;
         lstat((dir + "/" + n).c_str(), &st);
         if (S_ISREG(st.st_mode))
@@ -51,13 +47,11 @@ std::map<std::string, std::string> snapshot(const std::string &dir)
         else
             files[n] = S_ISDIR(st.st_mode) ? "<dir>" : "<other>";
     }
-    if (d)
-        closedir(d);
+    if (d) closedir(d);
     return files;
 }
 
-std::string names(const std::map<std::string, std::string> &files)
-{
+std::string names(const std::map<std::string, std::string> &files) {
     std::string s;
     for (const auto &f : files)
         s += (s.empty() ? "" : " ") + f.first;
@@ -65,8 +59,7 @@ std::string names(const std::map<std::string, std::string> &files)
 }
 
 // The command line of the built lex, run from the shell.
-std::string lexcommand(const std::vector<std::string> &args, const std::string &wrapper = "")
-{
+std::string lexcommand(const std::vector<std::string> &args, const std::string &wrapper = "") {
     std::string cmd = "exec " + wrapper + quote(lexbinary());
     for (const std::string &a : args)
         cmd += " " + quote(a);
@@ -74,10 +67,11 @@ std::string lexcommand(const std::vector<std::string> &args, const std::string &
 }
 
 // A prefix that runs a command as a user that may not write where root may.
-std::string unprivileged() { return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : ""; }
+std::string unprivileged() {
+    return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+}
 
-std::string joined(const std::vector<std::string> &v)
-{
+std::string joined(const std::vector<std::string> &v) {
     std::string s;
     for (const std::string &x : v)
         s += (s.empty() ? "" : " ") + x;
@@ -86,55 +80,83 @@ std::string joined(const std::vector<std::string> &v)
 
 const std::string good = "%%\na\t;\n";
 
-}  // namespace
+} // namespace
 
 // --- a failed run leaves every earlier output as it was ------------------------
 
-TEST(Outputs, FailedRunsLeaveEarlierOutputsIntact)
-{
+TEST(Outputs, FailedRunsLeaveEarlierOutputsIntact) {
     struct Kind {
         std::string name;
-        std::string spec;                 // written as the input k.l
-        std::vector<std::string> args;    // before the input name
-        std::string err;                  // expected in standard error
-        std::string shell = "";           // shell commands ahead of lex
+        std::string spec;              // written as the input k.l
+        std::vector<std::string> args; // before the input name
+        std::string err;               // expected in standard error
+        std::string shell = "";        // shell commands ahead of lex
         std::string input = "k.l";
-        bool unprivileged = false;        // run as a user that cannot write here
+        bool unprivileged = false; // run as a user that cannot write here
     };
     const Kind kinds[] = {
-        {"missing input", "", {}, "nosuch.l: cannot open input file: No such file or directory", "", "nosuch.l"},
+        {"missing input",
+         "",
+         {},
+         "nosuch.l: cannot open input file: No such file or directory",
+         "",
+         "nosuch.l"},
         {"directory as input", "", {}, "sub: cannot read input file: Is a directory", "", "sub"},
         {"syntax error", "%%\n*a\n", {}, "k.l 2: Syntax error near `*'"},
         {"undefined name", "%%\n{X}a\n", {}, "k.l 2: X not defined"},
         {"trailing context", "%%\n(a/b)c x;\n", {}, "trailing context not at end of rule"},
         {"no rules", "%%\n", {}, "No lex rules"},
-        {"NFA space", "%e 1000\n%%\n\"aa\"" + rep("|a", 249) + "\n", {"-n"}, "Out of NFA state space"},
+        {"NFA space",
+         "%e 1000\n%%\n\"aa\"" + rep("|a", 249) + "\n",
+         {"-n"},
+         "Out of NFA state space"},
         {"DFA space", "%n 500\n%%\n\"" + rep("a", 500) + "\"\n", {"-n"}, "Out of DFA state space"},
         {"move space", "%p 100\n%%\n\"" + rep("a", 11) + "\"\n", {"-n"}, "Out of dfa move space"},
-        {"table size", "%s" + [] {
-             std::string names;
-             for (int i = 0; i < 32767; i++)
-                 names += " S" + std::to_string(i);
-             return names;
-         }() + "\n%%\na\n", {}, "Table for start condition too large for machine"},
-        {"parser stack", "%%\n" + rep("(", 150) + "a" + rep(")", 150) + "\n", {}, "Parser stack overflow"},
-        {"definition expansion", "D0 /**/\n" + [] {
-             std::string d;
-             for (int i = 1; i <= 40; i++)
-                 d += "D" + std::to_string(i) + " {D" + std::to_string(i - 1) + "}{D" + std::to_string(i - 1) + "}\n";
-             return d;
-         }() + "%%\n{D40}\n", {}, "expansion of {D"},
-        {"missing prototype", good, {"-P", "nosuch.c"}, "Cannot open file 'nosuch.c': No such file or directory"},
-        {"prototype not a file", good, {"-P", "/dev/zero"}, "Prototype '/dev/zero' is not a regular file"},
+        {"table size",
+         "%s" +
+             [] {
+                 std::string names;
+                 for (int i = 0; i < 32767; i++)
+                     names += " S" + std::to_string(i);
+                 return names;
+             }() +
+             "\n%%\na\n",
+         {},
+         "Table for start condition too large for machine"},
+        {"parser stack",
+         "%%\n" + rep("(", 150) + "a" + rep(")", 150) + "\n",
+         {},
+         "Parser stack overflow"},
+        {"definition expansion",
+         "D0 /**/\n" +
+             [] {
+                 std::string d;
+                 for (int i = 1; i <= 40; i++)
+                     d += "D" + std::to_string(i) + " {D" + std::to_string(i - 1) + "}{D" +
+                          std::to_string(i - 1) + "}\n";
+                 return d;
+             }() +
+             "%%\n{D40}\n",
+         {},
+         "expansion of {D"},
+        {"missing prototype",
+         good,
+         {"-P", "nosuch.c"},
+         "Cannot open file 'nosuch.c': No such file or directory"},
+        {"prototype not a file",
+         good,
+         {"-P", "/dev/zero"},
+         "Prototype '/dev/zero' is not a regular file"},
         {"write error", good, {}, "Write error on ", "trap '' XFSZ; ulimit -f 2; "},
         {"unwritable directory", good, {}, "Permission denied", "chmod 0555 .; ", "k.l", true},
     };
     const std::vector<std::string> languages[] = {{}, {"-LC"}, {"-LP"}};
-    const std::vector<std::string> variants[] = {{}, {"-T"}, {"-D", "h.hpp"}, {"-T", "-D", "h.hpp", "-G"}};
+    const std::vector<std::string> variants[] = {
+        {}, {"-T"}, {"-D", "h.hpp"}, {"-T", "-D", "h.hpp", "-G"}};
     for (const auto &language : languages) {
         for (const auto &variant : variants) {
             Scratch s;
-            chmod(s.dir.c_str(), 0755);   // the unprivileged runs read it
+            chmod(s.dir.c_str(), 0755); // the unprivileged runs read it
             s.write("good.l", good);
             ASSERT_EQ(mkdir(s.path("sub").c_str(), 0755), 0);
             std::vector<std::string> args = language;
@@ -164,8 +186,7 @@ TEST(Outputs, FailedRunsLeaveEarlierOutputsIntact)
 
 // --- how an output replaces its target ------------------------------------------
 
-TEST(Outputs, ReplacementFollowsLinksKeepsModesAndWritesDevicesDirectly)
-{
+TEST(Outputs, ReplacementFollowsLinksKeepsModesAndWritesDevicesDirectly) {
     Scratch s;
     s.write("t.l", good);
     s.write("real.c", "old");
@@ -203,8 +224,7 @@ TEST(Outputs, ReplacementFollowsLinksKeepsModesAndWritesDevicesDirectly)
     EXPECT_TRUE(snapshot(s.dir) == before);
 }
 
-TEST(Outputs, SignalRemovesTheNewFiles)
-{
+TEST(Outputs, SignalRemovesTheNewFiles) {
     // The run waits for its specification on a pipe; the new header is
     // already there when the run is killed.
     Scratch s;
@@ -221,8 +241,7 @@ TEST(Outputs, SignalRemovesTheNewFiles)
 
 // --- an output may not replace an input or the prototype ------------------------
 
-TEST(Outputs, OutputThatIsAnInputOrThePrototypeIsRefused)
-{
+TEST(Outputs, OutputThatIsAnInputOrThePrototypeIsRefused) {
     struct Case {
         std::vector<std::string> args;
         std::string err;
@@ -233,8 +252,10 @@ TEST(Outputs, OutputThatIsAnInputOrThePrototypeIsRefused)
         {{"-o", "link.c", "t.l"}, "Output file 'link.c' is the same file as input 't.l'\n"},
         {{"-LC", "-D", "t.l", "t.l"}, "Output file 't.l' is the same file as input 't.l'\n"},
         {{"-T", "l.out"}, "Output file 'l.out' is the same file as input 'l.out'\n"},
-        {{"-o", "p.c", "-P", "p.c", "t.l"}, "Output file 'p.c' is the same file as the prototype 'p.c'\n"},
-        {{"-LC", "-o", "lex_yy.hpp", "t.l"}, "Output file 'lex_yy.hpp' is the same file as output 'lex_yy.hpp'\n"},
+        {{"-o", "p.c", "-P", "p.c", "t.l"},
+         "Output file 'p.c' is the same file as the prototype 'p.c'\n"},
+        {{"-LC", "-o", "lex_yy.hpp", "t.l"},
+         "Output file 'lex_yy.hpp' is the same file as output 'lex_yy.hpp'\n"},
         {{"-o", "l.out", "-T", "t.l"}, "Output file 'l.out' is the same file as output 'l.out'\n"},
         {{"-G", "-o", "t.c", "t.dot"}, "Output file 't.dot' is the same file as input 't.dot'\n"},
     };
@@ -254,8 +275,7 @@ TEST(Outputs, OutputThatIsAnInputOrThePrototypeIsRefused)
     }
 }
 
-TEST(Outputs, OutputNamedInTheSpecificationIsCheckedToo)
-{
+TEST(Outputs, OutputNamedInTheSpecificationIsCheckedToo) {
     {
         // Standard input is an input too.
         Scratch s;
@@ -278,8 +298,7 @@ TEST(Outputs, OutputNamedInTheSpecificationIsCheckedToo)
     EXPECT_EQ(names(snapshot(s.dir)), "t.l");
 }
 
-TEST(Outputs, PrototypeMustBeARegularFile)
-{
+TEST(Outputs, PrototypeMustBeARegularFile) {
     Scratch s;
     s.write("t.l", good);
     ASSERT_EQ(mkdir(s.path("dir").c_str(), 0755), 0);
@@ -294,8 +313,7 @@ TEST(Outputs, PrototypeMustBeARegularFile)
 
 // --- standard streams closed at start-up ------------------------------------------
 
-TEST(Outputs, ClosedStandardStreamsTakeNoOutput)
-{
+TEST(Outputs, ClosedStandardStreamsTakeNoOutput) {
     Scratch s;
     s.write("t.l", good);
     // Statistics go to a closed standard error, not into the header.
@@ -310,14 +328,14 @@ TEST(Outputs, ClosedStandardStreamsTakeNoOutput)
     EXPECT_EQ(s.read("l.out").find("yylex"), std::string::npos);
     r = sh(lexcommand({"-T"}) + " <&-", s.dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "stdin 1: Syntax error\nNo lex rules: the reading stopped at a syntax error in the definitions "
+    EXPECT_EQ(r.err, "stdin 1: Syntax error\nNo lex rules: the reading stopped at a syntax error "
+                     "in the definitions "
                      "section; the rules were not reached\n");
 }
 
 // --- inputs that cannot be read ---------------------------------------------------
 
-TEST(Outputs, InputThatCannotBeReadSaysWhy)
-{
+TEST(Outputs, InputThatCannotBeReadSaysWhy) {
     Scratch s;
     chmod(s.dir.c_str(), 0755);
     s.write("t.l", good);
@@ -339,11 +357,11 @@ TEST(Outputs, InputThatCannotBeReadSaysWhy)
 
 // --- definitions -----------------------------------------------------------------
 
-TEST(Outputs, DoublingDefinitionsStopWithALocatedError)
-{
+TEST(Outputs, DoublingDefinitionsStopWithALocatedError) {
     std::string spec = "D0 /**/\n";
     for (int i = 1; i <= 40; i++)
-        spec += "D" + std::to_string(i) + " {D" + std::to_string(i - 1) + "}{D" + std::to_string(i - 1) + "}\n";
+        spec += "D" + std::to_string(i) + " {D" + std::to_string(i - 1) + "}{D" +
+                std::to_string(i - 1) + "}\n";
     spec += "%%\nx{D40}y\n";
     Scratch s;
     s.write("t.l", spec);
@@ -360,8 +378,7 @@ TEST(Outputs, DoublingDefinitionsStopWithALocatedError)
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
-TEST(Outputs, ManyDefinitionsAreQuick)
-{
+TEST(Outputs, ManyDefinitionsAreQuick) {
     std::string spec;
     for (int i = 0; i < 100000; i++)
         spec += "D" + std::to_string(i) + " [a-z]x" + std::to_string(i % 10) + "\n";

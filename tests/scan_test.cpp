@@ -15,32 +15,28 @@
 namespace {
 
 class Reader : public ::testing::Test {
-public:
+  public:
     Scratch dir;
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_EQ(chdir(dir.dir.c_str()), 0);
         identitytrans();
     }
     // The input files a.l, b.l, ... holding the given texts, opened as the
     // reader's entry opens them.
-    void input(const std::vector<std::string> &texts)
-    {
+    void input(const std::vector<std::string> &texts) {
         ASSERT_TRUE(openinputs(dir, texts, names));
     }
     void input(const std::string &text) { input(std::vector<std::string>{text}); }
     std::vector<std::string> names;
 };
 
-void define(const char *name, const std::string &value)
-{
+void define(const char *name, const std::string &value) {
     Definition *d = lookupdef(name);
     d->value = value;
     d->hasvalue = true;
 }
 
-std::string visible(const std::string &s)
-{
+std::string visible(const std::string &s) {
     std::string out;
     for (unsigned char c : s) {
         char buf[8];
@@ -53,34 +49,45 @@ std::string visible(const std::string &s)
 // One token as text: NAME:x, NUM:12 (with "!" when it overflowed),
 // STR:"x", CCL:k, DECL:c, the keywords by name, NL, BL, single characters
 // as themselves.
-std::string show(int t)
-{
+std::string show(int t) {
     switch (t) {
-    case '\n': return "NL";
-    case ' ': return "BL";
-    case SECTION: return "SECTION";
-    case LCODE: return "LCODE";
-    case RCODE: return "RCODE";
-    case START: return "START";
-    case XSTART: return "XSTART";
-    case TRANS: return "TRANS";
-    case ARRAY: return "ARRAY";
-    case POINTER: return "POINTER";
-    case NAME: return "NAME:" + visible(tokbuf);
-    case NUMBER: return "NUM:" + std::to_string(tokval) + (tokoverflow ? "!" : "");
-    case CCLASS: return "CCL:" + std::to_string(tokval);
+    case '\n':
+        return "NL";
+    case ' ':
+        return "BL";
+    case SECTION:
+        return "SECTION";
+    case LCODE:
+        return "LCODE";
+    case RCODE:
+        return "RCODE";
+    case START:
+        return "START";
+    case XSTART:
+        return "XSTART";
+    case TRANS:
+        return "TRANS";
+    case ARRAY:
+        return "ARRAY";
+    case POINTER:
+        return "POINTER";
+    case NAME:
+        return "NAME:" + visible(tokbuf);
+    case NUMBER:
+        return "NUM:" + std::to_string(tokval) + (tokoverflow ? "!" : "");
+    case CCLASS:
+        return "CCL:" + std::to_string(tokval);
     case STRING:
         return "STR:\"" + visible(tokbuf.substr(0, size_t(toklen))) + "\"";
     case DECL:
         return "DECL:" + (tokval > 32 && tokval < 127 ? std::string(1, char(tokval))
-                                                        : std::to_string(tokval));
+                                                      : std::to_string(tokval));
     }
     return std::string(1, char(t));
 }
 
 // Every token up to the end of input, blank-separated.
-std::string tokens(int mode)
-{
+std::string tokens(int mode) {
     scanmode = mode;
     std::string out;
     for (int t; (t = gettoken()) != -1;)
@@ -95,8 +102,7 @@ struct Case {
 };
 
 // Each case is scanned from a fresh file a.l in the given mode.
-void check(Reader &r, int mode, const std::vector<Case> &cases)
-{
+void check(Reader &r, int mode, const std::vector<Case> &cases) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.in);
         r.input(c.in);
@@ -107,53 +113,57 @@ void check(Reader &r, int mode, const std::vector<Case> &cases)
     }
 }
 
-TEST_F(Reader, NameModeTokens)
-{
-    check(*this, SCAN_NAMES, {
-        {"%start A B\n%s A\tB\n", "START BL NAME:A BL NAME:B NL START BL NAME:A BL NAME:B NL", ""},
-        {"%xfoo %X\n", "XSTART NAME:foo BL XSTART NL", ""},
-        {"%t 100\n%T\n", "DECL:t BL NUM:100 NL TRANS NL", ""},
-        {"%p 3000\n%pointer\n%position\n%pq", "DECL:p BL NUM:3000 NL POINTER NL POINTER NL DECL:p NAME:q NL", ""},
-        {"%array\n%a 2000\n%ab1", "ARRAY NL ARRAY BL NUM:2000 NL ARRAY NUM:1 NL", ""},
-        {"%%\n%{%}%Sx%", "SECTION NL LCODE RCODE START DECL:10", ""},
-        {"%\n%e", "DECL:10 DECL:e NL", ""},
-        {"12abc _x1 = 09 a\x81\xa5_9", "NUM:12 BL NAME:_x1 BL = BL NUM:9 BL NAME:a\\x81\\xa5_9 NL", ""},
-        {"a,}{2 /x", "NAME:a , } { NUM:2 BL / NAME:x NL", ""},
-        {"a  \t \n \nb \t", "NAME:a NL NL NAME:b NL", ""},
-        {"x/* c *** d **/y", "NAME:x NAME:y NL", ""},
-        {"32767 00032767 32768 65536 99999x\n",
-         "NUM:32767 BL NUM:32767 BL NUM:-32768 BL NUM:0! BL NUM:-31073! NL",
-         "a.l 1: number too large: 65536\n"
-         "a.l 2: number too large: 99999\n"},
-        {"a\n/* x\n y", "NAME:a NL BL", "a.l 2: End of file in comment\n"},
-    });
+TEST_F(Reader, NameModeTokens) {
+    check(*this, SCAN_NAMES,
+          {
+              {"%start A B\n%s A\tB\n", "START BL NAME:A BL NAME:B NL START BL NAME:A BL NAME:B NL",
+               ""},
+              {"%xfoo %X\n", "XSTART NAME:foo BL XSTART NL", ""},
+              {"%t 100\n%T\n", "DECL:t BL NUM:100 NL TRANS NL", ""},
+              {"%p 3000\n%pointer\n%position\n%pq",
+               "DECL:p BL NUM:3000 NL POINTER NL POINTER NL DECL:p NAME:q NL", ""},
+              {"%array\n%a 2000\n%ab1", "ARRAY NL ARRAY BL NUM:2000 NL ARRAY NUM:1 NL", ""},
+              {"%%\n%{%}%Sx%", "SECTION NL LCODE RCODE START DECL:10", ""},
+              {"%\n%e", "DECL:10 DECL:e NL", ""},
+              {"12abc _x1 = 09 a\x81\xa5_9",
+               "NUM:12 BL NAME:_x1 BL = BL NUM:9 BL NAME:a\\x81\\xa5_9 NL", ""},
+              {"a,}{2 /x", "NAME:a , } { NUM:2 BL / NAME:x NL", ""},
+              {"a  \t \n \nb \t", "NAME:a NL NL NAME:b NL", ""},
+              {"x/* c *** d **/y", "NAME:x NAME:y NL", ""},
+              {"32767 00032767 32768 65536 99999x\n",
+               "NUM:32767 BL NUM:32767 BL NUM:-32768 BL NUM:0! BL NUM:-31073! NL",
+               "a.l 1: number too large: 65536\n"
+               "a.l 2: number too large: 99999\n"},
+              {"a\n/* x\n y", "NAME:a NL BL", "a.l 2: End of file in comment\n"},
+          });
 }
 
-TEST_F(Reader, ExpressionModeTokens)
-{
-    check(*this, SCAN_EXPR, {
-        // '<' opens a start-condition prefix only first on a line; '>' and
-        // ',' are characters (the prefix and a count are read in name mode).
-        {"$()*+/<>?^|ab", "$ ( ) * + / STR:\"<\" STR:\">\" ? ^ | STR:\"a\" STR:\"b\" NL", ""},
-        {"<a>\n<<\n \"<\"<", "< STR:\"a\" STR:\">\" NL < STR:\"<\" NL BL STR:\"<\" STR:\"<\" NL", ""},
-        {"/* c */<a\nb/**/<", "< STR:\"a\" NL STR:\"b\" STR:\"<\" NL", ""},
-        {"a,b}%%%{{2}", "STR:\"a\" STR:\",\" STR:\"b\" } SECTION LCODE { STR:\"2\" } NL", ""},
-        {"\\,\\101\\1010\\8\\777\\n\\q\\x41\\xg1\\",
-         "STR:\",\" STR:\"A\" STR:\"A\" STR:\"0\" STR:\"8\" STR:\"\\xff\" STR:\"\\x0a\" "
-         "STR:\"q\" STR:\"A\" STR:\"x\" STR:\"g\" STR:\"1\" STR:\"\\xff\"",
-         "a.l 1: (Warning) octal escape \\777 above \\377 taken as \\377\n"},
-        {"\"a\\\"b,\" \"\"", "STR:\"a\"b,\" BL STR:\"\" NL", ""},
-        {"\"x\\\ny\n\"", "STR:\"xy\\x0a\" NL", ""},
-        {"\"\\x4\"z", "STR:\"\\x04\" STR:\"z\" NL", ""},
-        {"\"\\0a\\\\\"", "STR:\"\\x00a\\\" NL", ""},
-        {". [ab] a/*x*/b \t\n", "CCL:0 BL CCL:0 BL STR:\"a\" STR:\"b\" NL", ""},
-        {"\"abc", "STR:\"abc\\x0a\"", "a.l 2: End of file in string\n"},
-        {"x\n[ab", "STR:\"x\" NL CCL:1", "a.l 3: End of file in string\n"},   // the class holds the newline,
-    });
+TEST_F(Reader, ExpressionModeTokens) {
+    check(*this, SCAN_EXPR,
+          {
+              // '<' opens a start-condition prefix only first on a line; '>' and
+              // ',' are characters (the prefix and a count are read in name mode).
+              {"$()*+/<>?^|ab", "$ ( ) * + / STR:\"<\" STR:\">\" ? ^ | STR:\"a\" STR:\"b\" NL", ""},
+              {"<a>\n<<\n \"<\"<",
+               "< STR:\"a\" STR:\">\" NL < STR:\"<\" NL BL STR:\"<\" STR:\"<\" NL", ""},
+              {"/* c */<a\nb/**/<", "< STR:\"a\" NL STR:\"b\" STR:\"<\" NL", ""},
+              {"a,b}%%%{{2}", "STR:\"a\" STR:\",\" STR:\"b\" } SECTION LCODE { STR:\"2\" } NL", ""},
+              {"\\,\\101\\1010\\8\\777\\n\\q\\x41\\xg1\\",
+               "STR:\",\" STR:\"A\" STR:\"A\" STR:\"0\" STR:\"8\" STR:\"\\xff\" STR:\"\\x0a\" "
+               "STR:\"q\" STR:\"A\" STR:\"x\" STR:\"g\" STR:\"1\" STR:\"\\xff\"",
+               "a.l 1: (Warning) octal escape \\777 above \\377 taken as \\377\n"},
+              {"\"a\\\"b,\" \"\"", "STR:\"a\"b,\" BL STR:\"\" NL", ""},
+              {"\"x\\\ny\n\"", "STR:\"xy\\x0a\" NL", ""},
+              {"\"\\x4\"z", "STR:\"\\x04\" STR:\"z\" NL", ""},
+              {"\"\\0a\\\\\"", "STR:\"\\x00a\\\" NL", ""},
+              {". [ab] a/*x*/b \t\n", "CCL:0 BL CCL:0 BL STR:\"a\" STR:\"b\" NL", ""},
+              {"\"abc", "STR:\"abc\\x0a\"", "a.l 2: End of file in string\n"},
+              {"x\n[ab", "STR:\"x\" NL CCL:1",
+               "a.l 3: End of file in string\n"}, // the class holds the newline,
+          });
 }
 
-TEST_F(Reader, StringCharactersAreTranslated)
-{
+TEST_F(Reader, StringCharactersAreTranslated) {
     for (int c : {'a', 'b', 'c'})
         transtab[c] = 0;
     transtab['a'] = 5;
@@ -161,45 +171,51 @@ TEST_F(Reader, StringCharactersAreTranslated)
     EXPECT_EQ(tokens(SCAN_EXPR), "STR:\"\\x05\\x00\" STR:\"\\x00\" STR:\"\\x07\" NL");
 }
 
-TEST_F(Reader, DefinitionReferences)
-{
+TEST_F(Reader, DefinitionReferences) {
     define("A", "x{B}y");
     define("B", "p q");
     define("R", "a{R}b");
     define("D", "[0-9]+  ");
     define("F", "\xff");
-    lookupdef("U");   // mentioned, never defined
-    check(*this, SCAN_NAMES, {
-        {"{A}", "NAME:x NAME:p BL NAME:qy NL", ""},
-        {"{R} {R}", "NAME:a NAME:b BL NAME:a NAME:b NL",
-         "a.l 1: nested {R} expansion\na.l 1: nested {R} expansion\n"},
-        {"{U}z {V}", "NAME:z BL NL", "a.l 1: U not defined\na.l 1: V not defined\n"},
-        {"{B x}{B-", "NAME:x } NL",
-         "a.l 1: bad {NAME} syntax\na.l 1: bad {NAME} syntax\n"},
-        {"{F}", "\xff NL", ""},
-    });
-    check(*this, SCAN_EXPR, {
-        {"{D}x  y\n", "CCL:0 + BL STR:\"x\" BL STR:\"y\" NL", ""},
-        {"{F}{_}", "STR:\"\\xff\" NL", "a.l 1: _ not defined\n"},
-    });
+    lookupdef("U"); // mentioned, never defined
+    check(*this, SCAN_NAMES,
+          {
+              {"{A}", "NAME:x NAME:p BL NAME:qy NL", ""},
+              {"{R} {R}", "NAME:a NAME:b BL NAME:a NAME:b NL",
+               "a.l 1: nested {R} expansion\na.l 1: nested {R} expansion\n"},
+              {"{U}z {V}", "NAME:z BL NL", "a.l 1: U not defined\na.l 1: V not defined\n"},
+              {"{B x}{B-", "NAME:x } NL", "a.l 1: bad {NAME} syntax\na.l 1: bad {NAME} syntax\n"},
+              {"{F}", "\xff NL", ""},
+          });
+    check(*this, SCAN_EXPR,
+          {
+              {"{D}x  y\n", "CCL:0 + BL STR:\"x\" BL STR:\"y\" NL", ""},
+              {"{F}{_}", "STR:\"\\xff\" NL", "a.l 1: _ not defined\n"},
+          });
 }
 
-TEST_F(Reader, EscapedCharacters)
-{
+TEST_F(Reader, EscapedCharacters) {
     struct Esc {
         const char *in;
         int term;
-        std::vector<int> codes;   // up to and including the first -1
-        int next;                 // the character left in the source
+        std::vector<int> codes; // up to and including the first -1
+        int next;               // the character left in the source
         const char *messages;
     };
     const std::vector<Esc> cases = {
         {"\\101\\1010", -1, {65}, '\\', ""},
         {"\\1234]", ']', {83, '4', -1}, '\n', ""},
         {"\\12x]", ']', {10, 'x', -1}, '\n', ""},
-        {"\\777\\8\\-\\]]", ']', {255, 256 + '8', 256 + '-', 256 + ']', -1}, '\n',
+        {"\\777\\8\\-\\]]",
+         ']',
+         {255, 256 + '8', 256 + '-', 256 + ']', -1},
+         '\n',
          "a.l 1: (Warning) octal escape \\777 above \\377 taken as \\377\n"},
-        {"\\377\\400]", ']', {255, 0, -1}, '\n', "a.l 1: (Warning) octal escape \\400 above \\377 taken as \\0\n"},
+        {"\\377\\400]",
+         ']',
+         {255, 0, -1},
+         '\n',
+         "a.l 1: (Warning) octal escape \\400 above \\377 taken as \\0\n"},
         {"\\a\\b\\f\\n\\r\\t\\v\"", '"', {7, 8, 12, 10, 13, 9, 11, -1}, '\n', ""},
         // one or two hexadecimal digits; \x without one is the character x
         {"\\x4\"x", '"', {4, -1}, 'x', ""},
@@ -207,7 +223,7 @@ TEST_F(Reader, EscapedCharacters)
         // the input ends as if its last line had a newline
         {"\\xAf\\x", '"', {0xaf, 256 + 'x', '\n', -1}, -1, "a.l 2: End of file in string\n"},
         {"a\\\n\\\nb\n", '\n', {'a', 'b', -1}, -1, ""},
-        {"\\", '"', {-1}, -1, "a.l 2: End of file in string\n"},   // joined with the newline
+        {"\\", '"', {-1}, -1, "a.l 2: End of file in string\n"}, // joined with the newline
     };
     for (const Esc &e : cases) {
         SCOPED_TRACE(e.in);
@@ -223,25 +239,23 @@ TEST_F(Reader, EscapedCharacters)
     }
 }
 
-TEST_F(Reader, EndOfInputInsideAnEscapedText)
-{
+TEST_F(Reader, EndOfInputInsideAnEscapedText) {
     input("ab");
     testing::internal::CaptureStderr();
     EXPECT_EQ(escchar('"'), 'a');
     EXPECT_EQ(escchar('"'), 'b');
-    EXPECT_EQ(escchar('"'), '\n');   // the last line reads as if it had one
+    EXPECT_EQ(escchar('"'), '\n'); // the last line reads as if it had one
     EXPECT_EQ(escchar('"'), -1);
-    EXPECT_EQ(escchar(-1), -1);   // no terminator: the end is not reported
+    EXPECT_EQ(escchar(-1), -1); // no terminator: the end is not reported
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.l 2: End of file in string\n");
 }
 
-TEST_F(Reader, RestOfLine)
-{
+TEST_F(Reader, RestOfLine) {
     input("abc \t/*x*/ {D}\nnext");
     EXPECT_STREQ(restofline(), "abc \t/*x*/ {D}");
     EXPECT_EQ(curline, 2);
     testing::internal::CaptureStderr();
-    EXPECT_STREQ(restofline(), "next");   // the last line reads as if it had a newline
+    EXPECT_STREQ(restofline(), "next"); // the last line reads as if it had a newline
     EXPECT_EQ(curline, 3);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     testing::internal::CaptureStderr();
@@ -249,15 +263,14 @@ TEST_F(Reader, RestOfLine)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.l 3: unexpected EOF\n");
 }
 
-TEST_F(Reader, CharacterSource)
-{
+TEST_F(Reader, CharacterSource) {
     input(std::vector<std::string>{"%s A", "", "B\n\n"});
     EXPECT_EQ(curname, "a.l");
     EXPECT_EQ(nextchar(), '%');
     pushback('x');
-    pushback('y');   // the slot holds one character
+    pushback('y'); // the slot holds one character
     EXPECT_EQ(nextchar(), 'y');
-    pushback(0);     // 0 is the empty slot
+    pushback(0); // 0 is the empty slot
     EXPECT_EQ(nextchar(), 's');
     // The files run together as one text; each restarts the line count.
     EXPECT_EQ(tokens(SCAN_NAMES), "BL NAME:AB NL NL");
@@ -268,8 +281,7 @@ TEST_F(Reader, CharacterSource)
     EXPECT_FALSE(nextfile());
 }
 
-TEST_F(Reader, ExpandedTextDoesNotCountLines)
-{
+TEST_F(Reader, ExpandedTextDoesNotCountLines) {
     define("N", "a\nb");
     input("{N}\n");
     EXPECT_EQ(tokens(SCAN_NAMES), "NAME:a NL NAME:b NL");
@@ -277,18 +289,17 @@ TEST_F(Reader, ExpandedTextDoesNotCountLines)
     EXPECT_EQ(expstack, nullptr);
 }
 
-TEST_F(Reader, MissingInputFileIsFatal)
-{
+TEST_F(Reader, MissingInputFileIsFatal) {
     char name[] = "nope.l";
     char *names[] = {name};
     setinput(1, names);
-    EXPECT_EXIT(stopped([&] { nextfile(); }), testing::ExitedWithCode(1), "^nope.l: cannot open input file: No such file or directory\n$");
+    EXPECT_EXIT(stopped([&] { nextfile(); }), testing::ExitedWithCode(1),
+                "^nope.l: cannot open input file: No such file or directory\n$");
 }
 
 // --- the stores of the definitions section ------------------------------
 
-TEST_F(Reader, DefinitionValues)
-{
+TEST_F(Reader, DefinitionValues) {
     // As the grammar does it: NAME and blank, then the rest of the line.
     scanmode = SCAN_NAMES;
     input("D  ab\n{D}*\n");
@@ -310,10 +321,9 @@ TEST_F(Reader, DefinitionValues)
     ASSERT_EQ(gettoken(), NAME);
     ASSERT_EQ(gettoken(), '\n');
     definition(tokbuf);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "a.l 1: (Warning) redefined D\n"
-              "a.l 3: unexpected EOF\n"
-              "a.l 3: (Warning) empty definition of E\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.l 1: (Warning) redefined D\n"
+                                                      "a.l 3: unexpected EOF\n"
+                                                      "a.l 3: (Warning) empty definition of E\n");
     EXPECT_EQ(errcount, 1);
     EXPECT_TRUE(lookupdef("E")->hasvalue);
     // Records are found by exact name; the newest is first.
@@ -322,8 +332,7 @@ TEST_F(Reader, DefinitionValues)
     EXPECT_FALSE(lookupdef("d")->hasvalue);
 }
 
-TEST_F(Reader, StartConditions)
-{
+TEST_F(Reader, StartConditions) {
     int32_t before = bytetotal;
     sckind = SC_INCLUSIVE;
     EXPECT_EQ(newstartcond("INITIAL"), 0);
@@ -347,19 +356,17 @@ TEST_F(Reader, StartConditions)
     EXPECT_EQ(bytetotal - before, 27 + 40);
 }
 
-TEST_F(Reader, ManyStartConditions)
-{
+TEST_F(Reader, ManyStartConditions) {
     for (int i = 0; i < 120; i++)
         EXPECT_EQ(newstartcond(("S" + std::to_string(i)).c_str()), i);
     EXPECT_EQ(limits.nstart, 120);
     uint8_t *set = newstartset();
-    set[239] = 1;   // the last byte belongs to the set
+    set[239] = 1; // the last byte belongs to the set
     EXPECT_EQ(starttab[119].name, "S119");
     tablefree(set);
 }
 
-TEST_F(Reader, TranslationLines)
-{
+TEST_F(Reader, TranslationLines) {
     for (uint8_t &t : transtab)
         t = 0;
     limits.maxchar = -1;
@@ -390,4 +397,4 @@ TEST_F(Reader, TranslationLines)
     EXPECT_EQ(nextchar(), '9');
 }
 
-}  // namespace
+} // namespace

@@ -20,7 +20,8 @@ std::string buildc(const Scratch &d, const std::string &spec, const std::string 
 }
 
 // lex -LC, then c++ into d/prog.
-std::string buildcpp(const Scratch &d, const std::string &spec, const std::string &flags = "-std=c++11",
+std::string buildcpp(const Scratch &d, const std::string &spec,
+                     const std::string &flags = "-std=c++11",
                      std::vector<std::string> lexargs = {}) {
     lexargs.insert(lexargs.begin(), "-LC");
     std::string e = lexspec(d, spec, lexargs);
@@ -30,10 +31,10 @@ std::string buildcpp(const Scratch &d, const std::string &spec, const std::strin
 // lex -LP, then fpc -Mtp into d/prog; fpc's warnings and notes count as failures.
 std::string buildpas(const Scratch &d, const std::string &spec) {
     std::string e = lexspec(d, spec, {"-LP"});
-    if (!e.empty())
-        return e;
+    if (!e.empty()) return e;
     RunResult r = sh("fpc -Mtp -oprog lex_yy.pas", d.dir);
-    if (r.status != 0 || r.out.find("Warning") != std::string::npos || r.out.find("Note") != std::string::npos)
+    if (r.status != 0 || r.out.find("Warning") != std::string::npos ||
+        r.out.find("Note") != std::string::npos)
         return "fpc:\n" + r.out + r.err;
     return "";
 }
@@ -58,82 +59,145 @@ const std::vector<Case> &cases() {
     static const std::vector<Case> table = {
         {"longest match, earliest rule on a tie",
          "%%\nif\tprintf(\"[IF]\");\n[a-z]+\tprintf(\"[ID %s]\", yytext);\n[ \\n]\t;\n",
-         "if iff i\n", "[IF][ID iff][ID i]", {}},
+         "if iff i\n",
+         "[IF][ID iff][ID i]",
+         {}},
         {"unmatched characters are copied",
          "%%\na+\tprintf(\"<%d>\", yyleng);\n",
-         "xaay\n", "x<2>y\n", {}},
+         "xaay\n",
+         "x<2>y\n",
+         {}},
         {"REJECT: next rule, then shorter matches",
          "%%\nshe\t{ printf(\"[she]\"); REJECT; }\nhe\t{ printf(\"[he]\"); REJECT; }\n"
          "[a-z]\tprintf(\"(%s)\", yytext);\n\\n\tECHO;\n",
-         "she\n", "[she](s)[he](h)(e)\n", {}},
+         "she\n",
+         "[she](s)[he](h)(e)\n",
+         {}},
         {"yymore appends the next token",
-         "%%\n\"<\"[a-z]+\t{ yymore(); }\n\">\"\tprintf(\"[%s|%d]\", yytext, yyleng);\n\\n\tECHO;\n",
-         "<abc>\n", "[<abc>|5]\n", {}},
+         "%%\n\"<\"[a-z]+\t{ yymore(); }\n\">\"\tprintf(\"[%s|%d]\", yytext, "
+         "yyleng);\n\\n\tECHO;\n",
+         "<abc>\n",
+         "[<abc>|5]\n",
+         {}},
         {"yyless gives characters back",
-         "%%\n\"ab\"[a-z]*\t{ printf(\"[%s]\", yytext); yyless(2); printf(\"<%s %d>\", yytext, yyleng); }\n"
+         "%%\n\"ab\"[a-z]*\t{ printf(\"[%s]\", yytext); yyless(2); printf(\"<%s %d>\", yytext, "
+         "yyleng); }\n"
          "[a-z]\tprintf(\"(%s)\", yytext);\n\\n\tECHO;\n",
-         "abcd\n", "[abcd]<ab 2>(c)(d)\n", {}},
+         "abcd\n",
+         "[abcd]<ab 2>(c)(d)\n",
+         {}},
         {"input reads past the token and returns 0 at the end",
-         "%%\n\"/*\"\t{ int c, prev = 0; while ((c = input()) != 0) { if (prev == '*' && c == '/') break; "
+         "%%\n\"/*\"\t{ int c, prev = 0; while ((c = input()) != 0) { if (prev == '*' && c == '/') "
+         "break; "
          "prev = c; } printf(\"[comment]\"); }\n[a-z]+\tprintf(\"(%s)\", yytext);\n\\n\tECHO;\n",
-         "a/* x*/b\nc/* y", "(a)[comment](b)\n(c)[comment]", {}},
+         "a/* x*/b\nc/* y",
+         "(a)[comment](b)\n(c)[comment]",
+         {}},
         {"unput pushes characters back",
-         "%%\nx\t{ unput('b'); unput('a'); }\nab\tprintf(\"[ab]\");\n[a-z]\tprintf(\"(%s)\", yytext);\n\\n\tECHO;\n",
-         "zx\n", "(z)[ab]\n", {}},
+         "%%\nx\t{ unput('b'); unput('a'); }\nab\tprintf(\"[ab]\");\n[a-z]\tprintf(\"(%s)\", "
+         "yytext);\n\\n\tECHO;\n",
+         "zx\n",
+         "(z)[ab]\n",
+         {}},
         {"unput in front of the first character",
-         "%%\nx\t{ int i; for (i = 0; i < 100; ++i) unput('a'); }\na+\tprintf(\"[%d]\", yyleng);\n\\n\tECHO;\n",
-         "x\n", "[100]\n", {}},
+         "%%\nx\t{ int i; for (i = 0; i < 100; ++i) unput('a'); }\na+\tprintf(\"[%d]\", "
+         "yyleng);\n\\n\tECHO;\n",
+         "x\n",
+         "[100]\n",
+         {}},
         {"inclusive and exclusive start conditions",
-         "%s IN\n%x EX\n%%\n\"(in\"\t{ BEGIN IN; printf(\"[>in]\"); }\n\"(ex\"\t{ BEGIN EX; printf(\"[>ex]\"); }\n"
-         "<IN,EX>\")\"\t{ BEGIN INITIAL; printf(\"[<]\"); }\n<IN>[0-9]+\tprintf(\"[in %s]\", yytext);\n"
+         "%s IN\n%x EX\n%%\n\"(in\"\t{ BEGIN IN; printf(\"[>in]\"); }\n\"(ex\"\t{ BEGIN EX; "
+         "printf(\"[>ex]\"); }\n"
+         "<IN,EX>\")\"\t{ BEGIN INITIAL; printf(\"[<]\"); }\n<IN>[0-9]+\tprintf(\"[in %s]\", "
+         "yytext);\n"
          "<EX>.\tprintf(\"{%s}\", yytext);\n[a-z0-9]+\tprintf(\"(%s)\", yytext);\n\\n\tECHO;\n",
-         "a1(in b2 3)(ex c4)d\n", "(a1)[>in] (b2) [in 3][<][>ex]{ }{c}{4}[<](d)\n", {}},
+         "a1(in b2 3)(ex c4)d\n",
+         "(a1)[>in] (b2) [in 3][<][>ex]{ }{c}{4}[<](d)\n",
+         {}},
         {"^ at a line start, $ before a newline",
          "%%\n^\"#\"[a-z]+\tprintf(\"[dir %s]\", yytext);\n[a-z]+$\tprintf(\"[end %s]\", yytext);\n"
          "[a-z#]+\tprintf(\"(%s)\", yytext);\n[ \\n]\tECHO;\n",
-         "#x ab #y cd\n#z\n", "[dir #x] (ab) (#y) [end cd]\n[dir #z]\n", {}},
+         "#x ab #y cd\n#z\n",
+         "[dir #x] (ab) (#y) [end cd]\n[dir #z]\n",
+         {}},
         {"fixed and variable trailing context",
-         "%%\n[a-z]+/\"=\"\tprintf(\"[lhs %s]\", yytext);\n[0-9]+/[a-z]\";\"\tprintf(\"[num %s]\", yytext);\n"
-         "[a-z]+/[0-9]x*\tprintf(\"[var %s]\", yytext);\n[a-z0-9]+\tprintf(\"(%s)\", yytext);\n[=; \\n]\tECHO;\n",
-         "x=12a; ab1xx;\n", "[lhs x]=[num 12](a); [var ab](1xx);\n", {}},
+         "%%\n[a-z]+/\"=\"\tprintf(\"[lhs %s]\", yytext);\n[0-9]+/[a-z]\";\"\tprintf(\"[num %s]\", "
+         "yytext);\n"
+         "[a-z]+/[0-9]x*\tprintf(\"[var %s]\", yytext);\n[a-z0-9]+\tprintf(\"(%s)\", yytext);\n[=; "
+         "\\n]\tECHO;\n",
+         "x=12a; ab1xx;\n",
+         "[lhs x]=[num 12](a); [var ab](1xx);\n",
+         {}},
         {"yylineno counts the newlines of tokens",
          "%%\n[a-z]+\tprintf(\"%d:%s \", yylineno, yytext);\n\"/*\"[^*]*\"*/\"\t;\n\\n\t;\n.\t;\n",
-         "a\nb /* x\ny\n */ c\nd", "1:a 2:b 4:c 5:d ", {}},
+         "a\nb /* x\ny\n */ c\nd",
+         "1:a 2:b 4:c 5:d ",
+         {}},
         {"yylineno after yyless gives a newline back",
-         "%%\n\"a\\n\"\t{ yyless(1); printf(\"[a%d]\", yylineno); }\n\\n\tprintf(\"[nl%d]\", yylineno);\n.\t;\n",
-         "a\nb\n", "[a1][nl2][nl3]", {}},
+         "%%\n\"a\\n\"\t{ yyless(1); printf(\"[a%d]\", yylineno); }\n\\n\tprintf(\"[nl%d]\", "
+         "yylineno);\n.\t;\n",
+         "a\nb\n",
+         "[a1][nl2][nl3]",
+         {}},
         {"NUL bytes are ordinary characters",
          "%%\n[^a\\n]+\tprintf(\"[%d]\", yyleng);\na\tprintf(\"a\");\n",
-         "x\0y\0\0a\n"s, "[5]a\n", {}},
+         "x\0y\0\0a\n"s,
+         "[5]a\n",
+         {}},
         {"NUL and newline lead to states not reached before, also after a shorter match",
-         "%%\na\\0b\tprintf(\"[a0b]\");\na\\nc\tprintf(\"[anc]\");\n.|\\n\tprintf(\"(%d)\", yytext[0]);\n",
-         "a\0ba\nca\0a\nx"s, "[a0b][anc](97)(0)(97)(10)(120)", {}},
+         "%%\na\\0b\tprintf(\"[a0b]\");\na\\nc\tprintf(\"[anc]\");\n.|\\n\tprintf(\"(%d)\", "
+         "yytext[0]);\n",
+         "a\0ba\nca\0a\nx"s,
+         "[a0b][anc](97)(0)(97)(10)(120)",
+         {}},
         {"an unmatched NUL byte is copied",
          "%%\n[a-z]+\tprintf(\"[%s]\", yytext);\n",
-         "ab\0cd"s, "[ab]\0[cd]"s, {}},
+         "ab\0cd"s,
+         "[ab]\0[cd]"s,
+         {}},
         {"bytes above 127 take no transition in 7-bit tables",
          "%%\n[^a]\tprintf(\"<%d>\", (unsigned char)yytext[0]);\na\tprintf(\"a\");\n",
-         "\x80" "a\xff\n", "\x80" "a\xff<10>", {}},
+         "\x80"
+         "a\xff\n",
+         "\x80"
+         "a\xff<10>",
+         {}},
         {"bytes above 127 with -a",
          "%%\n[^a]\tprintf(\"<%d>\", (unsigned char)yytext[0]);\na\tprintf(\"a\");\n",
-         "\x80" "a\xff\n", "<128>a<255><10>", {"-a"}},
+         "\x80"
+         "a\xff\n",
+         "<128>a<255><10>",
+         {"-a"}},
         {"a %T table with YY_MAP",
-         "%{\nstatic int xl(int c) { return c >= 'a' && c <= 'z' ? 1 : c >= '0' && c <= '9' ? 2 : c == '\\n' ? 3 : 0; }\n"
-         "#define YY_MAP(c) xl(c)\n%}\n%T\n1\tabcdefghijklmnopqrstuvwxyz\n2\t0123456789\n3\t\\n\n%T\n%%\n"
-         "a+\tprintf(\"[w %s]\", yytext);\n0+\tprintf(\"[n %s]\", yytext);\n\\n\tprintf(\"[nl]\");\n",
-         "hello 42\n", "[w hello] [n 42][nl]", {}},
+         "%{\nstatic int xl(int c) { return c >= 'a' && c <= 'z' ? 1 : c >= '0' && c <= '9' ? 2 : "
+         "c == '\\n' ? 3 : 0; }\n"
+         "#define YY_MAP(c) "
+         "xl(c)\n%}\n%T\n1\tabcdefghijklmnopqrstuvwxyz\n2\t0123456789\n3\t\\n\n%T\n%%\n"
+         "a+\tprintf(\"[w %s]\", yytext);\n0+\tprintf(\"[n %s]\", "
+         "yytext);\n\\n\tprintf(\"[nl]\");\n",
+         "hello 42\n",
+         "[w hello] [n 42][nl]",
+         {}},
         {"POSIX bracket expressions and counts without an upper bound",
          "D\t[[:digit:]]\n%%\n[[:upper:]][[:lower:]]*\tprintf(\"[W %s]\", yytext);\n"
-         "{D}{3,}\tprintf(\"[N %s]\", yytext);\n[^[:alnum:][:space:]]+\tprintf(\"[P %s]\", yytext);\n"
+         "{D}{3,}\tprintf(\"[N %s]\", yytext);\n[^[:alnum:][:space:]]+\tprintf(\"[P %s]\", "
+         "yytext);\n"
          "[[:space:]]\t;\n",
-         "Hello 12 12345 ab?! Xy\n", "[W Hello]12[N 12345]ab[P ?!][W Xy]", {}},
+         "Hello 12 12345 ab?! Xy\n",
+         "[W Hello]12[N 12345]ab[P ?!][W Xy]",
+         {}},
         {"%option posix: definitions are groups",
          "%option posix\nupper\t[A-Z]\nlower\t[a-z]\nident\t{upper}|{lower}\npair\tab\n%%\n"
-         "{upper}{ident}*\tprintf(\"[W %s]\", yytext);\n{pair}+\tprintf(\"[P %s]\", yytext);\n.|\\n\t;\n",
-         "Alpha beta ababb\n", "[W Alpha][P abab]", {}},
+         "{upper}{ident}*\tprintf(\"[W %s]\", yytext);\n{pair}+\tprintf(\"[P %s]\", "
+         "yytext);\n.|\\n\t;\n",
+         "Alpha beta ababb\n",
+         "[W Alpha][P abab]",
+         {}},
         {"a shared action, an empty action and no action",
          "%%\na\t|\nb\tprintf(\"[%s]\", yytext);\nc\t;\nd\n",
-         "abcd\n", "[a][b]\n", {}},
+         "abcd\n",
+         "[a][b]\n",
+         {}},
     };
     return table;
 }
@@ -160,13 +224,16 @@ TEST(GeneratedScanner, FeaturesInCAndCpp) {
             Scratch d;
             std::string e = lexspec(d, c.spec, c.lexargs);
             ASSERT_EQ(e, "");
-            ASSERT_EQ(compile(d, "c++ -x c++ -std=c++11" + WARN + "-o prog lex_yy.c -x none" + libl()), "");
+            ASSERT_EQ(
+                compile(d, "c++ -x c++ -std=c++11" + WARN + "-o prog lex_yy.c -x none" + libl()),
+                "");
             EXPECT_EQ(runprog(d, c.input), c.want) << "C compiled as C++";
         }
         {
             Scratch d;
-            std::string spec = "%{\n#include <stdio.h>\n%}\n" + c.spec +
-                               "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
+            std::string spec =
+                "%{\n#include <stdio.h>\n%}\n" + c.spec +
+                "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
             std::string e = buildcpp(d, spec, "-std=c++11", c.lexargs);
             ASSERT_EQ(e, "");
             EXPECT_EQ(runprog(d, c.input), c.want) << "C++";
@@ -192,7 +259,8 @@ TEST(GeneratedScanner, FeaturesWrittenAsCode) {
             EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
             EXPECT_NE(r.err.find(tables), std::string::npos) << r.err;
         }
-        const char *compilers[] = {"cc -std=c89", "cc -std=c11", "c++ -x c++ -std=c++11", "c++ -x c++ -std=c++20"};
+        const char *compilers[] = {"cc -std=c89", "cc -std=c11", "c++ -x c++ -std=c++11",
+                                   "c++ -x c++ -std=c++20"};
         for (const char *cc : compilers) {
             ASSERT_EQ(compile(d, std::string(cc) + WARN + "-o prog lex_yy.c -x none" + libl()), "");
             EXPECT_EQ(runprog(d, c.input), c.want) << cc;
@@ -209,7 +277,7 @@ TEST(GeneratedScanner, WrittenAsCodeOrWhyNot) {
         const char *name;
         std::string spec;
         std::vector<std::string> args;
-        std::string warning;   // "": the state code is written
+        std::string warning; // "": the state code is written
     } whys[] = {
         {"plain", plain, {"-j"}, ""},
         {"%option direct", "%option direct\n" + plain, {}, ""},
@@ -219,7 +287,9 @@ TEST(GeneratedScanner, WrittenAsCodeOrWhyNot) {
         {"%T", "%T\n1\ta\n%T\n%%\na\tECHO;\n", {"-j"}, "a %T table needs the tables"},
         {"YY_MAP", "%{\n#define YY_MAP(c) (c)\n%}\n" + plain, {"-j"}, "YY_MAP needs the tables"},
         {"C++", plain, {"-j", "-LC"}, "the state code is written for C only"},
-        {"a prototype without the marker", plain, {"-j", "-P", builddir() + "/etc/yylex.c"},
+        {"a prototype without the marker",
+         plain,
+         {"-j", "-P", builddir() + "/etc/yylex.c"},
          "the prototype has no place for the state code"},
     };
     for (const Why &w : whys) {
@@ -230,7 +300,8 @@ TEST(GeneratedScanner, WrittenAsCodeOrWhyNot) {
         args.push_back("spec.l");
         RunResult r = runlex(args, d.dir);
         ASSERT_EQ(r.status, 0) << r.err;
-        std::string out = readfile(d.path(w.args.size() > 1 && w.args[1] == "-LC" ? "lex_yy.cpp" : "lex_yy.c"));
+        std::string out =
+            readfile(d.path(w.args.size() > 1 && w.args[1] == "-LC" ? "lex_yy.cpp" : "lex_yy.c"));
         if (w.warning.empty()) {
             EXPECT_EQ(r.err, "");
             EXPECT_NE(out.find("yy_begin:"), std::string::npos);
@@ -246,14 +317,14 @@ TEST(GeneratedScanner, WrittenAsCodeOrWhyNot) {
 // Writing the scanner as code changes the scanner only: the -T listing,
 // the -v statistics and the -G graph are those of the table-driven run.
 TEST(GeneratedScanner, WrittenAsCodeKeepsTheListings) {
-    const std::string spec = "%s S\n%%\n^\"#\"[a-z]*\tBEGIN S;\n<S>[0-9]+\tBEGIN INITIAL;\n[a-z]+|.|\\n\t;\n";
+    const std::string spec =
+        "%s S\n%%\n^\"#\"[a-z]*\tBEGIN S;\n<S>[0-9]+\tBEGIN INITIAL;\n[a-z]+|.|\\n\t;\n";
     std::string out[2], err[2], dot[2];
     for (int j = 0; j < 2; ++j) {
         Scratch d;
         d.write("spec.l", spec);
         std::vector<std::string> args = {"-T", "-v", "-G", "spec.l"};
-        if (j)
-            args.insert(args.begin(), "-j");
+        if (j) args.insert(args.begin(), "-j");
         RunResult r = runlex(args, d.dir);
         ASSERT_EQ(r.status, 0) << r.err;
         out[j] = readfile(d.path("l.out"));
@@ -273,7 +344,8 @@ TEST(GeneratedScanner, WordCounterExample) {
     Scratch d;
     std::string e = buildc(d, readfile(sourcedir() + "/examples/wc.l"));
     ASSERT_EQ(e, "");
-    EXPECT_EQ(runprog(d, readfile(sourcedir() + "/examples/sample.txt")), "       3      16     107\n");
+    EXPECT_EQ(runprog(d, readfile(sourcedir() + "/examples/sample.txt")),
+              "       3      16     107\n");
 }
 
 TEST(GeneratedScanner, CTokenizer) {
@@ -284,9 +356,10 @@ TEST(GeneratedScanner, CTokenizer) {
         "{ID}\tprintf(\"I:%s \", yytext);\n[0-9]+\tprintf(\"N:%s \", yytext);\n"
         "\\\"([^\"\\\\\\n]|\\\\.)*\\\"\tprintf(\"S:%s \", yytext);\n"
         "\"==\"|\"!=\"|\"<=\"|\">=\"|\"&&\"|\"||\"|\"++\"\tprintf(\"O:%s \", yytext);\n"
-        "[-+*/%=<>!&|;,(){}]\tprintf(\"P:%s \", yytext);\n[ \\t\\n]+\t;\n.\tprintf(\"?:%s \", yytext);\n";
-    const std::string input =
-        "int main() { /* a \"comment\" */\n  if (x1 <= 10) return \"a\\\"b\";\n  i++; while(y!=0){}\n}\n";
+        "[-+*/%=<>!&|;,(){}]\tprintf(\"P:%s \", yytext);\n[ \\t\\n]+\t;\n.\tprintf(\"?:%s \", "
+        "yytext);\n";
+    const std::string input = "int main() { /* a \"comment\" */\n  if (x1 <= 10) return "
+                              "\"a\\\"b\";\n  i++; while(y!=0){}\n}\n";
     const std::string want =
         "K:int I:main P:( P:) P:{ K:if P:( I:x1 O:<= N:10 P:) K:return S:\"a\\\"b\" P:; "
         "I:i O:++ P:; K:while P:( I:y O:!= N:0 P:) P:{ P:} P:} ";
@@ -297,10 +370,12 @@ TEST(GeneratedScanner, CTokenizer) {
 
 TEST(GeneratedScanner, CalculatorTokens) {
     const std::string spec =
-        "%{\n#include <stdio.h>\n#include <stdlib.h>\nenum { NUM = 256, ID };\nstatic double value;\n%}\n"
+        "%{\n#include <stdio.h>\n#include <stdlib.h>\nenum { NUM = 256, ID };\nstatic double "
+        "value;\n%}\n"
         "digit\t[0-9]\n%%\n"
         "{digit}+(\".\"{digit}*)?([eE][-+]?{digit}+)?\t{ value = atof(yytext); return NUM; }\n"
-        "[a-z][a-z0-9]*\treturn ID;\n[-+*/()=^]\treturn yytext[0];\n[ \\t]+\t;\n\\n\treturn '\\n';\n"
+        "[a-z][a-z0-9]*\treturn ID;\n[-+*/()=^]\treturn yytext[0];\n[ \\t]+\t;\n\\n\treturn "
+        "'\\n';\n"
         "%%\nint main(void)\n{\n    int t;\n    while ((t = yylex()) != 0) {\n"
         "        if (t == NUM) printf(\"NUM(%g) \", value);\n"
         "        else if (t == ID) printf(\"ID(%s) \", yytext);\n"
@@ -318,7 +393,8 @@ TEST(GeneratedScanner, YywrapSwitchesFiles) {
         "%{\n#include <stdio.h>\nstatic int switched;\n%}\n%%\n[a-z]+\tprintf(\"[%s]\", yytext);\n"
         "\\n\tprintf(\"|\");\n%%\nint yywrap(void)\n{\n    if (switched++)\n        return 1;\n"
         "    fclose(yyin);\n    yyin = fopen(\"b.txt\", \"r\");\n    return yyin == NULL;\n}\n"
-        "int main(void)\n{\n    yyin = fopen(\"a.txt\", \"r\");\n    while (yylex() != 0)\n        ;\n"
+        "int main(void)\n{\n    yyin = fopen(\"a.txt\", \"r\");\n    while (yylex() != 0)\n        "
+        ";\n"
         "    printf(\"end\\n\");\n    return 0;\n}\n";
     Scratch d;
     d.write("a.txt", "ab\ncd");
@@ -352,8 +428,9 @@ TEST(GeneratedScanner, InputHookInTheUsualForms) {
 // actions, user code): the scanner is the one of the LF specification. A
 // CR that no LF follows is a character of the pattern.
 TEST(GeneratedScanner, CrlfLineEnds) {
-    const std::string spec = "%{\n#include <stdio.h>\n%}\nD\t[0-9]\n%%\n /* head */\n{D}+\tprintf(\"[%s]\", yytext);\n"
-                             "a\rb\t{ printf(\"<cr>\");\n}\n%%\n/* user code */\n";
+    const std::string spec =
+        "%{\n#include <stdio.h>\n%}\nD\t[0-9]\n%%\n /* head */\n{D}+\tprintf(\"[%s]\", yytext);\n"
+        "a\rb\t{ printf(\"<cr>\");\n}\n%%\n/* user code */\n";
     std::string crlf;
     for (char c : spec)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -369,7 +446,8 @@ TEST(GeneratedScanner, CrlfLineEnds) {
 // 32,767 only).
 TEST(GeneratedScanner, LinesAbove32767) {
     Scratch d;
-    std::string spec = "%{\n#include <stdio.h>\n" + std::string(40000, '\n') + "%}\n%%\n"
+    std::string spec = "%{\n#include <stdio.h>\n" + std::string(40000, '\n') +
+                       "%}\n%%\n"
                        "[a-z]+\tprintf(\"[%s]\", yytext);\n";
     ASSERT_EQ(buildc(d, spec, "-std=c99"), "");
     EXPECT_NE(d.read("lex_yy.c").find("#line 40005 \"spec.l\"\n\tprintf"), std::string::npos);
@@ -381,11 +459,13 @@ TEST(GeneratedScanner, LinesAbove32767) {
 // behaviour sanitizers: no access outside a buffer.
 TEST(GeneratedScanner, LongTokensStayInsideTheBuffer) {
     const std::string spec =
-        "%%\nx\t{ int i; for (i = 0; i < 40000; ++i) unput('a'); }\na+\tprintf(\"[a%d]\", yyleng);\n"
+        "%%\nx\t{ int i; for (i = 0; i < 40000; ++i) unput('a'); }\na+\tprintf(\"[a%d]\", "
+        "yyleng);\n"
         "\"y\"b+\t{ printf(\"[yb%d]\", yyleng); yyless(1); }\nb+\tprintf(\"[b%d]\", yyleng);\n"
         ".|\\n\tprintf(\"(%d)\", yytext[0]);\n";
     Scratch d;
-    ASSERT_EQ(buildc(d, spec, "-std=c11 -g -fsanitize=address,undefined -fno-sanitize-recover=all"), "");
+    ASSERT_EQ(buildc(d, spec, "-std=c11 -g -fsanitize=address,undefined -fno-sanitize-recover=all"),
+              "");
     std::string input = "x" + std::string(1 << 20, 'a') + "y" + std::string(300000, 'b') + "\n";
     EXPECT_EQ(runprog(d, input), "[a1088576][yb300001][b300000](10)");
 }
@@ -394,15 +474,23 @@ TEST(GeneratedScanner, LongTokensStayInsideTheBuffer) {
 // called alternately, each on its own input.
 TEST(GeneratedScanner, TwoPrefixedScannersInOneProgram) {
     Scratch d;
-    ASSERT_EQ(lexspec(d, "%%\n[a-z]+\t{ printf(\"one:%s\\n\", onetext); return 1; }\n.|\\n\t;\n"
-                         "%%\nint onewrap(void) { return 1; }\n", {"-p", "one", "-o", "one.c"}), "");
-    ASSERT_EQ(lexspec(d, "%%\n[0-9]+\t{ printf(\"two:%s\\n\", twotext); return 1; }\n.|\\n\t;\n"
-                         "%%\nint twowrap(void) { return 1; }\n", {"-p", "two", "-o", "two.c"}), "");
-    d.write("main.c",
-            "#include <stdio.h>\nextern FILE *onein, *twoin;\nint onelex(void);\nint twolex(void);\n"
-            "int main(void)\n{\n    int a = 1, b = 1;\n    onein = fopen(\"one.txt\", \"r\");\n"
-            "    twoin = fopen(\"two.txt\", \"r\");\n    while (a || b) {\n        if (a)\n            a = onelex();\n"
-            "        if (b)\n            b = twolex();\n    }\n    return 0;\n}\n");
+    ASSERT_EQ(lexspec(d,
+                      "%%\n[a-z]+\t{ printf(\"one:%s\\n\", onetext); return 1; }\n.|\\n\t;\n"
+                      "%%\nint onewrap(void) { return 1; }\n",
+                      {"-p", "one", "-o", "one.c"}),
+              "");
+    ASSERT_EQ(lexspec(d,
+                      "%%\n[0-9]+\t{ printf(\"two:%s\\n\", twotext); return 1; }\n.|\\n\t;\n"
+                      "%%\nint twowrap(void) { return 1; }\n",
+                      {"-p", "two", "-o", "two.c"}),
+              "");
+    d.write(
+        "main.c",
+        "#include <stdio.h>\nextern FILE *onein, *twoin;\nint onelex(void);\nint twolex(void);\n"
+        "int main(void)\n{\n    int a = 1, b = 1;\n    onein = fopen(\"one.txt\", \"r\");\n"
+        "    twoin = fopen(\"two.txt\", \"r\");\n    while (a || b) {\n        if (a)\n            "
+        "a = onelex();\n"
+        "        if (b)\n            b = twolex();\n    }\n    return 0;\n}\n");
     d.write("one.txt", "ab cd");
     d.write("two.txt", "12 34 56");
     ASSERT_EQ(compile(d, "cc -std=c89" + WARN + "-o prog main.c one.c two.c"), "");
@@ -413,13 +501,17 @@ TEST(GeneratedScanner, TwoPrefixedScannersInOneProgram) {
 // scanner file compiles with any header name, and the header on its own.
 TEST(GeneratedScanner, CppObjectsInterleave) {
     const std::string spec =
-        "%%\n[a-z]+\t{ *yyout << \"<\" << yytext << \">\"; return 1; }\n[0-9]+\treturn 2;\n.|\\n\t;\n"
-        "%%\n#include <sstream>\nint main()\n{\n    std::istringstream in1(\"ab 12 cd\"), in2(\"xy zw\");\n"
-        "    std::ostringstream o1, o2;\n    yyLexer l1(in1, o1), l2(in2, o2);\n    int t1 = 1, t2 = 1;\n"
+        "%%\n[a-z]+\t{ *yyout << \"<\" << yytext << \">\"; return 1; }\n[0-9]+\treturn "
+        "2;\n.|\\n\t;\n"
+        "%%\n#include <sstream>\nint main()\n{\n    std::istringstream in1(\"ab 12 cd\"), in2(\"xy "
+        "zw\");\n"
+        "    std::ostringstream o1, o2;\n    yyLexer l1(in1, o1), l2(in2, o2);\n    int t1 = 1, t2 "
+        "= 1;\n"
         "    std::string trace;\n    while (t1 || t2) {\n"
         "        if (t1) { t1 = l1.yylex(); trace += char('0' + t1); }\n"
         "        if (t2) { t2 = l2.yylex(); trace += char('0' + t2); }\n    }\n"
-        "    std::cout << trace << ' ' << o1.str() << ' ' << o2.str() << '\\n';\n    return 0;\n}\n";
+        "    std::cout << trace << ' ' << o1.str() << ' ' << o2.str() << '\\n';\n    return "
+        "0;\n}\n";
     for (const char *std : {"-std=c++11", "-std=c++14", "-std=c++17", "-std=c++20"}) {
         SCOPED_TRACE(std);
         Scratch d;
@@ -429,7 +521,8 @@ TEST(GeneratedScanner, CppObjectsInterleave) {
     Scratch d;
     ASSERT_EQ(lexspec(d, spec, {"-LC", "-D", "other.hpp"}), "");
     EXPECT_FALSE(d.exists("lex_yy.hpp"));
-    d.write("use.cpp", "#include \"other.hpp\"\n#include \"other.hpp\"\nint f() { yyLexer l; return l.yylex(); }\n");
+    d.write("use.cpp", "#include \"other.hpp\"\n#include \"other.hpp\"\nint f() { yyLexer l; "
+                       "return l.yylex(); }\n");
     EXPECT_EQ(compile(d, "c++ -std=c++11" + WARN + "-c lex_yy.cpp use.cpp"), "");
 }
 
@@ -437,7 +530,8 @@ TEST(GeneratedScanner, CppObjectsInterleave) {
 TEST(GeneratedScanner, CppPrefixRenamesTheClass) {
     const std::string spec =
         "%%\n[a-z]+\t{ *calcout << calctext << calcleng; return 1; }\n.|\\n\t;\n"
-        "%%\nint main()\n{\n    calcLexer l(std::cin, std::cout);\n    while (l.calclex() != 0)\n        ;\n"
+        "%%\nint main()\n{\n    calcLexer l(std::cin, std::cout);\n    while (l.calclex() != 0)\n  "
+        "      ;\n"
         "    return 0;\n}\n";
     Scratch d;
     ASSERT_EQ(buildcpp(d, spec, "-std=c++11", {"-p", "calc"}), "");
@@ -448,7 +542,7 @@ TEST(GeneratedScanner, CppPrefixRenamesTheClass) {
 // echo) and its limit: yytext holds the first 255 characters of a token.
 struct PasCase {
     const char *name;
-    std::string code, decls, rules, user;   // code goes between %{ and %}
+    std::string code, decls, rules, user; // code goes between %{ and %}
     std::string input, want;
 };
 
@@ -456,51 +550,65 @@ TEST(GeneratedScanner, PascalFeatures) {
     const std::string main = "begin\n  while yylex <> 0 do\n    ;\nend.\n";
     const std::vector<PasCase> table = {
         {"longest match, earliest rule", "", "",
-         "if\twrite('[IF]');\n[a-z]+\twrite('[ID ', yytext, ']');\n[ \\n]\t;\n", main,
-         "if iff i\n", "[IF][ID iff][ID i]"},
+         "if\twrite('[IF]');\n[a-z]+\twrite('[ID ', yytext, ']');\n[ \\n]\t;\n", main, "if iff i\n",
+         "[IF][ID iff][ID i]"},
         {"reject", "", "",
          "she\tbegin write('[she]'); reject end\nhe\tbegin write('[he]'); reject end\n"
-         "[a-z]\twrite('(', yytext, ')');\n\\n\techo;\n", main,
-         "she\n", "[she](s)[he](h)(e)\n"},
+         "[a-z]\twrite('(', yytext, ')');\n\\n\techo;\n",
+         main, "she\n", "[she](s)[he](h)(e)\n"},
         {"yymore and yyless", "", "",
          "\"<\"[a-z]+\tyymore;\n\">\"\twrite('[', yytext, '|', yyleng, ']');\n"
-         "\"ab\"[a-z]*\tbegin write('[', yytext, ']'); yyless(2); write('<', yytext, ' ', yyleng, '>') end\n"
-         "[a-z]\twrite('(', yytext, ')');\n\\n\techo;\n", main,
-         "<abc>\nabcd\n", "[<abc>|5]\n[abcd]<ab 2>(c)(d)\n"},
+         "\"ab\"[a-z]*\tbegin write('[', yytext, ']'); yyless(2); write('<', yytext, ' ', yyleng, "
+         "'>') end\n"
+         "[a-z]\twrite('(', yytext, ')');\n\\n\techo;\n",
+         main, "<abc>\nabcd\n", "[<abc>|5]\n[abcd]<ab 2>(c)(d)\n"},
         {"input and unput", "", "",
          "\tvar c, prev: char;\n"
-         "\"/*\"\tbegin prev := #0; repeat c := input; if (prev = '*') and (c = '/') then break; prev := c "
-         "until c = #0; write('[comment]') end\nx\tbegin unput('b'); unput('a') end\nab\twrite('[ab]');\n"
-         "[a-z]\twrite('(', yytext, ')');\n\\n\techo;\n", main,
-         "a/* x*/zx\n", "(a)[comment](z)[ab]\n"},
+         "\"/*\"\tbegin prev := #0; repeat c := input; if (prev = '*') and (c = '/') then break; "
+         "prev := c "
+         "until c = #0; write('[comment]') end\nx\tbegin unput('b'); unput('a') "
+         "end\nab\twrite('[ab]');\n"
+         "[a-z]\twrite('(', yytext, ')');\n\\n\techo;\n",
+         main, "a/* x*/zx\n", "(a)[comment](z)[ab]\n"},
         {"start conditions, ^ and $", "", "%s SA\n%x SX\n",
-         "\"(in\"\tbegin yybegin(SA); write('[>in]') end\n\"(ex\"\tbegin yybegin(SX); write('[>ex]') end\n"
-         "<SA,SX>\")\"\tbegin yybegin(INITIAL); write('[<]') end\n<SA>[0-9]+\twrite('[in ', yytext, ']');\n"
+         "\"(in\"\tbegin yybegin(SA); write('[>in]') end\n\"(ex\"\tbegin yybegin(SX); "
+         "write('[>ex]') end\n"
+         "<SA,SX>\")\"\tbegin yybegin(INITIAL); write('[<]') end\n<SA>[0-9]+\twrite('[in ', "
+         "yytext, ']');\n"
          "<SX>.\twrite('{', yytext, '}');\n^\"#\"[a-z]+\twrite('[dir ', yytext, ']');\n"
-         "[a-z]+$\twrite('[end ', yytext, ']');\n[a-z0-9#]+\twrite('(', yytext, ')');\n\\n\techo;\n", main,
-         "a1(in b2 3)(ex c4)d #x\n#y cd\n", "(a1)[>in] (b2) [in 3][<][>ex]{ }{c}{4}[<](d) (#x)\n[dir #y] [end cd]\n"},
+         "[a-z]+$\twrite('[end ', yytext, ']');\n[a-z0-9#]+\twrite('(', yytext, "
+         "')');\n\\n\techo;\n",
+         main, "a1(in b2 3)(ex c4)d #x\n#y cd\n",
+         "(a1)[>in] (b2) [in 3][<][>ex]{ }{c}{4}[<](d) (#x)\n[dir #y] [end cd]\n"},
         {"trailing context", "", "",
-         "[a-z]+/\"=\"\twrite('[lhs ', yytext, ']');\n[0-9]+/[a-z]\";\"\twrite('[num ', yytext, ']');\n"
-         "[a-z0-9]+\twrite('(', yytext, ')');\n[=;\\n]\techo;\n", main,
-         "x=12a;\n", "[lhs x]=[num 12](a);\n"},
+         "[a-z]+/\"=\"\twrite('[lhs ', yytext, ']');\n[0-9]+/[a-z]\";\"\twrite('[num ', yytext, "
+         "']');\n"
+         "[a-z0-9]+\twrite('(', yytext, ')');\n[=;\\n]\techo;\n",
+         main, "x=12a;\n", "[lhs x]=[num 12](a);\n"},
         {"yylineno and tokens longer than a string", "", "",
-         "[a-x]+\twrite(yylineno, ':', yyleng, ':', length(yytext), ' ');\ny+\techo;\n\\n\t;\n", main,
-         "ab\n" + std::string(300, 'x') + "\n" + std::string(400, 'y') + "\ncd",
+         "[a-x]+\twrite(yylineno, ':', yyleng, ':', length(yytext), ' ');\ny+\techo;\n\\n\t;\n",
+         main, "ab\n" + std::string(300, 'x') + "\n" + std::string(400, 'y') + "\ncd",
          "1:2:2 2:300:255 " + std::string(400, 'y') + "4:2:2 "},
         {"POSIX bracket expressions and counts without an upper bound", "", "D\t[[:digit:]]\n",
-         "[[:upper:]][[:lower:]]*\twrite('[W ', yytext, ']');\n{D}{3,}\twrite('[N ', yytext, ']');\n"
-         "[^[:alnum:][:space:]]+\twrite('[P ', yytext, ']');\n[[:space:]]\t;\n", main,
-         "Hello 12 12345 ab?! Xy\n", "[W Hello]12[N 12345]ab[P ?!][W Xy]"},
+         "[[:upper:]][[:lower:]]*\twrite('[W ', yytext, ']');\n{D}{3,}\twrite('[N ', yytext, "
+         "']');\n"
+         "[^[:alnum:][:space:]]+\twrite('[P ', yytext, ']');\n[[:space:]]\t;\n",
+         main, "Hello 12 12345 ab?! Xy\n", "[W Hello]12[N 12345]ab[P ?!][W Xy]"},
         {"%option posix: definitions are groups", "",
          "%option posix\nupper\t[A-Z]\nlower\t[a-z]\nident\t{upper}|{lower}\npair\tab\n",
-         "{upper}{ident}*\twrite('[W ', yytext, ']');\n{pair}+\twrite('[P ', yytext, ']');\n.|\\n\t;\n", main,
-         "Alpha beta ababb\n", "[W Alpha][P abab]"},
-        {"yywrap and yymap of the program", "{$DEFINE yywrap}\n{$DEFINE yymap}\nvar second: text;\n  done: boolean;\n",
+         "{upper}{ident}*\twrite('[W ', yytext, ']');\n{pair}+\twrite('[P ', yytext, "
+         "']');\n.|\\n\t;\n",
+         main, "Alpha beta ababb\n", "[W Alpha][P abab]"},
+        {"yywrap and yymap of the program",
+         "{$DEFINE yywrap}\n{$DEFINE yymap}\nvar second: text;\n  done: boolean;\n",
          "%T\n1\tabcdefghijklmnopqrstuvwxyz\n2\t0123456789\n3\t\\n\n%T\n",
          "a+\twrite('[w ', yytext, ']');\n0+\twrite('[n ', yytext, ']');\n\\n\twrite('[nl]');\n",
-         "function yymap(c: integer): integer;\nbegin\n  if (c >= ord('a')) and (c <= ord('z')) then yymap := 1\n"
-         "  else if (c >= ord('0')) and (c <= ord('9')) then yymap := 2\n  else if c = 10 then yymap := 3\n"
-         "  else yymap := 0\nend;\n\nfunction yywrap: boolean;\nbegin\n  if done then\n    yywrap := true\n"
+         "function yymap(c: integer): integer;\nbegin\n  if (c >= ord('a')) and (c <= ord('z')) "
+         "then yymap := 1\n"
+         "  else if (c >= ord('0')) and (c <= ord('9')) then yymap := 2\n  else if c = 10 then "
+         "yymap := 3\n"
+         "  else yymap := 0\nend;\n\nfunction yywrap: boolean;\nbegin\n  if done then\n    yywrap "
+         ":= true\n"
          "  else\n  begin\n    done := true;\n    assign(second, 'b.txt');\n    reset(second);\n"
          "    yyin := addr(second);\n    yywrap := false\n  end\nend;\n\n"
          "begin\n  while yylex <> 0 do\n    ;\n  writeln('|end')\nend.\n",
@@ -520,7 +628,8 @@ TEST(GeneratedScanner, PascalFeatures) {
         SCOPED_TRACE(c.name);
         Scratch d;
         d.write("b.txt", "cd 7\n");
-        std::string spec = "%{\nprogram p;\n" + c.code + "%}\n" + c.decls + "%%\n" + c.rules + "%%\n" + c.user;
+        std::string spec =
+            "%{\nprogram p;\n" + c.code + "%}\n" + c.decls + "%%\n" + c.rules + "%%\n" + c.user;
         ASSERT_EQ(buildpas(d, spec), "");
         EXPECT_EQ(runprog(d, c.input), c.want);
     }
@@ -542,9 +651,11 @@ TEST(GeneratedScanner, PushBackCombinationsAgreeAcrossLanguages) {
         {"hi", "{ unput('j'); yyless(1); }", "begin unput('j'); yyless(1) end"},
         {"mn", "{ yymore(); unput('o'); unput('p'); unput('r'); }",
          "begin yymore; unput('o'); unput('p'); unput('r') end"},
-        {"uv", "{ yymore(); (void)input(); }", "begin yymore; c := input; if c = #0 then halt(3) end"},
+        {"uv", "{ yymore(); (void)input(); }",
+         "begin yymore; c := input; if c = #0 then halt(3) end"},
         {"kl", "{ yyless(1); unput('z'); }", "begin yyless(1); unput('z') end"},
-        {"yx|q|e|g|j|rpo|x|zl", "printf(\"[%s|%d]\", yytext, yyleng);", "write('[', yytext, '|', yyleng, ']');"},
+        {"yx|q|e|g|j|rpo|x|zl", "printf(\"[%s|%d]\", yytext, yyleng);",
+         "write('[', yytext, '|', yyleng, ']');"},
     };
     std::string cspec = "%%\n", pspec = "%{\nprogram p;\n%}\n%%\n\tvar c: char;\n";
     for (const Rule &r : rules) {
@@ -552,8 +663,9 @@ TEST(GeneratedScanner, PushBackCombinationsAgreeAcrossLanguages) {
         pspec += r.pattern + "\t" + r.pas + "\n";
     }
     pspec += "%%\nbegin\n  while yylex <> 0 do\n    ;\nend.\n";
-    std::string cppspec = "%{\n#include <stdio.h>\n%}\n" + cspec +
-                          "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
+    std::string cppspec =
+        "%{\n#include <stdio.h>\n%}\n" + cspec +
+        "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
     // Worked out from the rules: after "a", "yx" is a token of its own (2,
     // not 3: the "a" was given back); "bc" keeps "b" and "q" follows it;
     // "mn" gives back one more character than it matched; what input()
@@ -579,13 +691,17 @@ TEST(GeneratedScanner, PushBackCombinationsAgreeAcrossLanguages) {
 // scanner written as code; the bound is
 // lowered here so that the token is small. yymore counts the kept text.
 TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
-    const std::string crules = "a+\tprintf(\"[%d]\", yyleng);\nb+\tyymore();\nc\tprintf(\"(%d)\", yyleng);\n";
+    const std::string crules =
+        "a+\tprintf(\"[%d]\", yyleng);\nb+\tyymore();\nc\tprintf(\"(%d)\", yyleng);\n";
     Scratch c, code, cpp, pas;
     ASSERT_EQ(buildc(c, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules), "");
-    ASSERT_EQ(buildc(code, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules, "-std=c89", {"-j"}), "");
-    ASSERT_EQ(buildcpp(cpp, "%{\n#include <stdio.h>\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules +
-                                "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n"),
+    ASSERT_EQ(buildc(code, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules, "-std=c89", {"-j"}),
               "");
+    ASSERT_EQ(
+        buildcpp(cpp,
+                 "%{\n#include <stdio.h>\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules +
+                     "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n"),
+        "");
     ASSERT_EQ(buildpas(pas, "%{\nprogram p;\n%}\n%%\na+\twrite('[', yyleng, ']');\nb+\tyymore;\n"
                             "c\twrite('(', yyleng, ')');\n%%\nbegin\n  yy_lengmax := 1000;\n"
                             "  while yylex <> 0 do\n    ;\nend.\n"),
@@ -603,7 +719,10 @@ TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
     for (const Scratch *d : {&c, &code, &cpp, &pas}) {
         for (const Run &r : runs) {
             RunResult got = run(d->path("prog"), {}, d->dir, r.input);
-            std::string what = (d == &c ? "C " : d == &code ? "C as code " : d == &cpp ? "C++ " : "Pascal ") +
+            std::string what = (d == &c      ? "C "
+                                : d == &code ? "C as code "
+                                : d == &cpp  ? "C++ "
+                                             : "Pascal ") +
                                std::to_string(r.input.size());
             EXPECT_EQ(got.status, r.status) << what;
             EXPECT_EQ(got.out, r.out) << what;
@@ -616,9 +735,11 @@ TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
 // buffer grows in place, without filling the new part or copying it.
 TEST(GeneratedScanner, CppKeepsALongTokenInLittleMoreThanItsSize) {
     const std::string spec =
-        "%{\n#include <stdio.h>\n#include <sys/resource.h>\n%}\n%%\na+\tstd::printf(\"%d\\n\", yyleng);\n"
+        "%{\n#include <stdio.h>\n#include <sys/resource.h>\n%}\n%%\na+\tstd::printf(\"%d\\n\", "
+        "yyleng);\n"
         "%%\nint main()\n{\n    yyLexer lexer;\n    while (lexer.yylex() != 0)\n        ;\n"
-        "    struct rusage u;\n    getrusage(RUSAGE_SELF, &u);\n    std::fprintf(stderr, \"%ld\", u.ru_maxrss);\n"
+        "    struct rusage u;\n    getrusage(RUSAGE_SELF, &u);\n    std::fprintf(stderr, \"%ld\", "
+        "u.ru_maxrss);\n"
         "    return 0;\n}\n";
     Scratch d;
     ASSERT_EQ(buildcpp(d, spec), "");
@@ -641,10 +762,12 @@ struct Act {
 // Prints [label yytext], or [label yyleng] for tokens longer than a
 // Pascal string.
 Act show(const std::string &pattern, const std::string &label) {
-    return {pattern, "printf(\"[" + label + " %s]\", yytext);", "write('[" + label + " ', yytext, ']');"};
+    return {pattern, "printf(\"[" + label + " %s]\", yytext);",
+            "write('[" + label + " ', yytext, ']');"};
 }
 Act length(const std::string &pattern, const std::string &label) {
-    return {pattern, "printf(\"[" + label + " %d]\", yyleng);", "write('[" + label + " ', yyleng, ']');"};
+    return {pattern, "printf(\"[" + label + " %d]\", yyleng);",
+            "write('[" + label + " ', yyleng, ']');"};
 }
 
 struct TrailCase {
@@ -664,42 +787,58 @@ TEST(GeneratedScanner, TrailingContextGivesTheLeadingPart) {
     const std::string blanks(20000, ' '), word(20000, 'w');
     const std::string call = "[a-z]+/[ \\t]*\"(\"";
     const std::vector<TrailCase> table = {
-        {"the trailing part repeats its first character", {show("x/y+", "x"), show("ab/c+", "ab")},
-         "xyyy abccc xy\n", "[x x]yyy [ab ab]ccc [x x]y\n"},
+        {"the trailing part repeats its first character",
+         {show("x/y+", "x"), show("ab/c+", "ab")},
+         "xyyy abccc xy\n",
+         "[x x]yyy [ab ab]ccc [x x]y\n"},
         {"a call, a key before =",
          {show(call, "c"), show("^[ \\t]*[A-Za-z_][A-Za-z0-9_.]*/[ \\t]*=", "k")},
-         "f (\ng(\nname = v\n  a.b=1\n", "[c f] (\n[c g](\n[k name] = v\n[k   a.b]=1\n"},
+         "f (\ng(\nname = v\n  a.b=1\n",
+         "[c f] (\n[c g](\n[k name] = v\n[k   a.b]=1\n"},
         {"a trailing part that loops before its end, or may be empty",
          {show("a/b*c", "a1"), show("a/b*", "a2")},
-         "abbc abb a ac\n", "[a1 a]bbc [a2 a]bb [a2 a] [a1 a]c\n"},
-        {"a fixed trailing part after a loop", {show("[0-9]+/\"..\"", "n")},
-         "12..3 4.5\n", "[n 12]..3 4.5\n"},
-        {"a 20,000-character leading part, a 20,000-character trailing part", {length(call, "c")},
-         word + " (\nf" + blanks + "(\n", "[c 20000] (\n[c 1]" + blanks + "(\n"},
-        {"a trailing part over several lines", {show("[a-z]+/[ \\t\\n]*\"(\"", "g")},
-         "g \n \n(\n", "[g g] \n \n(\n"},
+         "abbc abb a ac\n",
+         "[a1 a]bbc [a2 a]bb [a2 a] [a1 a]c\n"},
+        {"a fixed trailing part after a loop",
+         {show("[0-9]+/\"..\"", "n")},
+         "12..3 4.5\n",
+         "[n 12]..3 4.5\n"},
+        {"a 20,000-character leading part, a 20,000-character trailing part",
+         {length(call, "c")},
+         word + " (\nf" + blanks + "(\n",
+         "[c 20000] (\n[c 1]" + blanks + "(\n"},
+        {"a trailing part over several lines",
+         {show("[a-z]+/[ \\t\\n]*\"(\"", "g")},
+         "g \n \n(\n",
+         "[g g] \n \n(\n"},
         {"REJECT goes on with the whole match of the next rule",
-         {{"x/y+", "{ printf(\"[t %s]\", yytext); REJECT; }", "begin write('[t ', yytext, ']'); reject end"},
+         {{"x/y+", "{ printf(\"[t %s]\", yytext); REJECT; }",
+           "begin write('[t ', yytext, ']'); reject end"},
           show("xy*", "w")},
-         "xyy\n", "[t x][w xyy]\n"},
+         "xyy\n",
+         "[t x][w xyy]\n"},
         {"yyless inside the leading part",
          {{"ab/c+", "{ printf(\"[%s]\", yytext); yyless(1); printf(\"<%s>\", yytext); }",
            "begin write('[', yytext, ']'); yyless(1); write('<', yytext, '>') end"},
           show("[a-z]", "l")},
-         "abcc\n", "[ab]<a>[l b][l c][l c]\n"},
+         "abcc\n",
+         "[ab]<a>[l b][l c][l c]\n"},
     };
-    const std::string small = " -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'";
+    const std::string small =
+        " -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'";
     for (const TrailCase &c : table) {
         SCOPED_TRACE(c.name);
-        for (const std::string &flags : {std::string("-std=c89"), "-std=c11 -DYY_EXPAND_MAX=0" + small}) {
+        for (const std::string &flags :
+             {std::string("-std=c89"), "-std=c11 -DYY_EXPAND_MAX=0" + small}) {
             Scratch d;
             ASSERT_EQ(buildc(d, trailspec(c, false), flags), "");
             EXPECT_EQ(runprog(d, c.input), c.want) << "C " << flags;
         }
         {
             Scratch d;
-            std::string spec = "%{\n#include <stdio.h>\n%}\n" + trailspec(c, false) +
-                               "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
+            std::string spec =
+                "%{\n#include <stdio.h>\n%}\n" + trailspec(c, false) +
+                "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
             ASSERT_EQ(buildcpp(d, spec, "-std=c++11 -DYY_BUFSIZE=64"), "");
             EXPECT_EQ(runprog(d, c.input), c.want) << "C++";
         }
@@ -726,9 +865,12 @@ TEST(GeneratedScanner, ActionTextInItsLanguage) {
     }
     {
         Scratch d;
-        ASSERT_EQ(buildcpp(d, "%{\n#include <stdio.h>\n%}\n" + rules +
-                                  "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n"),
-                  "");
+        ASSERT_EQ(
+            buildcpp(
+                d,
+                "%{\n#include <stdio.h>\n%}\n" + rules +
+                    "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n"),
+            "");
         EXPECT_EQ(runprog(d, "xyz\n"), "[x][y][//]\n");
     }
     Scratch d;
@@ -756,4 +898,4 @@ TEST(GeneratedScanner, InstalledTreeWorks) {
     EXPECT_EQ(runprog(d, "one two\nthree\n"), "       2       3      14\n");
 }
 
-}  // namespace
+} // namespace

@@ -1,6 +1,6 @@
 // The build produces the program where the tests expect it.
-#include <gtest/gtest.h>
 #include "support/run.h"
+#include <gtest/gtest.h>
 
 TEST(Build, ProgramExists) {
     RunResult r = run("/bin/sh", {"-c", "test -x '" + lexbinary() + "'"});

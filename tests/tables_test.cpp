@@ -9,13 +9,9 @@
 
 namespace {
 
-testing::Matcher<const std::string &> exactly(const std::string &text)
-{
-    return testing::Eq(text);
-}
+testing::Matcher<const std::string &> exactly(const std::string &text) { return testing::Eq(text); }
 
-std::string stats(int nodes, int nfa, int states, int dfa, int moves, int mlimit, long bytes)
-{
+std::string stats(int nodes, int nfa, int states, int dfa, int moves, int mlimit, long bytes) {
     char buf[256];
     snprintf(buf, sizeof buf,
              "%d/%d NFA states (%%e), %d/%d DFA states (%%n)\n"
@@ -26,8 +22,7 @@ std::string stats(int nodes, int nfa, int states, int dfa, int moves, int mlimit
 }
 
 // Gives back what alloctables took, so one test can allocate several times.
-void release()
-{
+void release() {
     tablefree(nfaspace);
     tablefree(dfaspace);
     nfaspace = nullptr;
@@ -42,12 +37,11 @@ void release()
 // move blocks of (16384 + 1) x 1.
 const long DEFAULT_BYTES = 14014 + 9018 + 3 * 16385;
 
-}  // namespace
+} // namespace
 
 // 16-bit indices address 65535 elements; a larger table is refused whatever
 // its bytes, and a table of a megabyte is no reason to refuse it.
-TEST(TableAlloc, RefusesTablesOfMoreThan65535Elements)
-{
+TEST(TableAlloc, RefusesTablesOfMoreThan65535Elements) {
     struct Case {
         uint32_t count;
         uint16_t size;
@@ -58,30 +52,28 @@ TEST(TableAlloc, RefusesTablesOfMoreThan65535Elements)
         {65536, 1, "start condition", "65537"},
         {65536, 4, "NFA set", "262148"},
         {70000, 18, "dfa nodes (%n)", "1260018"},
-        {4294967295u, 65535, "look-ahead vector", "281470681743360"},   // 2^32 x 65535
+        {4294967295u, 65535, "look-ahead vector", "281470681743360"}, // 2^32 x 65535
     };
     for (const Case &c : cases) {
-        std::string want = std::string("Table for ") + c.name + " too large for machine (" +
-                           c.bytes + " bytes)\n";
-        EXPECT_EXIT(stopped([&] { tablealloc(c.count, c.size, c.name); }), testing::ExitedWithCode(1),
-                    exactly(want))
+        std::string want =
+            std::string("Table for ") + c.name + " too large for machine (" + c.bytes + " bytes)\n";
+        EXPECT_EXIT(stopped([&] { tablealloc(c.count, c.size, c.name); }),
+                    testing::ExitedWithCode(1), exactly(want))
             << c.count << " x " << c.size;
     }
 }
 
-TEST(TableAlloc, ChargesOneSpareElement)
-{
+TEST(TableAlloc, ChargesOneSpareElement) {
     struct Case {
         uint16_t count, size;
         long charged;
     };
     const Case cases[] = {
-        {1, 20, 40},           // a definition
-        {0, 8, 8},             // even an empty table is charged its spare element
-        {4678, 14, 65506},     // the largest NFA space
-        {3638, 18, 65502},
-        {4679, 14, 65520},     // once the largest table there could be, plus one
-        {65535, 14, 917504},   // the largest NFA space
+        {1, 20, 40},                            // a definition
+        {0, 8, 8},                              // even an empty table is charged its spare element
+        {4678, 14, 65506},                      // the largest NFA space
+        {3638, 18, 65502},   {4679, 14, 65520}, // once the largest table there could be, plus one
+        {65535, 14, 917504},                    // the largest NFA space
         {65535, 1, 65536},
     };
     for (const Case &c : cases) {
@@ -105,16 +97,14 @@ TEST(TableAlloc, ChargesOneSpareElement)
     tablefree(nodes);
 }
 
-TEST(TableAlloc, OutOfMemoryReportsStatisticsThenStops)
-{
+TEST(TableAlloc, OutOfMemoryReportsStatisticsThenStops) {
     tablecharge(1, 20, "definition");
     EXPECT_EXIT(stopped([&] { nomemory("dfa input"); }), testing::ExitedWithCode(1),
                 exactly("No more memory for dfa input\n" + stats(0, 1000, 0, 500, 0, 2500, 40) +
                         "cannot continue\n"));
 }
 
-TEST(TableDecl, LettersSetLimitsAndTurnOnStatistics)
-{
+TEST(TableDecl, LettersSetLimitsAndTurnOnStatistics) {
     struct Case {
         int letter;
         int16_t n;
@@ -125,11 +115,11 @@ TEST(TableDecl, LettersSetLimitsAndTurnOnStatistics)
     const Case cases[] = {
         {'e', 2000, false, 2000, 500, 2500, ""},
         {'n', 30, false, 1000, 30, 2500, ""},
-        {'p', 100, false, 1000, 500, 266, ""},        // never below 266
+        {'p', 100, false, 1000, 500, 266, ""}, // never below 266
         {'p', 266, false, 1000, 500, 266, ""},
         {'p', 267, false, 1000, 500, 267, ""},
         {'p', 0, false, 1000, 500, 266, ""},
-        {'p', int16_t(-24576), false, 1000, 500, 40960, ""},   // 40960 taken unsigned
+        {'p', int16_t(-24576), false, 1000, 500, 40960, ""}, // 40960 taken unsigned
         {'k', 500, false, 1000, 500, 2500, ""},
         {'o', 500, false, 1000, 500, 2500, ""},
         {'a', 2000, false, 1000, 500, 2500, ""},
@@ -154,8 +144,7 @@ TEST(TableDecl, LettersSetLimitsAndTurnOnStatistics)
     EXPECT_EQ(errcount, 0);
 }
 
-TEST(AllocTables, DefaultSpaces)
-{
+TEST(AllocTables, DefaultSpaces) {
     nfanext = 9;
     dfanext = 9;
     alloctables();
@@ -176,8 +165,7 @@ TEST(AllocTables, DefaultSpaces)
     EXPECT_EQ(notfree, 0);
 }
 
-TEST(AllocTables, MoveBlocksFollowTheMoveLimit)
-{
+TEST(AllocTables, MoveBlocksFollowTheMoveLimit) {
     struct Case {
         int16_t decl;
         int blocks;
@@ -189,8 +177,8 @@ TEST(AllocTables, MoveBlocksFollowTheMoveLimit)
         {2048, 2},
         {32767, 32},
         {int16_t(-24576), 40},
-        {int16_t(-24575), 41},   // 40961
-        {int16_t(-1), 64},       // 65535 entries: the most there can be
+        {int16_t(-24575), 41}, // 40961
+        {int16_t(-1), 64},     // 65535 entries: the most there can be
     };
     for (const Case &c : cases) {
         limits = TableLimits();
@@ -207,8 +195,7 @@ TEST(AllocTables, MoveBlocksFollowTheMoveLimit)
 }
 
 // Declared sizes up to 65535 are taken as they are.
-TEST(AllocTables, DeclaredSizesUpTo65535)
-{
+TEST(AllocTables, DeclaredSizesUpTo65535) {
     tabledecl('e', 4679);
     tabledecl('n', 3639);
     alloctables();
@@ -227,8 +214,7 @@ TEST(AllocTables, DeclaredSizesUpTo65535)
     EXPECT_TRUE(limits.nfafixed && limits.dfafixed && !limits.movefixed);
 }
 
-TEST(NewState, HandsOutExactlyTheLimit)
-{
+TEST(NewState, HandsOutExactlyTheLimit) {
     tabledecl('n', 3);
     alloctables();
     for (int i = 0; i < 3; i++)
@@ -240,8 +226,7 @@ TEST(NewState, HandsOutExactlyTheLimit)
 // Without %n the space doubles when a state finds it full: the states made
 // keep their contents, the new slots are zero, the report shows the size
 // reached, and the total is charged as if that size had been declared.
-TEST(NewState, UndeclaredSpaceDoubles)
-{
+TEST(NewState, UndeclaredSpaceDoubles) {
     alloctables();
     for (int i = 0; i < 500; i++)
         EXPECT_EQ(newstate(), i);
@@ -262,14 +247,13 @@ TEST(NewState, UndeclaredSpaceDoubles)
                 exactly("Out of DFA state space: increase %n from 65535\n"));
 }
 
-TEST(PrintStats, BeforeAndAfterTheSpacesExist)
-{
+TEST(PrintStats, BeforeAndAfterTheSpacesExist) {
     testing::internal::CaptureStderr();
     printstats();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), stats(0, 1000, 0, 500, 0, 2500, 0));
 
     alloctables();
-    nfanext = 58;   // 57 nodes created; slot 0 counts
+    nfanext = 58; // 57 nodes created; slot 0 counts
     for (int i = 0; i < 12; i++)
         newstate();
     nxtmax = 300;

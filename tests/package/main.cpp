@@ -3,8 +3,7 @@
 
 #include "tokens.hpp"
 
-int main()
-{
+int main() {
     tokLexer lexer(std::cin, std::cout);
     while (int token = lexer.toklex())
         std::cout << token << ' ' << lexer.toktext << '\n';

@@ -14,8 +14,7 @@ std::string lexspec(const Scratch &d, const std::string &spec, std::vector<std::
 
 std::string compile(const Scratch &d, const std::string &cmd) {
     RunResult r = sh(cmd, d.dir);
-    if (r.status != 0)
-        return cmd + ":\n" + r.out + r.err;
+    if (r.status != 0) return cmd + ":\n" + r.out + r.err;
     return "";
 }
 

@@ -24,8 +24,7 @@ void identitytrans() {
 }
 
 void releasespaces() {
-    if (!nfaspace)
-        return;
+    if (!nfaspace) return;
     for (int s = 0; s < dfanext; s++)
         tablefree(dfaspace[s].nfaset);
     tablefree(dfaspace);
@@ -57,7 +56,6 @@ void row(int s, int32_t base, const std::vector<std::pair<int, int>> &moves) {
         else
             moveat(uint32_t(prev)).link = i;
         prev = i;
-        if (i > nxtmax)
-            nxtmax = i;
+        if (i > nxtmax) nxtmax = i;
     }
 }

@@ -36,8 +36,7 @@ void row(int s, int32_t base, const std::vector<std::pair<int, int>> &moves);
 // Runs call as lexmain runs the phases: a stop that ends the run early is
 // caught, cleanup() runs and the process exits with the stop's status, so a
 // death test sees the status and messages that the program ends with.
-template <class Call> void stopped(Call call)
-{
+template <class Call> void stopped(Call call) {
     try {
         call();
     } catch (const stop &s) {

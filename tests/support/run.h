@@ -5,9 +5,9 @@
 #include <vector>
 
 struct RunResult {
-    int status = -1;      // exit status, or 128 + signal number
-    std::string out;      // standard output
-    std::string err;      // standard error
+    int status = -1; // exit status, or 128 + signal number
+    std::string out; // standard output
+    std::string err; // standard error
 };
 
 // A fresh empty directory under the system temporary directory, removed by
@@ -34,7 +34,8 @@ RunResult runlex(const std::vector<std::string> &args, const std::string &cwd = 
                  const std::string &input = "", const std::vector<std::string> &env = {});
 
 // Runs a shell command line with /bin/sh -c.
-RunResult sh(const std::string &command, const std::string &cwd = ".", const std::string &input = "");
+RunResult sh(const std::string &command, const std::string &cwd = ".",
+             const std::string &input = "");
 
 std::string readfile(const std::string &path);
 void writefile(const std::string &path, const std::string &text);
