@@ -32,22 +32,13 @@ import check  # noqa: E402
 import corpus  # noqa: E402
 import rulegen  # noqa: E402
 import workloads  # noqa: E402
+from measure import callgrind, sh, walltimes, wallratio  # noqa: E402
 
 CC = os.environ.get("CC", "cc")
 CXX = os.environ.get("CXX", "c++")
 COPT = os.environ.get("BENCH_CFLAGS", "-O2 -g").split()
 MAXLIMITS = {"e": 4678, "n": 3638, "p": 32767}
 DEFLIMITS = {"e": 1000, "n": 500, "p": 2500}
-
-
-def sh(cmd, cwd=None, stdin=None, quiet=False):
-    """Runs cmd; stops the benchmark with its output when it fails."""
-    r = subprocess.run(cmd, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE,
-                       stderr=subprocess.PIPE)
-    if r.returncode != 0 and not quiet:
-        sys.stderr.write(r.stdout.decode(errors="replace") + r.stderr.decode(errors="replace"))
-        sys.exit("bench: failed (status %d): %s" % (r.returncode, " ".join(cmd)))
-    return r
 
 
 def build_scanners(lex, out):
@@ -62,9 +53,9 @@ def build_scanners(lex, out):
     progs["generated C"] = [os.path.join(d, "ctok")]
     d = os.path.join(out, "scan", "cpp")
     os.makedirs(d, exist_ok=True)
-    r = sh([lex, "-n", "-LC", spec], cwd=d, quiet=True)
+    r = sh([lex, "-n", "-LC", spec], cwd=d, check=False)
     if r.returncode == 0:
-        r = sh([CXX] + COPT + inc + ["-I", ".", "-o", "ctok", "lex_yy.cpp"], cwd=d, quiet=True)
+        r = sh([CXX] + COPT + inc + ["-I", ".", "-o", "ctok", "lex_yy.cpp"], cwd=d, check=False)
     if r.returncode == 0:
         progs["generated C++"] = [os.path.join(d, "ctok")]
     else:
@@ -95,18 +86,6 @@ def check_scanners(progs, full):
     return first.decode()
 
 
-def callgrind(argv, infile, outfile, cwd=None):
-    """Instructions executed by argv reading infile."""
-    with open(infile, "rb") as f:
-        sh(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + outfile] + argv,
-           stdin=f, cwd=cwd)
-    with open(outfile) as f:
-        for line in f:
-            if line.startswith(("totals:", "summary:")):
-                return int(line.split()[1])
-    sys.exit("bench: no totals in " + outfile)
-
-
 def instructions(progs, cdir, out):
     """Instructions per byte of the second half of the slice (the run on
     the slice less the run on its first half, cut after a newline), so
@@ -129,35 +108,6 @@ def instructions(progs, cdir, out):
     return res
 
 
-def wall(argv, infile):
-    with open(infile, "rb") as f:
-        t = time.perf_counter()
-        r = subprocess.run(argv, stdin=f, stdout=subprocess.DEVNULL)
-        t = time.perf_counter() - t
-    if r.returncode:
-        sys.exit("bench: %s failed" % argv[0])
-    return t
-
-
-def walltimes(progs, infile, rounds):
-    """Seconds of each program in each round; each round runs every
-    program once, in an order that rotates from round to round."""
-    names = list(progs)
-    times = {n: [] for n in names}
-    for r in range(rounds):
-        for i in range(len(names)):
-            n = names[(r + i) % len(names)]
-            times[n].append(wall(progs[n], infile))
-    return times
-
-
-def wallratio(times, a, b):
-    """The median over the rounds of a's time over b's in the same round:
-    the two ran close together, so a change of load between rounds
-    moves both, which the ratio of the two medians does not allow for."""
-    return statistics.median(x / y for x, y in zip(times[a], times[b]))
-
-
 def fitlimits(lex, rules, d):
     """Table sizes with which the generator accepts the specification:
     the defaults, raised (doubled, up to the largest allowed) for as long
@@ -167,7 +117,7 @@ def fitlimits(lex, rules, d):
     while True:
         with open(spec, "w") as f:
             f.write(rulegen.spec(rules, [lim["e"], lim["n"], lim["p"]]))
-        r = sh([lex, "-v", "-o", "out.c", spec], cwd=d, quiet=True)
+        r = sh([lex, "-v", "-o", "out.c", spec], cwd=d, check=False)
         err = r.stderr.decode(errors="replace")
         m = re.search(r"increase %(\w) from", err)
         if r.returncode == 0:

@@ -28,7 +28,8 @@ import shutil
 import statistics
 import subprocess
 import sys
-import time
+
+from measure import callgrind, sh, walltimes, wallratio
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RE2C = ["default", "-b", "-g"]
@@ -273,14 +274,6 @@ def w_startup(nkw, seed):
 
 # ---- building and measuring -------------------------------------------------
 
-def sh(cmd, cwd=None, stdin=None, check=True):
-    r = subprocess.run(cmd, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    if r.returncode != 0 and check:
-        sys.stderr.write(r.stdout.decode(errors="replace")[-3000:] + r.stderr.decode(errors="replace")[-3000:])
-        sys.exit("bench: failed (status %d): %s" % (r.returncode, " ".join(cmd)))
-    return r
-
-
 def states_of(report):
     m = re.search(r"(\d+)/\d+ DFA states", report)
     return int(m.group(1)) if m else -1
@@ -393,16 +386,6 @@ def agree(name, progs, infile):
     return first.decode()
 
 
-def callgrind(argv, infile, outfile):
-    with open(infile, "rb") as f:
-        sh(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + outfile] + argv, stdin=f)
-    with open(outfile) as f:
-        for line in f:
-            if line.startswith(("totals:", "summary:")):
-                return int(line.split()[1])
-    sys.exit("bench: no totals in " + outfile)
-
-
 def perbyte(progs, slicef, d):
     """Instructions per byte of the second half of slicef: the run on the
     slice less the run on its first half (cut after a newline), over the
@@ -423,17 +406,6 @@ def perbyte(progs, slicef, d):
     return res
 
 
-def runone(argv, infile):
-    """Wall seconds of argv reading infile."""
-    with open(infile, "rb") as f:
-        t = time.perf_counter()
-        r = subprocess.run(argv, stdin=f, stdout=subprocess.DEVNULL)
-        t = time.perf_counter() - t
-    if r.returncode:
-        sys.exit("bench: %s failed" % argv[0])
-    return t
-
-
 def peak(out, argv, infile):
     """Peak resident KiB of argv reading infile, through peak.c."""
     prog = os.path.join(out, "peak")
@@ -443,21 +415,6 @@ def peak(out, argv, infile):
     with open(infile, "rb") as f:
         r = sh([prog] + argv, stdin=f)
     return int(r.stderr.split()[-1])
-
-
-def walls(progs, infile, rounds):
-    """Seconds of each program per round, in an order that rotates."""
-    names = list(progs)
-    times = {n: [] for n in names}
-    for r in range(rounds):
-        for i in range(len(names)):
-            n = names[(r + i) % len(names)]
-            times[n].append(runone(progs[n], infile))
-    return times
-
-
-def ratio(times, a, b):
-    return statistics.median(x / y for x, y in zip(times[a], times[b]))
 
 
 def best_re2c(ins):
@@ -471,16 +428,16 @@ def row(label, states, ins, times):
     cells = ["%-10s %6d" % (label, states)]
     cells.append("%7.2f %7.2f" % (c, ins["lex C++"]))
     cells.append(" ".join("%7.2f" % ins["re2c " + v] for v in RE2C))
-    cells.append("%6.2f %6.2f" % (c / base, ratio(times, "lex C", "re2c default")))
-    cells.append("%6.2f %6.2f %-3s" % (c / ins["re2c " + b], ratio(times, "lex C", "re2c " + b),
+    cells.append("%6.2f %6.2f" % (c / base, wallratio(times, "lex C", "re2c default")))
+    cells.append("%6.2f %6.2f %-3s" % (c / ins["re2c " + b], wallratio(times, "lex C", "re2c " + b),
                                        b.replace("default", "def")))
-    cells.append("%6.2f %6.2f" % (ins["lex C++"] / c, ratio(times, "lex C++", "lex C")))
+    cells.append("%6.2f %6.2f" % (ins["lex C++"] / c, wallratio(times, "lex C++", "lex C")))
     j = ins["lex -j"]
-    cells.append("%7.2f %6.2f %6.2f" % (j, j / ins["re2c " + b], ratio(times, "lex -j", "re2c " + b)))
+    cells.append("%7.2f %6.2f %6.2f" % (j, j / ins["re2c " + b], wallratio(times, "lex -j", "re2c " + b)))
     print("  ".join(cells))
-    return dict(ir=c / base, wall=ratio(times, "lex C", "re2c default"),
-                cxx_ir=ins["lex C++"] / c, cxx_wall=ratio(times, "lex C++", "lex C"),
-                j_ir=j / ins["re2c " + b], j_wall=ratio(times, "lex -j", "re2c " + b), best=b)
+    return dict(ir=c / base, wall=wallratio(times, "lex C", "re2c default"),
+                cxx_ir=ins["lex C++"] / c, cxx_wall=wallratio(times, "lex C++", "lex C"),
+                j_ir=j / ins["re2c " + b], j_wall=wallratio(times, "lex -j", "re2c " + b), best=b)
 
 
 def header():
@@ -508,10 +465,10 @@ def startup_rows(lex, out, cc, cxx, copt, rounds):
         agree(name, progs, inf)
         ins = {p: callgrind(a, inf, os.path.join(d, "cg.%s" % p.replace(" ", "_").replace("+", "p")))
                for p, a in progs.items()}
-        times = walls(progs, inf, rounds * 5)
+        times = walltimes(progs, inf, rounds * 5)
         rss = {p: peak(out, a, inf) for p, a in progs.items()}
-        wr = ratio(times, "lex C", "re2c default")
-        wx = ratio(times, "lex C++", "lex C")
+        wr = wallratio(times, "lex C", "re2c default")
+        wx = wallratio(times, "lex C++", "lex C")
         print("%-12s %6d  %10.2f %10.2f %10.2f %10.2f  %8.2f %8.2f  %9.2f %9.2f  rss C %d KiB, "
               "re2c %d KiB" % (
                   label, w["states"], ins["lex C"] / 1e6, ins["lex C++"] / 1e6,
@@ -556,8 +513,8 @@ def pascal_row(lex, out, cdir, cprog, rounds):
     agree("pascal", progs, slicef)
     agree("pascal", progs, full)
     ins = perbyte(progs, slicef, d)
-    times = walls(progs, full, max(3, rounds // 3))
-    wr = ratio(times, "lex Pascal", "lex C")
+    times = walltimes(progs, full, max(3, rounds // 3))
+    wr = wallratio(times, "lex Pascal", "lex C")
     print()
     print("Turbo Pascal (fpc -O2) on the C tokenizer: %.2f Ir/B against %.2f for C: %.2f in "
           "instructions, %.2f in wall time" % (ins["lex Pascal"], ins["lex C"],
@@ -602,7 +559,7 @@ def run(lex, out, cdir, cc, cxx, copt, rounds, only=None):
         agree(name, progs, slicef)
         agree(name, progs, full)
         ins = perbyte(progs, slicef, d)
-        times = walls(progs, full, rounds)
+        times = walltimes(progs, full, rounds)
         rows[name] = row(name, w["states"], ins, times)
         if name == "ctok":
             cprog = progs["lex C"]
