@@ -1,76 +1,79 @@
-// Diagnostics and the end of a run: located messages, fatal errors, traces,
-// the checked file opener and the line-directive writer. Every subsystem
-// reports through here; every end of a run goes through cleanup in lexmain.
-#include <cerrno>
-#include <cstdarg>
-#include <cstdlib>
-#include <cstring>
-
+// transitional: the run's diagnostics and ledger as globals, and the free
+// functions that forward to them, while the stages are given them as
+// arguments. Also the end of a run and the line-directive writer.
 #include "driver/driver.h"
 #include "generator/generator.h"
 #include "reader/reader.h"
 
-std::string curname;
-int curline;
-uint16_t errcount;
-int parsechar = -1;
+RunOptions opts;
+TableLimits limits;
+diag rundiag;
+ledger runledger(rundiag);
+std::string &curname = rundiag.file;
+int &curline = rundiag.line;
+uint16_t &errcount = rundiag.errors;
+int &parsechar = rundiag.lookahead;
+int32_t &bytetotal = runledger.bytes;
 
-// Common body of message and messageat: the prefix is already written.
-static void located(const char *fmt, va_list ap) {
-    if (fmt[0] == '?') {
-        fputs("(Warning) ", stderr);
-        fmt++;
-    } else {
-        errcount++;
-    }
-    vfprintf(stderr, fmt, ap);
-    if (parsechar >= 32 && parsechar <= 126) fprintf(stderr, " near `%c'", parsechar);
-    fputc('\n', stderr);
+// The switches live in opts until every stage is given the diag.
+static diag &sync() {
+    rundiag.nowarn = opts.nowarn;
+    rundiag.debug = opts.debug;
+    return rundiag;
 }
 
 void message(const char *fmt, ...) {
-    if (fmt[0] == '?' && opts.nowarn) return;
-    fprintf(stderr, "%s %d: ", curname.c_str(), curline);
     va_list ap;
     va_start(ap, fmt);
-    located(fmt, ap);
+    sync().vmessageat(rundiag.file, rundiag.line, fmt, ap);
     va_end(ap);
 }
 
 void messageat(const char *file, int line, const char *fmt, ...) {
-    if (fmt[0] == '?' && opts.nowarn) return;
-    fprintf(stderr, "%s %d: ", file, line);
     va_list ap;
     va_start(ap, fmt);
-    located(fmt, ap);
+    sync().vmessageat(file, line, fmt, ap);
     va_end(ap);
 }
 
 void fatal(const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    vfprintf(stderr, fmt, ap);
-    va_end(ap);
-    fputc('\n', stderr);
-    stoprun();
+    sync().vfatal(fmt, ap);
 }
 
-void stoprun() { throw stop{1}; }
+void stoprun() { rundiag.stoprun(); }
 
 void trace(const char *fmt, ...) {
-    if (opts.debug == 0) return;
     va_list ap;
     va_start(ap, fmt);
-    vfprintf(stderr, fmt, ap);
+    sync().vtrace(fmt, ap);
     va_end(ap);
 }
 
 FILE *openfile(const char *path, const char *mode, bool temporary) {
-    FILE *f = fopen(path, mode);
-    if (!f)
-        fatal("Cannot open %sfile '%s': %s", temporary ? "temporary " : "", path, strerror(errno));
-    return f;
+    return sync().open(path, mode, temporary);
 }
+
+void *tablealloc(uint32_t count, uint16_t size, const char *name, size_t realsize) {
+    return runledger.alloc(count, size, name, realsize);
+}
+
+void tablecharge(uint32_t count, uint16_t size, const char *name) {
+    runledger.charge(count, size, name);
+}
+
+void *tablegrow(void *p, uint32_t count, uint32_t newcount, uint16_t size, const char *name,
+                size_t realsize) {
+    return runledger.grow(p, count, newcount, size, name, realsize);
+}
+
+void nomemory(const char *name) {
+    runledger.stats = printstats;
+    runledger.nomemory(name);
+}
+
+void tablefree(void *p) { runledger.free(p); }
 
 // The action file lives in memory, so closing it is all there is to remove.
 void cleanup() {

@@ -9,8 +9,6 @@
 #include "listing/listing.h"
 #include "reader/reader.h"
 
-RunOptions opts;
-TableLimits limits;
 FILE *headerfile;
 
 // Each line is a format whose only argument is the program name.
@@ -299,6 +297,7 @@ static void writedot() {
 static int run(int argc, char **argv) {
     static char stdinname[] = "-";
     static char *stdinlist[] = {stdinname};
+    runledger.stats = printstats;
     startoutputs();
     progname = programname(argc > 0 ? argv[0] : "");
     int first = parseoptions(argc, argv);

@@ -1,73 +1,17 @@
-// Table spaces: the counted allocator every generator table comes from, the
-// %e/%n/%p limits, the allocation of the NFA, DFA and move spaces when the
-// definitions end and the growth of those whose size was not declared, the
-// DFA slot allocator and the -v statistics. Called by the reader, the
-// automaton construction and the compression.
+// Table spaces: the %e/%n/%p limits, the allocation of the NFA, DFA and move
+// spaces when the definitions end and the growth of those whose size was not
+// declared, the DFA slot allocator and the -v statistics. Called by the
+// reader, the automaton construction and the compression.
 #include <cstdlib>
 #include <cstring>
 
 #include "automaton/automaton.h"
 #include "driver/driver.h"
 
-int32_t bytetotal;
-
 // Each move block is charged as this many bytes, whatever it really holds.
 static const uint16_t MOVE_BLOCK_BYTES = 16384;
 // %p never goes below this many move entries.
 static const uint16_t MOVE_MIN = 266;
-
-// Checks a table of count x size bytes and returns the bytes it is charged:
-// one element more than is allocated. A table is refused only when 16-bit
-// indices cannot address its elements; the bytes of the largest (65536 x
-// 65535 with the spare element) still fit unsigned 32 bits.
-static uint32_t tablecheck(uint32_t count, uint16_t size, const char *name) {
-    uint64_t bytes = (uint64_t(count) + 1) * size;
-    if (count > TABLE_COUNT_MAX)
-        fatal("Table for %s too large for machine (%lld bytes)", name,
-              static_cast<long long>(bytes));
-    return uint32_t(bytes);
-}
-
-// Zero-filled storage, or the out-of-memory end of the run. An empty table
-// still gets one byte so that a limit of 0 is not taken for exhausted memory.
-static void *zeroed(size_t bytes, const char *name) {
-    void *p = calloc(bytes ? bytes : 1, 1);
-    if (!p) nomemory(name);
-    return p;
-}
-
-static void charge(uint32_t bytes) { bytetotal = int32_t(uint32_t(bytetotal) + bytes); }
-
-void *tablealloc(uint32_t count, uint16_t size, const char *name, size_t realsize) {
-    uint32_t bytes = tablecheck(count, size, name);
-    void *p = zeroed(size_t(count) * (realsize ? realsize : size), name);
-    charge(bytes);
-    return p;
-}
-
-void tablecharge(uint32_t count, uint16_t size, const char *name) {
-    charge(tablecheck(count, size, name));
-}
-
-void *tablegrow(void *p, uint32_t count, uint32_t newcount, uint16_t size, const char *name,
-                size_t realsize) {
-    tablecheck(newcount, size, name);
-    size_t elem = realsize ? realsize : size;
-    size_t bytes = size_t(newcount) * elem;
-    auto *q = static_cast<unsigned char *>(realloc(p, bytes ? bytes : 1));
-    if (!q) nomemory(name);
-    memset(q + size_t(count) * elem, 0, size_t(newcount - count) * elem);
-    charge((newcount - count) * uint32_t(size));
-    return q;
-}
-
-void nomemory(const char *name) {
-    fprintf(stderr, "No more memory for %s\n", name);
-    printstats();
-    fatal("cannot continue");
-}
-
-void tablefree(void *p) { free(p); }
 
 void tabledecl(int letter, int16_t n) {
     if (!opts.noverbose) opts.verbose = true;
@@ -99,12 +43,10 @@ void tabledecl(int letter, int16_t n) {
 // A move block is charged as 16384 single bytes but holds MOVE_BLOCK entries,
 // all free.
 static MoveEntry *moveblock() {
-    const char *name = "dfa moves (%p)";
-    uint32_t bytes = tablecheck(MOVE_BLOCK_BYTES, 1, name);
-    auto *b = static_cast<MoveEntry *>(zeroed(MOVE_BLOCK * sizeof(MoveEntry), name));
+    auto *b = static_cast<MoveEntry *>(
+        runledger.block(MOVE_BLOCK * sizeof(MoveEntry), MOVE_BLOCK_BYTES, 1, "dfa moves (%p)"));
     for (int i = 0; i < MOVE_BLOCK; i++)
         b[i].target = b[i].owner = b[i].link = -1;
-    charge(bytes);
     return b;
 }
 
