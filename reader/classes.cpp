@@ -8,8 +8,6 @@
 #include "reader/chars.h"
 #include "reader/reader.h"
 
-std::vector<CharClass> classtab(200);
-int classcount;
 
 static void addchar(CharClass &cc, int c) { cc.bits[c >> 3] |= uint8_t(1 << (c & 7)); }
 

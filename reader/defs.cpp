@@ -10,10 +10,7 @@
 #include "reader/reader.h"
 
 Definition *deflist, *expstack;
-std::vector<StartCondition> starttab;
 int sckind = SC_INCLUSIVE;
-uint8_t transtab[256];
-bool transgiven;
 
 static std::deque<Definition> defstore; // the records deflist links; never moved
 static std::unordered_map<std::string, Definition *> defindex; // the same records by name

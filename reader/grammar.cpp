@@ -12,9 +12,6 @@
 #include "reader/lalr.h"
 #include "reader/reader.h"
 
-std::vector<RuleEntry> ruletab;
-int lacount;
-bool rulesreached;
 
 namespace {
 
@@ -298,33 +295,31 @@ int countof(const Value &v) {
 
 // --- end-of-input rules ---------------------------------------------------------
 
-bool prefixgiven;         // the rule being read has a <...> prefix
-int eofnext;              // case label of the end-of-input action being read, or 0
-int eofcount;             // end-of-input rules so far
-std::vector<int> eofcond; // per start condition: the label of its own rule, or 0
-int eofdefault;           // the label of the rule without a prefix, or 0
+bool prefixgiven; // the rule being read has a <...> prefix
+int eofnext;      // case label of the end-of-input action being read, or 0
 
 // rule -> scprefix EOFRULE $eofrule actionpart: the rule without a prefix
 // serves every condition that has none of its own.
 void eofrule(Value *v) {
+    spec &s = readspecvalue;
     int line = v[3].num;
-    eofcond.resize(starttab.size());
+    s.eofcond.resize(s.conds.size());
     if (!prefixgiven) {
-        if (eofdefault)
+        if (s.eofdefault)
             messageat(curname.c_str(), line, "multiple <<EOF>> rules without a start condition");
-        eofdefault = eofnext;
+        s.eofdefault = eofnext;
     } else {
-        for (size_t k = 0; k < starttab.size(); k++) {
+        for (size_t k = 0; k < s.conds.size(); k++) {
             if (!v[0].set[2 * k] && !v[0].set[2 * k + 1]) continue;
-            if (eofcond[k])
+            if (s.eofcond[k])
                 messageat(curname.c_str(), line, "multiple <<EOF>> rules for start condition %s",
-                          starttab[k].name.c_str());
-            eofcond[k] = eofnext;
+                          s.conds[k].name.c_str());
+            s.eofcond[k] = eofnext;
         }
     }
     tablefree(v[0].set);
     eofnext = 0;
-    eofcount++;
+    s.eofcount++;
 }
 
 std::string rulefile; // the file of the line that actionpart records
@@ -472,7 +467,7 @@ bool act(int a, Value *v, Value &lhs) {
         lhs = Value();
         return true;
     case A_EOFMARK:
-        eofnext = -(eofcount + 2);
+        eofnext = -(readspecvalue.eofcount + 2);
         return true;
     case A_EOFRULE:
         eofrule(v);
@@ -668,14 +663,6 @@ const ParseTables &tables() {
 }
 
 } // namespace
-
-bool haseofrules() { return eofcount > 0; }
-
-int eoflabel(int cond) {
-    int own = size_t(cond) < eofcond.size() ? eofcond[size_t(cond)] : 0;
-    int label = own ? own : eofdefault;
-    return label ? label : -1;
-}
 
 int parsespec() {
     ParserHooks hooks{nexttoken, act, discard};

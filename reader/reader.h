@@ -86,13 +86,10 @@ struct StartCondition {
     std::string name;
     int16_t kind;
 };
-extern std::vector<StartCondition> starttab; // index = condition number; size in limits.nstart
 extern int sckind;
 int newstartcond(const char *name);
 uint8_t *newstartset(); // 2 x nstart bytes, zero-filled
 
-extern uint8_t transtab[256];
-extern bool transgiven;
 void definition(const std::string &name); // defline -> NAME blank
 void translation(int code);               // a translation line after its NUMBER blank
 void optionline();                        // defline -> OPTION: the words of the line
@@ -104,9 +101,6 @@ struct CharClass {
 // The table starts with room for 200 classes and grows as classes are added,
 // up to what the 16-bit class index of a node addresses.
 constexpr int MAXCLASSES = 65535;
-extern std::vector<CharClass> classtab;
-extern int classcount;
-inline bool inclass(int k, int c) { return classtab[k].bits[c >> 3] & (1 << (c & 7)); }
 int bracketclass();
 void dotclass(int entry);
 int addclass(const CharClass &cc);
@@ -124,17 +118,47 @@ struct RuleEntry {
 };
 // Rule numbers are 16-bit and signed in the NFA nodes (-1: none).
 constexpr int MAXRULES = 32767;
-extern std::vector<RuleEntry> ruletab; // at most MAXRULES entries
-extern int lacount;                    // rules with trailing context so far
-extern bool rulesreached;              // the first %% has ended the definitions
 // The new entry; valid until the next rule is entered.
 RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line);
 int parsespec(); // 0 on success, 1 when the parse gave up
 
-// End-of-input rules. Their actions have case labels of their own, -2, -3,
-// ..., below every rule number.
-bool haseofrules();
-int eoflabel(int cond); // the action for start condition cond, or -1
+
+// --- the specification as read (spec.cpp) --------------------------------
+// What the reader hands on to the later stages: the rules, the start
+// conditions, the character classes, the translation table, the number of
+// look-ahead rules and the end-of-input rules.
+struct spec {
+    std::vector<RuleEntry> rules;       // at most MAXRULES entries
+    std::vector<StartCondition> conds;  // index = condition number
+    std::vector<CharClass> classes = std::vector<CharClass>(200);
+    int classcount = 0;                 // classes in use; entry 0 is the class of '.'
+    uint8_t trans[256] = {};            // input character -> internal code
+    bool transgiven = false;            // a %T table was read
+    int lacount = 0;                    // rules with trailing context
+    bool rulesreached = false;          // the first %% has ended the definitions
+    // End-of-input rules. Their actions have case labels of their own, -2,
+    // -3, ..., below every rule number.
+    int eofcount = 0;                   // end-of-input rules
+    std::vector<int> eofcond;           // per start condition: its own rule's label, or 0
+    int eofdefault = 0;                 // the label of the rule without a prefix, or 0
+
+    bool inclass(int k, int c) const { return classes[k].bits[c >> 3] & (1 << (c & 7)); }
+    bool haseofrules() const { return eofcount > 0; }
+    int eoflabel(int cond) const; // the action for start condition cond, or -1
+};
+
+extern spec readspecvalue;                        // transitional: the run's spec
+extern std::vector<RuleEntry> &ruletab;           // transitional: readspecvalue.rules
+extern std::vector<StartCondition> &starttab;     // transitional: readspecvalue.conds
+extern std::vector<CharClass> &classtab;          // transitional: readspecvalue.classes
+extern int &classcount;                           // transitional: readspecvalue.classcount
+extern uint8_t (&transtab)[256];                  // transitional: readspecvalue.trans
+extern bool &transgiven;                          // transitional: readspecvalue.transgiven
+extern int &lacount;                              // transitional: readspecvalue.lacount
+extern bool &rulesreached;                        // transitional: readspecvalue.rulesreached
+inline bool inclass(int k, int c) { return readspecvalue.inclass(k, c); } // transitional
+inline bool haseofrules() { return readspecvalue.haseofrules(); }         // transitional
+inline int eoflabel(int cond) { return readspecvalue.eoflabel(cond); }    // transitional
 
 // --- action file (action.cpp) -------------------------------------------
 // The four code sections are collected in memory; the bytes are exactly those
