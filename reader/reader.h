@@ -6,6 +6,24 @@
 #include <string>
 #include <vector>
 
+// --- the lexical rules of the target language ---------------------------
+// How code of the target language is copied out of a specification into the
+// action file, and how the actions are framed there. The language's back end
+// supplies the record; the reader only reads it.
+struct codesyntax {
+    const char *quotes;       // characters that open quoted text: "\"'" or "'"
+    bool escapes;             // a backslash in quoted text escapes the next character
+    bool linecontinues;       // a "//" comment ending in a backslash goes on to the next line
+    const char *commentopen;  // the two characters that open a block comment: "/*" or "(*"
+    const char *commentclose; // and the two that close it
+    bool dropbraces;          // the braces that frame an action are left out of the copy
+    bool caseless;            // an identifier is the same in either case of its letters
+    const char *casefmt;      // case label of an action: rule
+    const char *labelfmt;     // label of a rule that shares the next action: rule
+    const char *breakfmt;     // the end of an action
+    const char *linefmt;      // line directive: line, file
+};
+
 // --- character source and token scanner (source.cpp, scan.cpp) ----------
 enum ScanMode { SCAN_NAMES = 1, SCAN_EXPR = 2 };
 
