@@ -4,12 +4,14 @@
 // marker of the direct prototype (proto/direct.c).
 #include <algorithm>
 #include <bitset>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "generator/generator.h"
+#include "generator/writer.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
 
@@ -56,13 +58,10 @@ bool hasmarker(const char *path) {
     return s.find(MARKER) != std::string::npos;
 }
 
-// The specification's code calls yymore: the driver keeps its test.
-bool moreused;
-
 // Why the specification keeps the tables, or nullptr when it can be written
-// as code.
-const char *refusal() {
-    if (opts.language != LANG_C) return "the state code is written for C only";
+// as code; moreused tells whether its code calls yymore.
+const char *refusal(const backend &b, bool &moreused) {
+    if (const char *why = b.nodirect()) return why;
     if (lacount > 0) return "trailing context needs the tables";
     if (transgiven) return "a %T table needs the tables";
     std::string text = sectiontext();
@@ -147,8 +146,9 @@ std::string charname(int c) {
     return buf;
 }
 
-class Writer {
+class codewriter {
   public:
+    explicit codewriter(FILE *out, const char *yy) : out(out), yy(yy) {}
     void prepare();      // the states' code plans and the bit tables
     void tables() const; // the bit tables, in front of piece 1
     void write() const;  // the dispatch and the blocks
@@ -156,7 +156,8 @@ class Writer {
   private:
     std::vector<StateCode> st;
     std::vector<ByteSet> sets; // the sets tested by a bit; set k is bit k % 8 of table k / 8
-    const char *yy = "yy";     // the prefix, taken when the plans are made
+    FILE *out;                 // the scanner text
+    const char *yy;            // the prefix
 
     // A state that takes a rule notes it when it is entered, after the
     // bytes it stays in on, unless nothing can follow it.  A start state
@@ -165,9 +166,7 @@ class Writer {
     bool twoentries(int s) const {
         return notes(s) && st[size_t(s)].start && st[size_t(s)].entered;
     }
-    void jump(int t) const {
-        fprintf(scanout, "goto %s_%s%d;\n", yy, twoentries(t) ? "S" : "B", t);
-    }
+    void jump(int t) const { fprintf(out, "goto %s_%s%d;\n", yy, twoentries(t) ? "S" : "B", t); }
     Test testof(const ByteSet &b);
     std::string cond(const Test &t) const;
     void dead(int s, const char *indent) const;
@@ -193,7 +192,7 @@ class Writer {
     void switchbody(int s) const;
 };
 
-Test Writer::testof(const ByteSet &b) {
+Test codewriter::testof(const ByteSet &b) {
     Test t;
     t.ranges = rangesof(b);
     if (t.ranges.size() <= 2) return t;
@@ -207,7 +206,7 @@ Test Writer::testof(const ByteSet &b) {
     return t;
 }
 
-std::string Writer::cond(const Test &t) const {
+std::string codewriter::cond(const Test &t) const {
     std::string p = std::string("*") + yy + "_p", r;
     if (t.table >= 0)
         return std::string(yy) + "_bits" + std::to_string(t.table) + "[" + p + "] & " +
@@ -232,7 +231,7 @@ std::string Writer::cond(const Test &t) const {
 // A chain of tests when the state has few targets besides the one of most
 // bytes; the bytes of a run are read by its loop, so they may go to any
 // target, which keeps the ranges few.
-Writer::Plan Writer::plan(int s) {
+codewriter::Plan codewriter::plan(int s) {
     const StateCode &c = st[size_t(s)];
     Plan pl;
     if (c.run.any()) pl.run = testof(c.run);
@@ -262,62 +261,62 @@ Writer::Plan Writer::plan(int s) {
 
 // What happens when state s has no transition: its rule, unless the state
 // is where tokens begin (there it may be empty: the note decides).
-void Writer::dead(int s, const char *indent) const {
+void codewriter::dead(int s, const char *indent) const {
     const StateCode &c = st[size_t(s)];
     if (c.rule >= 0 && !c.start)
-        fprintf(scanout, "%s%s_rule = %d;\n%sgoto %s_accept;\n", indent, yy, c.rule, indent, yy);
+        fprintf(out, "%s%s_rule = %d;\n%sgoto %s_accept;\n", indent, yy, c.rule, indent, yy);
     else
-        fprintf(scanout, "%sgoto %s_back;\n", indent, yy);
+        fprintf(out, "%sgoto %s_back;\n", indent, yy);
 }
 
-void Writer::transition(bool newline, int t, const char *indent) const {
-    if (newline) fprintf(scanout, "%s++%slineno;\n", indent, yy);
-    fprintf(scanout, "%s++%s_p;\n%s", indent, yy, indent);
+void codewriter::transition(bool newline, int t, const char *indent) const {
+    if (newline) fprintf(out, "%s++%slineno;\n", indent, yy);
+    fprintf(out, "%s++%s_p;\n%s", indent, yy, indent);
     jump(t);
 }
 
 // The rule that state s takes when it has no transition, -1 for none (the
 // longest match found on the way decides).
-int Writer::deadrule(int s) const {
+int codewriter::deadrule(int s) const {
     const StateCode &c = st[size_t(s)];
     return c.rule >= 0 && !c.start ? c.rule : -1;
 }
 
 // At the end mark: more input, or no transition, in a block shared by the
 // states with the same rule (E, or Eb for none).
-void Writer::endcheck(int s, const char *indent) const {
+void codewriter::endcheck(int s, const char *indent) const {
     int r = deadrule(s);
-    fprintf(scanout, "%sif (%s_p == %s_ep)\n%s    goto %s_E%s;\n", indent, yy, yy, indent, yy,
+    fprintf(out, "%sif (%s_p == %s_ep)\n%s    goto %s_E%s;\n", indent, yy, yy, indent, yy,
             r >= 0 ? std::to_string(r).c_str() : "b");
 }
 
-void Writer::endblocks() const {
+void codewriter::endblocks() const {
     std::vector<bool> used(ruletab.size() + 1);
     for (int s = 0; s < endst; s++)
         used[size_t(deadrule(s) + 1)] = true;
     for (size_t r = 0; r < used.size(); r++) {
         if (!used[r]) continue;
         if (r == 0)
-            fprintf(scanout, "    %s_Eb:\n        YY_REFILL()\n        goto %s_back;\n", yy, yy);
+            fprintf(out, "    %s_Eb:\n        YY_REFILL()\n        goto %s_back;\n", yy, yy);
         else
-            fprintf(scanout,
+            fprintf(out,
                     "    %s_E%zu:\n        YY_REFILL()\n        %s_rule = %zu;\n        goto "
                     "%s_accept;\n",
                     yy, r - 1, yy, r - 1, yy);
     }
 }
 
-void Writer::cases(const std::vector<int> &bytes, const char *indent) const {
+void codewriter::cases(const std::vector<int> &bytes, const char *indent) const {
     for (size_t i = 0; i < bytes.size(); i++) {
-        fputs(i % 8 == 0 ? indent : " ", scanout);
-        fprintf(scanout, "case %s:", charname(bytes[i]).c_str());
-        if (i % 8 == 7 || i + 1 == bytes.size()) fputc('\n', scanout);
+        fputs(i % 8 == 0 ? indent : " ", out);
+        fprintf(out, "case %s:", charname(bytes[i]).c_str());
+        if (i % 8 == 7 || i + 1 == bytes.size()) fputc('\n', out);
     }
 }
 
 // A switch on the byte; the target of most bytes (or no transition) is
 // the default.
-void Writer::switchbody(int s) const {
+void codewriter::switchbody(int s) const {
     const StateCode &c = st[size_t(s)];
     std::map<int, std::vector<int>> by; // as in plan
     for (int b = 1; b < 256; b++)
@@ -325,17 +324,17 @@ void Writer::switchbody(int s) const {
     int most = 0;
     for (const auto &t : by)
         if (t.first > 0 && t.second.size() > (by.count(most) ? by[most].size() : 0)) most = t.first;
-    fprintf(scanout, "        switch (*%s_p) {\n        case 0:\n", yy);
+    fprintf(out, "        switch (*%s_p) {\n        case 0:\n", yy);
     endcheck(s, "            ");
     if (c.next[0] >= 0)
         transition(false, c.next[0], "            ");
     else
         dead(s, "            ");
     if (c.next['\n'] >= 0) {
-        fputs("        case '\\n':\n", scanout);
+        fputs("        case '\\n':\n", out);
         transition(true, c.next['\n'], "            ");
     } else if (most != 0) {
-        fputs("        case '\\n':\n", scanout);
+        fputs("        case '\\n':\n", out);
         dead(s, "            ");
     }
     for (const auto &t : by) {
@@ -346,30 +345,30 @@ void Writer::switchbody(int s) const {
         else
             transition(false, t.first - 1, "            ");
     }
-    fputs("        default:\n", scanout);
+    fputs("        default:\n", out);
     if (most == 0)
         dead(s, "            ");
     else
         transition(false, int(most) - 1, "            ");
-    fputs("        }\n", scanout);
+    fputs("        }\n", out);
 }
 
-void Writer::block(int s) const {
+void codewriter::block(int s) const {
     const StateCode &c = st[size_t(s)];
     const Plan &pl = plans[size_t(s)];
-    fprintf(scanout, "\n    /* state %d ", s);
-    setprint(scanout, &dfaspace[s]);
-    if (c.rule >= 0) fprintf(scanout, ", rule %d", c.rule);
-    fputs(" */\n", scanout);
+    fprintf(out, "\n    /* state %d ", s);
+    setprint(out, &dfaspace[s]);
+    if (c.rule >= 0) fprintf(out, ", rule %d", c.rule);
+    fputs(" */\n", out);
     if (twoentries(s)) {
-        fprintf(scanout, "%s_S%d:\n", yy, s);
-        fprintf(scanout, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
+        fprintf(out, "%s_S%d:\n", yy, s);
+        fprintf(out, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
     }
-    fprintf(scanout, "%s_B%d:\n", yy, s);
+    fprintf(out, "%s_B%d:\n", yy, s);
     if (!c.moves) {
         int r = deadrule(s);
-        fprintf(scanout, "        if (*%s_p == 0 && %s_p == %s_ep)\n            goto %s_E%s;\n", yy,
-                yy, yy, yy, r >= 0 ? std::to_string(r).c_str() : "b");
+        fprintf(out, "        if (*%s_p == 0 && %s_p == %s_ep)\n            goto %s_E%s;\n", yy, yy,
+                yy, yy, r >= 0 ? std::to_string(r).c_str() : "b");
         dead(s, "        ");
         return;
     }
@@ -379,36 +378,36 @@ void Writer::block(int s) const {
         std::string p = std::string("*") + yy + "_p", p1 = std::string(yy) + "_p[1]";
         for (size_t i = at1.find(p); i != std::string::npos; i = at1.find(p, i + p1.size()))
             at1.replace(i, p.size(), p1);
-        fprintf(scanout, "        while (%s) {\n", at0.c_str());
-        fprintf(scanout,
+        fprintf(out, "        while (%s) {\n", at0.c_str());
+        fprintf(out,
                 "            if (!(%s)) {\n                ++%s_p;\n                break;\n       "
                 "     }\n",
                 at1.c_str(), yy);
-        fprintf(scanout, "            %s_p += 2;\n        }\n", yy);
+        fprintf(out, "            %s_p += 2;\n        }\n", yy);
     }
     if (notes(s) && !c.start)
-        fprintf(scanout, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
+        fprintf(out, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
     if (!pl.chain) {
         switchbody(s);
         return;
     }
     for (const auto &t : pl.tests) {
-        fprintf(scanout, "        if (%s) {\n", cond(t.first).c_str());
+        fprintf(out, "        if (%s) {\n", cond(t.first).c_str());
         if (t.second >= 0)
             transition(false, t.second, "            ");
         else
             dead(s, "            ");
-        fputs("        }\n", scanout);
+        fputs("        }\n", out);
     }
     if (c.next['\n'] != pl.rest) {
-        fprintf(scanout, "        if (*%s_p == '\\n') {\n", yy);
+        fprintf(out, "        if (*%s_p == '\\n') {\n", yy);
         if (c.next['\n'] >= 0)
             transition(true, c.next['\n'], "            ");
         else
             dead(s, "            ");
-        fputs("        }\n", scanout);
+        fputs("        }\n", out);
     }
-    fprintf(scanout, "        if (*%s_p == 0) {\n", yy);
+    fprintf(out, "        if (*%s_p == 0) {\n", yy);
     endcheck(s, "            ");
     if (c.next[0] != pl.rest) {
         if (c.next[0] >= 0)
@@ -416,10 +415,10 @@ void Writer::block(int s) const {
         else
             dead(s, "            ");
     }
-    fputs("        }\n", scanout);
+    fputs("        }\n", out);
     if (pl.rest >= 0) {
         if (c.next['\n'] == pl.rest)
-            fprintf(scanout, "        if (*%s_p == '\\n')\n            ++%slineno;\n", yy, yy);
+            fprintf(out, "        if (*%s_p == '\\n')\n            ++%slineno;\n", yy, yy);
         transition(false, pl.rest, "        ");
     } else {
         dead(s, "        ");
@@ -427,41 +426,40 @@ void Writer::block(int s) const {
 }
 
 // The start state by start condition and the character before the token.
-void Writer::writestarts(int pairs) const {
-    fprintf(scanout, "        switch (%s_start + (%s_p[-1] == '\\n')) {\n", yy, yy);
+void codewriter::writestarts(int pairs) const {
+    fprintf(out, "        switch (%s_start + (%s_p[-1] == '\\n')) {\n", yy, yy);
     std::vector<bool> done(static_cast<size_t>(pairs));
     for (int j = 0; j < pairs; j++) {
         if (done[size_t(j)]) continue;
-        fputs(j == 0 ? "        default:\n" : "", scanout);
+        fputs(j == 0 ? "        default:\n" : "", out);
         for (int k = j; k < pairs; k++)
             if (!done[size_t(k)] && startstates[k] == startstates[j]) {
-                fprintf(scanout, "        case %d:\n", k);
+                fprintf(out, "        case %d:\n", k);
                 done[size_t(k)] = true;
             }
-        fprintf(scanout, "            goto %s_B%d;\n", yy, int(startstates[j]));
+        fprintf(out, "            goto %s_B%d;\n", yy, int(startstates[j]));
     }
-    fputs("        }\n", scanout);
+    fputs("        }\n", out);
 }
 
 // The way into the blocks: by start condition at the start of a token.
-void Writer::dispatch() const {
+void codewriter::dispatch() const {
     int pairs = 2 * limits.nstart;
-    fprintf(scanout, "    %s_begin:\n", yy);
+    fprintf(out, "    %s_begin:\n", yy);
     // One start condition: the character before the token is all there
     // is to look at (BEGIN can only choose INITIAL).
     if (pairs == 2) {
-        fprintf(scanout, "        (void)%s_start;\n", yy);
+        fprintf(out, "        (void)%s_start;\n", yy);
         if (startstates[1] != startstates[0])
-            fprintf(scanout, "        if (%s_p[-1] == '\\n')\n            goto %s_B%d;\n", yy, yy,
+            fprintf(out, "        if (%s_p[-1] == '\\n')\n            goto %s_B%d;\n", yy, yy,
                     int(startstates[1]));
-        fprintf(scanout, "        goto %s_B%d;\n", yy, int(startstates[0]));
+        fprintf(out, "        goto %s_B%d;\n", yy, int(startstates[0]));
     } else {
         writestarts(pairs);
     }
 }
 
-void Writer::prepare() {
-    yy = opts.prefix;
+void codewriter::prepare() {
     st.assign(size_t(endst), StateCode());
     for (int j = 0; j < 2 * limits.nstart; j++)
         st[startstates[j]].start = true;
@@ -503,56 +501,74 @@ void Writer::prepare() {
         plans.push_back(plan(s));
 }
 
-void Writer::tables() const {
+void codewriter::tables() const {
     for (size_t t = 0; t * 8 < sets.size(); t++) {
-        fprintf(scanout, "\n/* Bit k of entry c: byte c is in set k of this table. */\n");
-        fprintf(scanout, "static const unsigned char %s_bits%zu[256] = {\n", yy, t);
+        fprintf(out, "\n/* Bit k of entry c: byte c is in set k of this table. */\n");
+        fprintf(out, "static const unsigned char %s_bits%zu[256] = {\n", yy, t);
         for (int c = 0; c < 256; c++) {
             int v = 0;
             for (size_t k = t * 8; k < sets.size() && k < t * 8 + 8; k++)
                 if (sets[k][size_t(c)]) v |= 1 << (k % 8);
-            fprintf(scanout, "%s%3d%s", c % 16 == 0 ? "    " : "", v,
+            fprintf(out, "%s%3d%s", c % 16 == 0 ? "    " : "", v,
                     c == 255       ? "\n"
                     : c % 16 == 15 ? ",\n"
                                    : ", ");
         }
-        fputs("};\n", scanout);
+        fputs("};\n", out);
     }
 }
 
-void Writer::write() const {
+void codewriter::write() const {
     dispatch();
     endblocks();
     for (int s = 0; s < endst; s++)
         block(s);
 }
 
-Writer writer;
-
 } // namespace
 
-bool usedirect() {
-    if (!opts.direct) return false;
-    if (const char *why = refusal()) {
+directplan usedirect(const backend &b) {
+    directplan p;
+    if (!opts.direct) return p;
+    if (const char *why = refusal(b, p.moreused)) {
         warn(why);
-        return false;
+        return p;
     }
     // The direct prototype replaces the built-in one; a prototype of the
     // user's own is kept, and it must have the marker.
-    static std::string path;
-    path = opts.given & GIVEN_PROTO ? opts.protoname : rootmap("/etc/direct.c");
-    if (!hasmarker(path.c_str())) {
+    p.proto = opts.given & GIVEN_PROTO ? opts.protoname : rootmap("/etc/direct.c");
+    if (!hasmarker(p.proto.c_str())) {
         warn("the prototype has no place for the state code");
-        return false;
+        return p;
     }
-    opts.protoname = path.c_str();
-    return true;
+    p.on = true;
+    return p;
 }
 
-void preparestates() {
-    if (!moreused) fputs("#define YY_NOMORE 1\n", scanout);
-    writer.prepare();
-    writer.tables();
+// The constants, the listings (the tables that the accept writer computes
+// for them go nowhere), the plan of every state's code and its bit tables,
+// then five prototype pieces, the state code after the third.
+void writedirect(writer &w, FILE *act, const directplan &p) {
+    w.newlineconst();
+    w.startconsts();
+    w.optionconsts();
+    w.nfalisting();
+    FILE *scanner = w.scan;
+    FILE *sink = fopen("/dev/null", "w");
+    if (!sink) fatal("Cannot open file '%s': %s", "/dev/null", strerror(errno));
+    w.to(sink);
+    w.accept();
+    fclose(sink);
+    w.to(scanner);
+    if (!p.moreused) fputs("#define YY_NOMORE 1\n", w.scan);
+    codewriter code(w.scan, w.prefix);
+    code.prepare();
+    code.tables();
+    for (int section = SECT_DEFS; section <= SECT_RULESHEAD; section++) {
+        w.piece();
+        w.section(act, section);
+    }
+    w.piece();
+    if (!w.protoended()) code.write();
+    w.rest(act, SECT_ACTIONS);
 }
-
-void writestates() { writer.write(); }

@@ -1,53 +1,162 @@
-// Table emission: the framing of every generated table (vstart, velement,
-// vend, and the Turbo Pascal deferral of a table whose length is known only
-// after its elements), the state type, yy_endst/yy_nxtmax and the transition
-// tables. Called by the assembly (assemble.cpp) and by writeaccept.
+// Table emission: the framing of every generated table (start, element, end,
+// and the deferral of a table whose bound the language wants before elements
+// that are counted only as they are written), the state type, yy_endst and
+// yy_nxtmax, and the transition tables. Called by the assembly.
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
 #include "generator/generator.h"
+#include "generator/writer.h"
 #include "reader/reader.h"
 
-FILE *scanout, *elemout;
 const char elemname[] = "lex element file";
 
-// Elements written since the last vstart. Only vstart resets it, so a
-// deferred Pascal table keeps counting from wherever the previous one left.
-static uint16_t elemcount;
+writer::writer(const backend &b, FILE *out, const char *prefix)
+    : b(b), prefix(prefix), scan(out), elem(out) {}
 
-// The deferred element buffer (Pascal only), open between vdefer and vrelease.
-static FILE *elemfile;
-static char *elembuf;
-static size_t elemsize;
+writer::~writer() {
+    if (deferfile) fclose(deferfile);
+    free(deferbuf);
+    if (proto) fclose(proto);
+}
 
-static bool pascal() { return opts.language == LANG_PASCAL; }
-
-const char *elemsinkname() { return elemout == scanout ? "the scanner text" : elemname; }
+const char *writer::sinkname() const { return elem == scan ? "the scanner text" : elemname; }
 
 // The state type holds every state number and endst itself; a free check
 // slot is its all-ones value, which therefore never equals a state.
-static bool widestates() { return endst >= 254; }
+bool writer::widestates() const { return endst >= 254; }
+
+void writer::start(const char *type, const char *name, int count) {
+    elemcount = 0;
+    ::trace("vstart(%s,%s,%d) yy=%s scanner text to %s, elements to %s\n", type, name, count,
+            prefix, scan == stdout ? "stdout" : "a file", sinkname());
+    b.tablehead(scan, prefix, type, name, count);
+}
+
+void writer::element(const char *fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    vfprintf(elem, fmt, ap);
+    va_end(ap);
+    elemcount++;
+    if (elemcount % 16 == 0) fputc('\n', elem);
+}
+
+void writer::end() { fputs(b.types.tableend, scan); }
+
+void writer::endpadded() {
+    if (const char *pad = b.padding()) element("%s", pad);
+    end();
+}
+
+// The elements go to a buffer in memory.
+void writer::defer() {
+    deferfile = open_memstream(&deferbuf, &defersize);
+    if (!deferfile) fatal("Cannot open %sfile '%s': %s", "temporary ", elemname, strerror(errno));
+    elem = deferfile;
+}
+
+void writer::release(const char *type, const char *name, int count) {
+    start(type, name, count);
+    fflush(deferfile);
+    fwrite(deferbuf, 1, defersize, scan);
+    fclose(deferfile);
+    free(deferbuf);
+    deferfile = nullptr;
+    deferbuf = nullptr;
+    defersize = 0;
+    elem = scan;
+}
+
+void writer::sizes() { b.sizes(scan, prefix, endst, int(nxtmax)); }
+
+void writer::statetype() {
+    b.statetype(scan, prefix, widestates() ? b.types.wordtype : b.types.bytetype);
+}
+
+namespace {
+
+void writebegin(writer &w) {
+    int pairs = 2 * limits.nstart;
+    w.start("%s_state_t", "%s_begin", pairs);
+    for (int j = 0; j < pairs; j++)
+        w.element(" %d,", startstates[j]);
+    w.element(" 0");
+    w.end();
+}
+
+void writenext(writer &w) {
+    w.start("%s_state_t", "%s_next", int(nxtmax) + 1);
+    for (int32_t i = 0; i <= nxtmax; i++) {
+        const MoveEntry &m = moveat(uint32_t(i));
+        w.element(" %d,", m.owner < 0 || m.target < 0 ? endst : int(m.target));
+    }
+    w.endpadded();
+}
+
+void writecheck(writer &w, const char *freemark) {
+    w.start("%s_state_t", "%s_check", int(nxtmax) + 1);
+    for (int32_t i = 0; i <= nxtmax; i++) {
+        const MoveEntry &m = moveat(uint32_t(i));
+        if (m.owner < 0)
+            w.element("%s", freemark);
+        else
+            w.element(" %d,", int(m.owner));
+    }
+    w.endpadded();
+}
+
+void writedefault(writer &w) {
+    w.start("%s_state_t", "%s_default", endst);
+    for (int s = 0; s < endst; s++)
+        w.element(" %d,", dfaspace[s].deflt < 0 ? endst : int(dfaspace[s].deflt));
+    w.endpadded();
+}
+
+// A base above 32767 (a large %p) does not fit the signed short type, so the
+// table then takes the word type.
+void writebase(writer &w) {
+    int32_t none = nxtmax + 1;
+    bool wide = none > 32767;
+    for (int s = 0; s < endst; s++)
+        wide = wide || dfaspace[s].base > 32767;
+    w.start(wide ? w.b.types.wordtype : w.b.types.shorttype, "%s_base", endst);
+    for (int s = 0; s < endst; s++)
+        w.element(" %d,", dfaspace[s].base < 0 ? int(none) : int(dfaspace[s].base));
+    w.element(" %d", int(none));
+    w.end();
+}
+
+} // namespace
+
+void writer::tables() {
+    writebegin(*this);
+    writenext(*this);
+    writecheck(*this, b.freemark(widestates()));
+    writedefault(*this);
+    writebase(*this);
+}
+
+// --- transitional: the table framing that writeaccept still calls --------
+
+FILE *scanout, *elemout; // transitional
+
+static uint16_t elemcount; // transitional
+static FILE *elemfile;     // transitional
+static char *elembuf;      // transitional
+static size_t elemsize;    // transitional
+
+static const backend &lb() { return backendfor(opts.language); } // transitional
+
+const char *elemsinkname() { return elemout == scanout ? "the scanner text" : elemname; }
 
 void vstart(const char *type, const char *name, int count) {
     elemcount = 0;
     trace("vstart(%s,%s,%d) yy=%s scanner text to %s, elements to %s\n", type, name, count,
           opts.prefix, scanout == stdout ? "stdout" : "a file", elemsinkname());
-    fputc('\n', scanout);
-    if (pascal()) {
-        // A typed constant indexed 0..count: it takes count + 1 elements.
-        fprintf(scanout, name, opts.prefix);
-        fprintf(scanout, ": array[0..%d] of ", count);
-        fprintf(scanout, type, opts.prefix);
-        fputs(" = (\n", scanout);
-    } else {
-        fputs("static ", scanout);
-        fprintf(scanout, type, opts.prefix);
-        fputc(' ', scanout);
-        fprintf(scanout, name, opts.prefix);
-        fputs("[] = {\n", scanout);
-    }
+    lb().tablehead(scanout, opts.prefix, type, name, count);
 }
 
 void velement(const char *fmt, ...) {
@@ -59,10 +168,8 @@ void velement(const char *fmt, ...) {
     if (elemcount % 16 == 0) fputc('\n', elemout);
 }
 
-void vend() { fputs(lang().tableend, scanout); }
+void vend() { fputs(lb().types.tableend, scanout); }
 
-// The elements go to a buffer in memory; the mode of a real element file
-// ("w+b" or "w+") makes no difference there.
 void vdefer(const char *) {
     elemfile = open_memstream(&elembuf, &elemsize);
     if (!elemfile) fatal("Cannot open %sfile '%s': %s", "temporary ", elemname, strerror(errno));
@@ -79,98 +186,4 @@ void vrelease(const char *type, const char *name, int count) {
     elembuf = nullptr;
     elemsize = 0;
     elemout = scanout;
-}
-
-void writeconsts() {
-    if (pascal()) {
-        fprintf(scanout, "const\n\t%s_endst = %d;\n\t%s_nxtmax = %d;\n", opts.prefix, endst,
-                opts.prefix, int(nxtmax));
-        return;
-    }
-    const char *fmt = opts.language == LANG_CPP ? "const int %s_%s = %d;\n" : "#define %s_%s %d\n";
-    fprintf(scanout, fmt, opts.prefix, "endst", endst);
-    fprintf(scanout, fmt, opts.prefix, "nxtmax", int(nxtmax));
-}
-
-void writestatetype() {
-    const char *t = widestates() ? lang().wordtype : lang().bytetype;
-    if (pascal())
-        fprintf(scanout, "type\n\t%s_state_t = %s;\n", opts.prefix, t);
-    else
-        fprintf(scanout, "#ifndef %s_state_t\n#define %s_state_t %s\n#endif\n", opts.prefix,
-                opts.prefix, t);
-}
-
-// Pascal closes yy_next, yy_check and yy_default with one more element,
-// written "0" without the blank the other elements have.
-static void closepascal() {
-    if (pascal()) velement("0");
-    vend();
-}
-
-static void writebegin() {
-    int pairs = 2 * limits.nstart;
-    vstart("%s_state_t", "%s_begin", pairs);
-    for (int j = 0; j < pairs; j++)
-        velement(" %d,", startstates[j]);
-    velement(" 0");
-    vend();
-}
-
-static void writenext() {
-    vstart("%s_state_t", "%s_next", int(nxtmax) + 1);
-    for (int32_t i = 0; i <= nxtmax; i++) {
-        const MoveEntry &m = moveat(uint32_t(i));
-        velement(" %d,", m.owner < 0 || m.target < 0 ? endst : int(m.target));
-    }
-    closepascal();
-}
-
-// The marker of a free slot: the all-ones value of the state type, written
-// out, so that C and C++ read the same number (C++ refuses ~0, that is -1,
-// in an unsigned table).
-static const char *freecheck() {
-    if (pascal()) return widestates() ? " $FFFF," : " $FF,";
-    return widestates() ? " 65535," : " 255,";
-}
-
-static void writecheck() {
-    vstart("%s_state_t", "%s_check", int(nxtmax) + 1);
-    for (int32_t i = 0; i <= nxtmax; i++) {
-        const MoveEntry &m = moveat(uint32_t(i));
-        if (m.owner < 0)
-            velement("%s", freecheck());
-        else
-            velement(" %d,", int(m.owner));
-    }
-    closepascal();
-}
-
-static void writedefault() {
-    vstart("%s_state_t", "%s_default", endst);
-    for (int s = 0; s < endst; s++)
-        velement(" %d,", dfaspace[s].deflt < 0 ? endst : int(dfaspace[s].deflt));
-    closepascal();
-}
-
-// A base above 32767 (a large %p) does not fit the signed short type, so the
-// table then takes the word type.
-static void writebase() {
-    int32_t none = nxtmax + 1;
-    bool wide = none > 32767;
-    for (int s = 0; s < endst; s++)
-        wide = wide || dfaspace[s].base > 32767;
-    vstart(wide ? lang().wordtype : lang().shorttype, "%s_base", endst);
-    for (int s = 0; s < endst; s++)
-        velement(" %d,", dfaspace[s].base < 0 ? int(none) : int(dfaspace[s].base));
-    velement(" %d", int(none));
-    vend();
-}
-
-void writetables() {
-    writebegin();
-    writenext();
-    writecheck();
-    writedefault();
-    writebase();
 }

@@ -3,11 +3,14 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "automaton/automaton.h"
 #include "driver/driver.h"
 
 // --- language strings (langs.cpp) ----------------------------------------
+// transitional: the rows that the reader, the driver and writeaccept read
+// until they take their language's back end.
 struct LanguageStrings {
     const char *defaultout;
     const char *defaultproto;
@@ -24,8 +27,8 @@ struct LanguageStrings {
     const char *commentopen;
     const char *commentclose;
 };
-extern const LanguageStrings langstrings[2]; // row 0 C (and C++), row 1 Turbo Pascal
-inline const LanguageStrings &lang() { return langstrings[langindex()]; }
+extern const LanguageStrings langstrings[2];                              // transitional
+inline const LanguageStrings &lang() { return langstrings[langindex()]; } // transitional
 
 // --- compression (compress.cpp) ------------------------------------------
 // Called by the subset construction for each state once its moves are known.
@@ -35,38 +38,34 @@ int32_t findbase(DfaMove *head);                       // base index, or -1 for 
 void placerow(int state, int32_t base, DfaMove *head); // puts the state's moves at base
 
 // --- table emission (emit.cpp) -------------------------------------------
-// The stream the scanner text goes to: the scanner file, the C++ header
-// while its part is written, or a sink when the tables are not wanted.
-extern FILE *scanout;
-// The stream table elements go to: scanout, or the deferred Turbo Pascal
-// element buffer between vdefer and vrelease.
-extern FILE *elemout;
+// transitional: the table framing over two global streams that writeaccept
+// still calls; the writer (writer.h) does the same for one scanner.
+extern FILE *scanout;         // transitional
+extern FILE *elemout;         // transitional
 extern const char elemname[]; // name of the Pascal element buffer in messages
-const char *elemsinkname();   // where elemout goes, for the traces
-void vstart(const char *type, const char *name, int count);
-void velement(const char *fmt, ...) LEX_PRINTF(1, 2);
-void vend();
-void vdefer(const char *mode);
-void vrelease(const char *type, const char *name, int count);
-void writeconsts();
-void writestatetype();
-void writetables();
+const char *elemsinkname();   // transitional
+void vstart(const char *type, const char *name, int count);   // transitional
+void velement(const char *fmt, ...) LEX_PRINTF(1, 2);         // transitional
+void vend();                                                  // transitional
+void vdefer(const char *mode);                                // transitional
+void vrelease(const char *type, const char *name, int count); // transitional
 
 // --- the automaton as code (direct.cpp) ------------------------------------
+class backend;
+class writer;
 // Whether the scanner is written as code: with -j or %option direct, for a
-// specification and prototype that allow it (else one warning line). Sets
-// the prototype to the direct one unless -P gave one.
-bool usedirect();
-// The plan of every state's code and the bit tables it tests, in front of
-// the first prototype piece.
-void preparestates();
-// The dispatch and the block of every state, at the state-code marker.
-void writestates();
+// specification, language and prototype that allow it (else one warning
+// line); with the prototype to read (the direct one unless -P gave one).
+struct directplan {
+    bool on = false;
+    bool moreused = false; // the specification's code calls yymore
+    std::string proto;
+};
+directplan usedirect(const backend &b);
+// The constants, the plan of every state's code and the bit tables it
+// tests, then the prototype pieces with the dispatch and the block of every
+// state at the state-code marker.
+void writedirect(writer &w, FILE *act, const directplan &p);
 
 // --- assembly (assemble.cpp) ---------------------------------------------
 void writescanner(const char *outname);
-// The next prototype piece, after a newline and a line directive.
-void copyproto();
-// Section section of the action file act (left out once the prototype has
-// ended).
-void copyaction(FILE *act, int section);

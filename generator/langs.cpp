@@ -1,8 +1,29 @@
-// The per-language strings of the generated scanner: file names, directives,
-// type names, formats and action framing. Row 0 serves C and C++, row 1
-// Turbo Pascal; every writer reads its row through lang().
+// The back end of each language, and the line directive they share. The
+// transitional rows below serve the reader, the driver and writeaccept
+// until they read their language's back end.
 #include "generator/generator.h"
+#include "generator/writer.h"
 
+const backend &cbackend();
+const backend &cplusbackend();
+const backend &pascalbackend();
+
+const backend &backendfor(TargetLanguage language) {
+    switch (language) {
+    case LANG_PASCAL:
+        return pascalbackend();
+    case LANG_CPP:
+        return cplusbackend();
+    default:
+        return cbackend();
+    }
+}
+
+void backend::linedirective(FILE *f, int line, const std::string &file) const {
+    if (!opts.nolines) fprintf(f, syntax.linefmt, line, file.c_str());
+}
+
+// transitional
 const LanguageStrings langstrings[2] = {
     {
         "lex_yy.c",          // defaultout

@@ -10,6 +10,7 @@
 
 #include "automaton/automaton.h"
 #include "generator/generator.h"
+#include "generator/writer.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
 #include "support/fixtures.h"
@@ -73,10 +74,10 @@ void smalldfa(TargetLanguage language, const char *prefix = "yy") {
 
 std::string tables() {
     Capture c;
-    scanout = elemout = c.f;
-    writeconsts();
-    writestatetype();
-    writetables();
+    writer w(backendfor(opts.language), c.f, opts.prefix);
+    w.sizes();
+    w.statetype();
+    w.tables();
     return c.text();
 }
 

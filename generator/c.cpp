@@ -1,0 +1,155 @@
+// The C and C++ back ends. Both copy code with the same lexical rules and
+// write the same tables; C++ declares its sizes as constants and writes a
+// header with the state type, YYNEWLINE and the first prototype piece.
+#include <cstdio>
+
+#include "generator/writer.h"
+
+namespace {
+
+constexpr codesyntax SYNTAX = {
+    "\"'",               // quotes
+    true,                // escapes
+    true,                // linecontinues
+    "/*",                // commentopen
+    "*/",                // commentclose
+    false,               // dropbraces
+    false,               // caseless
+    "\tcase %d:\n",      // casefmt: rule
+    "\tcase %d:\n",      // labelfmt: rule sharing the next action
+    "\tbreak;\n",        // breakfmt
+    "#line %d \"%s\"\n", // linefmt: line, file
+};
+
+constexpr langtypes TYPES = {
+    "short",          // shorttype
+    "unsigned char",  // bytetype
+    "unsigned short", // wordtype
+    "long",           // longtype
+    "unsigned long",  // ulongtype
+    " 0x%2.2x,",      // hexfmt: one byte
+    "\n};\n",         // tableend
+};
+
+class cback : public backend {
+  public:
+    cback() : backend(SYNTAX, TYPES) {}
+    const char *defaultout() const override { return "lex_yy.c"; }
+    const char *defaultproto() const override { return "/etc/yylex.c"; }
+    const char *nodirect() const override { return nullptr; }
+
+    // '"' and '\\' are escaped, a newline is \n, and '?' is escaped so that
+    // no trigraph forms.
+    std::string quoted(const std::string &text) const override {
+        std::string q = "\"";
+        for (char c : text) {
+            if (c == '"' || c == '\\')
+                q += std::string("\\") + c;
+            else if (c == '\n' || c == '?')
+                q += c == '?' ? "\\?" : "\\n";
+            else
+                q += c;
+        }
+        return q + '"';
+    }
+
+    void constant(FILE *f, const char *name, int value) const override {
+        fprintf(f, "#define %s %d\n", name, value);
+    }
+    void symbol(FILE *f, const char *name, int value) const override {
+        fprintf(f, "#define %s %d\n", name, value);
+    }
+    void sizes(FILE *f, const char *prefix, int endst, int nxtmax) const override {
+        fprintf(f, "#define %s_%s %d\n", prefix, "endst", endst);
+        fprintf(f, "#define %s_%s %d\n", prefix, "nxtmax", nxtmax);
+    }
+    void statetype(FILE *f, const char *prefix, const char *type) const override {
+        fprintf(f, "#ifndef %s_state_t\n#define %s_state_t %s\n#endif\n", prefix, prefix, type);
+    }
+    void stringtable(FILE *f, const char *prefix, const char *name,
+                     const std::vector<std::string> &texts) const override {
+        fprintf(f, "static const char *const %s%s[%zu] = {", prefix, name, texts.size());
+        for (size_t i = 0; i < texts.size(); i++)
+            fprintf(f, "%s\n\t%s", i ? "," : "", quoted(texts[i]).c_str());
+        fputs("\n};\n", f);
+    }
+    void shorttable(FILE *f, const char *prefix, const char *name,
+                    const std::vector<int> &values) const override {
+        fprintf(f, "static const short %s%s[%zu] = {", prefix, name, values.size());
+        for (int v : values)
+            fprintf(f, " %d,", v);
+        fputs(" };\n", f);
+    }
+
+    void tablehead(FILE *f, const char *prefix, const char *type, const char *name,
+                   int) const override {
+        fputs("\nstatic ", f);
+        fprintf(f, type, prefix);
+        fputc(' ', f);
+        fprintf(f, name, prefix);
+        fputs("[] = {\n", f);
+    }
+    // Written out, so that C and C++ read the same number (C++ refuses ~0,
+    // that is -1, in an unsigned table).
+    const char *freemark(bool wide) const override { return wide ? " 65535," : " 255,"; }
+
+    // The constants, the tables, then every prototype piece with the code
+    // section after it.
+    void assemble(writer &w, FILE *act) const override {
+        w.newlineconst();
+        body(w, act);
+    }
+
+  protected:
+    // Everything after YYNEWLINE.
+    static void body(writer &w, FILE *act) {
+        w.startconsts();
+        w.sizes();
+        w.optionconsts();
+        w.nfalisting();
+        w.accept();
+        w.statetype();
+        w.tables();
+        w.text("\n");
+        w.rest(act, SECT_DEFS);
+    }
+};
+
+class cplusback : public cback {
+  public:
+    const char *defaultout() const override { return "lex_yy.cpp"; }
+    const char *defaultproto() const override { return "/etc/yylex.cpp"; }
+    bool header() const override { return true; }
+    const char *nodirect() const override { return "the state code is written for C only"; }
+
+    void sizes(FILE *f, const char *prefix, int endst, int nxtmax) const override {
+        fprintf(f, "const int %s_%s = %d;\n", prefix, "endst", endst);
+        fprintf(f, "const int %s_%s = %d;\n", prefix, "nxtmax", nxtmax);
+    }
+
+    // The header gets the state type, YYNEWLINE and piece 1; nothing more
+    // is written to it, so a write that failed is reported then.
+    void assemble(writer &w, FILE *act) const override {
+        FILE *scanner = w.scan;
+        w.to(headerfile);
+        w.statetype();
+        w.newlineconst();
+        w.piece();
+        closeoutput(headerfile, limits.headername);
+        headerfile = nullptr;
+        w.to(scanner);
+        body(w, act);
+    }
+};
+
+} // namespace
+
+const backend &cbackend() {
+    static const cback b;
+    return b;
+}
+
+const backend &cplusbackend() {
+    static const cplusback b;
+    return b;
+}

@@ -1,0 +1,81 @@
+// The writer of one scanner: the streams the text and the table elements go
+// to, the element counter and the deferred-element buffer of the table being
+// written, and the prototype being copied piece by piece. It lives for one
+// writescanner call; the back ends order the pieces it writes.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "generator/backend.h"
+
+class writer {
+  public:
+    writer(const backend &b, FILE *out, const char *prefix);
+    ~writer();
+    writer(const writer &) = delete;
+    writer &operator=(const writer &) = delete;
+
+    const backend &b;
+    const char *prefix;
+    // The stream the scanner text goes to: the scanner file, or the C++
+    // header while its part is written.
+    FILE *scan;
+    // The stream table elements go to: scan, or the deferred element buffer
+    // between defer and release.
+    FILE *elem;
+    void to(FILE *f) { scan = elem = f; }
+
+    // --- tables (emit.cpp) -------------------------------------------------
+    void start(const char *type, const char *name, int count);
+    void element(const char *fmt, ...) LEX_PRINTF(2, 3);
+    void end();
+    void endpadded(); // the language's padding element, then end
+    // The elements go to a buffer until release declares the table with its
+    // bound and copies them after the declaration.
+    void defer();
+    void release(const char *type, const char *name, int count);
+    const char *sinkname() const; // where elem goes, for the traces
+
+    // --- the pieces the back ends order (assemble.cpp) ----------------------
+    void newlineconst(); // YYNEWLINE
+    void startconsts();  // a constant for every start condition
+    void sizes();        // yy_endst, yy_nxtmax
+    void optionconsts(); // the %option settings, the trace tables, yy_eofrule
+    void statetype();
+    void tables(); // yy_begin, yy_next, yy_check, yy_default, yy_base
+    void accept(); // YY_LA_SIZE, yy_la_act, yy_look, yy_final
+    void nfalisting();
+    void text(const char *s) { fputs(s, scan); }
+    void copydone(); // the trace after the Turbo Pascal head
+    // The next prototype piece, after a newline and a line directive.
+    void piece();
+    // Section section of the action file act (left out once the prototype
+    // has ended).
+    void section(FILE *act, int section);
+    // Every prototype piece and action section from section on: a piece,
+    // then the section, up to the user code.
+    void rest(FILE *act, int section);
+
+    // --- the prototype (assemble.cpp) ----------------------------------------
+    void openproto(const char *name);
+    void closeproto();
+    bool protoended() const { return protoeof; }
+
+  private:
+    uint16_t elemcount = 0; // elements since the last start: only start resets it,
+                            // so a deferred table counts on from the previous one
+    FILE *deferfile = nullptr;
+    char *deferbuf = nullptr;
+    size_t defersize = 0;
+
+    FILE *proto = nullptr;
+    std::string protoname; // for the line directives of its pieces
+    int protoline = 1;
+    bool protoeof = false; // read to its end: every later piece is empty and every
+                           // later action section is left out
+    void copypiece();
+    bool widestates() const;
+};
+
+extern const char elemname[]; // name of the Pascal element buffer in messages
