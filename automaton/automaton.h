@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // --- NFA (nfa.cpp) -------------------------------------------------------
 enum : int16_t {
@@ -65,12 +67,6 @@ struct DfaState {
 };
 constexpr int DFA_STATE_BYTES = 18; // nominal record size charged to %n
 
-struct DfaMove {
-    int32_t target; // state, -1 = explicit absence of a transition
-    uint16_t ch;    // character code
-    DfaMove *next;
-};
-
 struct MoveEntry {
     int32_t target; // state, -1 = owner has no transition here
     int32_t owner;  // state, -1 = free slot
@@ -84,12 +80,85 @@ extern DfaState *dfaspace; // limits.dfalimit slots
 extern int dfanext;        // next free state slot (starts at 0)
 extern MoveEntry *moveblocks[MOVE_BLOCKS];
 inline MoveEntry &moveat(uint32_t i) { return moveblocks[i / MOVE_BLOCK][i % MOVE_BLOCK]; }
-extern DfaMove dfamoves[256]; // move c is always record c
 extern uint16_t *startstates; // 2 x nstart start states
 extern int32_t nxtmax;        // highest slot in use
 extern int endst;             // number of states after construction
 
-void makedfa();
+// A transition of a built state: on code ch to state target.
+struct RowMove {
+    uint16_t ch;
+    int32_t target;
+};
+
+// Something the construction has to tell, kept until the compression reaches
+// the point where it was found: after the first `at` states in completion
+// order. A trace line (line < 0), or the look-ahead warning of a rule at
+// file and line.
+struct DfaNote {
+    int at;
+    int line;
+    std::string text; // the trace text, or the rule's file
+};
+
+// What the subset construction hands to the compression: the order in which
+// the states were completed, their moves in order of first appearance, what
+// it had to tell, and, when it ran out of states, the message it ends with.
+// Each state is compressed as if it had been at its completion: a state's
+// candidate defaults are the states completed before it.
+struct dfa {
+    std::vector<int> order;
+    std::vector<std::vector<RowMove>> moves; // per state
+    std::vector<DfaNote> notes;              // in order of `at`
+    std::string failure;                     // empty: the construction is complete
+};
+
+// Builds the DFA of every (start condition, variant) pair, in pair order.
+dfa makedfa();
+
+// --- compression (compress.cpp) --------------------------------------------
+// Chooses each state's default and packs the rest of its moves into the move
+// space, in completion order, telling the construction's notes as it reaches
+// them; ends the run with the construction's failure after the last state it
+// completed, or earlier with its own when the move space is full.
+void compress(const dfa &a);
+
+// The compression's working state, for one move space: each state is placed
+// once, and the states placed before it are its candidate defaults.
+struct DfaMove {
+    int32_t target; // state, -1 = explicit absence of a transition
+    uint16_t ch;    // character code
+    DfaMove *next;
+};
+struct packer {
+    // Chooses state s's default and places its row; moves in order of
+    // first appearance.
+    void place(int s, const std::vector<RowMove> &moves);
+
+    DfaMove list[256]; // the row being placed, in list order; move c is record c
+    DfaMove head;      // its head; only next is used
+    // pred[c]: the list element before the move on c (the head for the
+    // first move), or none when the row has no move on c. Lets a move be
+    // unlinked without a search.
+    DfaMove *pred[256];
+    // The row's target on each code while it is rated: -1 an explicit
+    // absence, NOMOVE when it has no move on the code.
+    int32_t curtarget[256];
+    // Every slot below this one is owned: a row whose lowest code is c
+    // cannot start below lowfree - c, so the first-fit search may begin there.
+    int32_t lowfree = 0;
+    std::vector<char> placed; // per state
+    // The states placed without a default, ascending. A state that has a
+    // default rates as unusable, so without tracing only these need rating;
+    // the order, and so every rating and the choice, stays the same.
+    std::vector<int> candidates;
+
+    int32_t choosedefault(int cur);
+    uint16_t ratedefault(int cur, int s, uint16_t best, int n);
+    void consider(int cur, int s, int n, uint16_t &best, int32_t &chosen);
+    void usedefault(int def);
+    int32_t findbase();
+    void placerow(int state, int32_t base);
+};
 
 // --- accepting states and look-ahead tables (accept.cpp) -----------------
 // Works out and writes yy_la_act, yy_look and yy_final (YY_LA_SIZE first),

@@ -1,52 +1,55 @@
 // The DFA records and the subset construction: every start pair's closure,
-// then every reachable state, each compressed into the move space as soon as
-// its moves are known. makedfa is called once by the scanner assembly.
+// then every reachable state. The construction records the order in which it
+// completes the states and each state's moves; the compression packs them
+// afterwards in that order (compress.cpp).
 #include <algorithm>
+#include <cassert>
+#include <cstdarg>
 #include <vector>
 
 #include "automaton/automaton.h"
 #include "driver/driver.h"
-#include "generator/generator.h"
-#include "listing/listing.h"
 #include "reader/reader.h"
 
 DfaState *dfaspace;
 int dfanext;
 MoveEntry *moveblocks[MOVE_BLOCKS];
-DfaMove dfamoves[256];
 uint16_t *startstates;
 int32_t nxtmax;
 int endst;
 
 namespace {
 
-// Work storage of one makedfa run, charged as "dfa construction".
-uint16_t *nodelist;   // the closure being computed (%e entries)
-uint16_t *closestack; // nodes still to expand (%e entries)
-int32_t *buildstack;  // states scheduled for building (%n entries)
-uint16_t worklimit;   // the DFA state limit the work storage is sized for
-int nodecount;        // filled part of nodelist
-int buildtop;         // filled part of buildstack
+// Work storage of one makedfa run, charged as "dfa construction", and what
+// the run records into the dfa value.
+struct work {
+    dfa &a;
+    uint16_t *nodelist = nullptr;   // the closure being computed (%e entries)
+    uint16_t *closestack = nullptr; // nodes still to expand (%e entries)
+    int32_t *buildstack = nullptr;  // states scheduled for building (%n entries)
+    uint16_t worklimit = 0;         // the DFA state limit the work storage is sized for
+    int nodecount = 0;              // filled part of nodelist
+    int buildtop = 0;               // filled part of buildstack
 
-// Membership of nodelist: a node is in the list when its stamp is the
-// current one, so emptying the list is one increment.
-std::vector<uint32_t> inlist;
-uint32_t liststamp;
+    // Membership of nodelist: a node is in the list when its stamp is the
+    // current one, so emptying the list is one increment.
+    std::vector<uint32_t> inlist;
+    uint32_t liststamp = 0;
 
-// Exact index of the states by their sets: open addressing over state
-// numbers (-1 empty), with each state's hash kept beside it.
-std::vector<int32_t> setindex;
-std::vector<uint32_t> sethash;
+    // Exact index of the states by their sets: open addressing over state
+    // numbers (-1 empty), with each state's hash kept beside it.
+    std::vector<int32_t> setindex;
+    std::vector<uint32_t> sethash;
 
-// Per character, the nodes of the state being built that move on it, in set
-// order. The vectors keep their capacity from state to state.
-std::vector<uint16_t> movers[256];
+    // Per character, the nodes of the state being built that move on it, in
+    // set order. The vectors keep their capacity from state to state.
+    std::vector<uint16_t> movers[256];
 
-std::vector<uint16_t> startstore; // backs startstates
+    uint8_t hasmove[256] = {}; // addmove: the character has a move in the list
+    int lastwarnline = -1; // line of the last look-ahead warning, -1 none
 
-uint8_t hasmove[256];  // addmove: the character has a move in the list
-DfaMove movehead;      // head of the move list; only next is used
-int lastwarnline = -1; // line of the last look-ahead warning, -1 none
+    explicit work(dfa &a) : a(a) {}
+};
 
 uint32_t hashset(const uint16_t *set, int n) {
     uint32_t h = 2166136261u;
@@ -55,241 +58,277 @@ uint32_t hashset(const uint16_t *set, int n) {
     return h ^ uint32_t(n);
 }
 
-void emptylist() {
-    nodecount = 0;
-    liststamp++;
+// A trace line, told when the compression reaches this point.
+void note(work &w, const char *fmt, ...) LEX_PRINTF(2, 3);
+void note(work &w, const char *fmt, ...) {
+    if (opts.debug == 0) return;
+    va_list ap, again;
+    va_start(ap, fmt);
+    va_copy(again, ap);
+    int n = vsnprintf(nullptr, 0, fmt, ap);
+    va_end(ap);
+    std::string text(size_t(n) + 1, '\0');
+    vsnprintf(&text[0], text.size(), fmt, again);
+    va_end(again);
+    text.pop_back();
+    std::vector<DfaNote> &notes = w.a.notes;
+    int at = int(w.a.order.size());
+    if (!notes.empty() && notes.back().at == at && notes.back().line < 0)
+        notes.back().text += text;
+    else
+        notes.push_back(DfaNote{at, -1, text});
+}
+
+// "{ n n ...}", as the listing shows a state's set.
+std::string setnote(const DfaState &d) {
+    std::string s = "{";
+    for (int i = 0; i < d.nfacount; i++)
+        s += " " + std::to_string(d.nfaset[i]);
+    return s + "}";
+}
+
+void emptylist(work &w) {
+    w.nodecount = 0;
+    w.liststamp++;
 }
 
 // Appends node n to nodelist unless it is there already; true if appended.
-bool appendnode(uint16_t n) {
-    if (inlist[n] == liststamp) return false;
-    if (nodecount >= limits.nfalimit) fatal("eclosure: list overflow");
-    inlist[n] = liststamp;
-    nodelist[nodecount++] = n;
+// The list holds every node of the space, each at most once.
+bool appendnode(work &w, uint16_t n) {
+    if (w.inlist[n] == w.liststamp) return false;
+    assert(w.nodecount < limits.nfalimit);
+    w.inlist[n] = w.liststamp;
+    w.nodelist[w.nodecount++] = n;
     return true;
 }
 
-void indexstate(int s, uint32_t h) {
-    size_t mask = setindex.size() - 1;
+void indexstate(work &w, int s, uint32_t h) {
+    size_t mask = w.setindex.size() - 1;
     size_t i = h & mask;
-    while (setindex[i] != -1)
+    while (w.setindex[i] != -1)
         i = (i + 1) & mask;
-    setindex[i] = s;
-    sethash[s] = h;
+    w.setindex[i] = s;
+    w.sethash[size_t(s)] = h;
 }
 
 // An index of size slots (a power of two, at least twice the state limit)
 // over the first count states.
-void makeindex(size_t size, int count) {
-    setindex.assign(size, -1);
+void makeindex(work &w, size_t size, int count) {
+    w.setindex.assign(size, -1);
     for (int s = 0; s < count; s++)
-        indexstate(s, sethash[size_t(s)]);
+        indexstate(w, s, w.sethash[size_t(s)]);
 }
 
 // After the DFA space has grown: the storage sized by the state limit
 // follows it, and the index is rebuilt over the states before s.
-void followgrowth(int s) {
-    buildstack = static_cast<int32_t *>(
-        tablegrow(buildstack, worklimit, limits.dfalimit, 4, "dfa construction", sizeof(int32_t)));
-    worklimit = limits.dfalimit;
-    sethash.resize(worklimit, 0);
-    size_t size = setindex.size();
-    while (size < 2 * size_t(worklimit))
+void followgrowth(work &w, int s) {
+    w.buildstack = static_cast<int32_t *>(tablegrow(w.buildstack, w.worklimit, limits.dfalimit, 4,
+                                                    "dfa construction", sizeof(int32_t)));
+    w.worklimit = limits.dfalimit;
+    w.sethash.resize(w.worklimit, 0);
+    size_t size = w.setindex.size();
+    while (size < 2 * size_t(w.worklimit))
         size *= 2;
-    if (size != setindex.size()) makeindex(size, s);
+    if (size != w.setindex.size()) makeindex(w, size, s);
 }
 
-// The state whose set is nodelist (sorted here), existing or new.
-int findstate() {
-    std::sort(nodelist, nodelist + nodecount);
-    uint32_t h = hashset(nodelist, nodecount);
-    size_t mask = setindex.size() - 1;
-    for (size_t i = h & mask; setindex[i] != -1; i = (i + 1) & mask) {
-        const DfaState &d = dfaspace[setindex[i]];
-        if (sethash[setindex[i]] == h && d.nfacount == nodecount &&
-            std::equal(nodelist, nodelist + nodecount, d.nfaset))
-            return setindex[i];
+// Whether the DFA space has no slot left for another state.
+bool spacefull() {
+    return dfanext >= limits.dfalimit && (limits.dfafixed || limits.dfalimit >= TABLE_COUNT_MAX);
+}
+
+// The state whose set is nodelist (sorted here), existing or new; -1 when a
+// new one has no slot, after recording the failure.
+int findstate(work &w) {
+    std::sort(w.nodelist, w.nodelist + w.nodecount);
+    uint32_t h = hashset(w.nodelist, w.nodecount);
+    size_t mask = w.setindex.size() - 1;
+    for (size_t i = h & mask; w.setindex[i] != -1; i = (i + 1) & mask) {
+        const DfaState &d = dfaspace[w.setindex[i]];
+        if (w.sethash[size_t(w.setindex[i])] == h && d.nfacount == w.nodecount &&
+            std::equal(w.nodelist, w.nodelist + w.nodecount, d.nfaset))
+            return w.setindex[i];
+    }
+    if (spacefull()) {
+        w.a.failure =
+            "Out of DFA state space: increase %n from " + std::to_string(limits.dfalimit);
+        return -1;
     }
     int s = newstate();
-    if (limits.dfalimit != worklimit) followgrowth(s);
+    if (limits.dfalimit != w.worklimit) followgrowth(w, s);
     DfaState &d = dfaspace[s];
-    d.nfacount = uint16_t(nodecount);
+    d.nfacount = uint16_t(w.nodecount);
     d.nfaset =
-        static_cast<uint16_t *>(tablealloc(uint16_t(nodecount), 4, "NFA set", sizeof(uint16_t)));
-    std::copy(nodelist, nodelist + nodecount, d.nfaset);
+        static_cast<uint16_t *>(tablealloc(uint16_t(w.nodecount), 4, "NFA set", sizeof(uint16_t)));
+    std::copy(w.nodelist, w.nodelist + w.nodecount, d.nfaset);
     d.mark = 0;
-    indexstate(s, h);
+    indexstate(w, s, h);
     return s;
 }
 
-// Extends nodelist to its epsilon closure and returns the closure's state.
-int eclosure() {
+// Extends nodelist to its epsilon closure and returns the closure's state
+// (-1: out of states).
+int eclosure(work &w) {
     int top = 0;
-    liststamp++;
-    for (int i = 0; i < nodecount; i++) {
-        inlist[nodelist[i]] = liststamp;
-        closestack[top++] = nodelist[i];
+    w.liststamp++;
+    for (int i = 0; i < w.nodecount; i++) {
+        w.inlist[w.nodelist[i]] = w.liststamp;
+        w.closestack[top++] = w.nodelist[i];
     }
     while (top > 0) {
-        const NfaNode &n = nfaspace[closestack[--top]];
+        const NfaNode &n = nfaspace[w.closestack[--top]];
         if (n.type != NODE_EPSILON) continue;
         for (uint16_t o : n.out)
-            if (o != 0 && appendnode(o)) closestack[top++] = o;
+            if (o != 0 && appendnode(w, o)) w.closestack[top++] = o;
     }
-    return findstate();
+    return findstate(w);
 }
 
-// Appends the move on c unless the list has one.
-DfaMove *addmove(int c, DfaMove *tail) {
-    if (hasmove[c]) return tail;
-    hasmove[c] = 1;
-    DfaMove &m = dfamoves[c];
-    m.target = -1;
-    m.ch = uint16_t(c);
-    m.next = nullptr;
-    tail->next = &m;
-    return &m;
+// Appends the move on c unless the row has one.
+void addmove(work &w, int c, std::vector<RowMove> &row) {
+    if (w.hasmove[c]) return;
+    w.hasmove[c] = 1;
+    row.push_back(RowMove{uint16_t(c), -1});
 }
 
 // Appends the moves of node p and records p as a mover on each of its codes.
-DfaMove *getmoves(uint16_t p, DfaMove *tail) {
+void getmoves(work &w, uint16_t p, std::vector<RowMove> &row) {
     const NfaNode &n = nfaspace[p];
     if (n.type >= 0 && n.type < 256) {
-        movers[n.type].push_back(p);
-        return addmove(n.type, tail);
+        w.movers[n.type].push_back(p);
+        addmove(w, n.type, row);
+        return;
     }
     if (n.type == NODE_CCL)
         for (int c = 0; c <= limits.maxchar && c < 256; c++)
             if (inclass(n.ccl, c)) {
-                movers[c].push_back(p);
-                tail = addmove(c, tail);
+                w.movers[c].push_back(p);
+                addmove(w, c, row);
             }
-    return tail;
 }
 
-// Collects q's moves into the list at movehead, in order of first appearance.
-void collectmoves(DfaState &q) {
+// Collects q's moves into row, in order of first appearance.
+void collectmoves(work &w, DfaState &q, std::vector<RowMove> &row) {
     for (int c = 0; c <= limits.maxchar && c < 256; c++)
-        hasmove[c] = 0;
-    for (std::vector<uint16_t> &m : movers)
+        w.hasmove[c] = 0;
+    for (std::vector<uint16_t> &m : w.movers)
         m.clear();
-    movehead.next = nullptr;
-    DfaMove *tail = &movehead;
+    row.clear();
     for (int i = 0; i < q.nfacount; i++)
-        tail = getmoves(q.nfaset[i], tail);
-    q.lastch = tail == &movehead ? 0 : uint8_t(tail->ch);
+        getmoves(w, q.nfaset[i], row);
+    q.lastch = row.empty() ? 0 : uint8_t(row.back().ch);
 }
 
-void lookwarning(const NfaNode &n) {
+void lookwarning(work &w, const NfaNode &n) {
     if (n.rule < 0 || size_t(n.rule) >= ruletab.size()) return;
     const RuleEntry &r = ruletab[size_t(n.rule)];
-    if (r.line == lastwarnline) return;
-    messageat(r.file.c_str(), r.line, "?can't determine look ahead");
-    lastwarnline = r.line;
+    if (r.line == w.lastwarnline) return;
+    w.a.notes.push_back(DfaNote{int(w.a.order.size()), r.line, r.file});
+    w.lastwarnline = r.line;
 }
 
-// The target of q's move m: the closure of the successors of the nodes that
-// move on m's code. Marks, warns about and clears look-ahead ambiguities.
-int movetarget(int q, const DfaMove &m) {
-    const std::vector<uint16_t> &from = movers[m.ch];
-    emptylist();
+// The target of q's move on code ch: the closure of the successors of the
+// nodes that move on ch (-1: out of states). Marks, warns about and clears
+// look-ahead ambiguities.
+int movetarget(work &w, int q, uint16_t ch) {
+    const std::vector<uint16_t> &from = w.movers[ch];
+    emptylist(w);
     int prevrule = -1;
     uint8_t prevflags = 0;
     for (uint16_t p : from) {
         NfaNode &n = nfaspace[p];
-        appendnode(n.out[0]);
+        appendnode(w, n.out[0]);
         if (n.rule == prevrule && ((n.flags ^ prevflags) & NF_SLASH)) n.flags |= NF_AMBIG;
         prevrule = n.rule;
         prevflags = n.flags;
     }
-    int t = eclosure();
+    int t = eclosure(w);
     for (uint16_t p : from) {
         NfaNode &n = nfaspace[p];
-        if (t == q && (n.flags & NF_AMBIG)) lookwarning(n);
+        if (t == q && (n.flags & NF_AMBIG)) lookwarning(w, n);
         n.flags &= uint8_t(~NF_AMBIG);
     }
     return t;
 }
 
-void schedule(int t) {
+// Schedules state t unless it is scheduled already; each state is scheduled
+// once, so the stack of as many entries as states never overflows.
+void schedule(work &w, int t) {
     DfaState &d = dfaspace[t];
     if (d.mark != 0) return;
     d.mark = 1;
-    if (buildtop >= limits.dfalimit) fatal("dfabuild: stack overflow");
-    buildstack[buildtop++] = t;
+    assert(w.buildtop < limits.dfalimit);
+    w.buildstack[w.buildtop++] = t;
 }
 
-// Builds state q: its moves, their targets, then its compressed row.
-void buildone(int q) {
-    collectmoves(dfaspace[q]);
-    if (opts.debug) {
-        trace("build state %d ", q);
-        setprint(stderr, &dfaspace[q]);
-        trace("\n");
+// Builds state q: its moves and their targets. False when a target has no
+// slot.
+bool buildone(work &w, int q) {
+    if (w.a.moves.size() <= size_t(q)) w.a.moves.resize(size_t(q) + 1);
+    std::vector<RowMove> &row = w.a.moves[size_t(q)];
+    collectmoves(w, dfaspace[q], row);
+    note(w, "build state %d %s\n", q, setnote(dfaspace[q]).c_str());
+    for (RowMove &m : row) {
+        m.target = movetarget(w, q, m.ch);
+        if (m.target < 0) return false;
+        note(w, "\t%c %d\t%s\n", m.ch, int(w.movers[m.ch].size()),
+             setnote(dfaspace[m.target]).c_str());
+        schedule(w, m.target);
     }
-    for (DfaMove *m = movehead.next; m; m = m->next) {
-        m->target = movetarget(q, *m);
-        if (opts.debug) {
-            trace("\t%c %d\t", m->ch, int(movers[m->ch].size()));
-            setprint(stderr, &dfaspace[m->target]);
-            trace("\n");
-        }
-        schedule(m->target);
-    }
-    DfaState &d = dfaspace[q];
-    d.deflt = choosedefault(q, &movehead);
-    placerow(q, findbase(&movehead), &movehead);
-    d.mark = 2;
+    dfaspace[q].mark = 2;
+    w.a.order.push_back(q);
+    return true;
 }
 
 // Builds every state reachable from start that is not built yet; the state
-// pushed last is built next.
-void dfabuild(int start) {
-    if (dfaspace[start].mark != 0) return;
+// pushed last is built next. False when the states ran out.
+bool dfabuild(work &w, int start) {
+    if (dfaspace[start].mark != 0) return true;
     dfaspace[start].mark = 1;
-    buildstack[buildtop++] = start;
-    while (buildtop > 0)
-        buildone(buildstack[--buildtop]);
+    w.buildstack[w.buildtop++] = start;
+    while (w.buildtop > 0)
+        if (!buildone(w, w.buildstack[--w.buildtop])) return false;
+    return true;
 }
 
-void startwork() {
-    nodelist = static_cast<uint16_t *>(
+void startwork(work &w) {
+    w.nodelist = static_cast<uint16_t *>(
         tablealloc(limits.nfalimit, 4, "dfa construction", sizeof(uint16_t)));
-    closestack = static_cast<uint16_t *>(
+    w.closestack = static_cast<uint16_t *>(
         tablealloc(limits.nfalimit, 4, "dfa construction", sizeof(uint16_t)));
-    buildstack =
+    w.buildstack =
         static_cast<int32_t *>(tablealloc(limits.dfalimit, 4, "dfa construction", sizeof(int32_t)));
-    buildtop = 0;
-    worklimit = limits.dfalimit;
-    inlist.assign(limits.nfalimit, 0);
-    liststamp = 0;
+    w.worklimit = limits.dfalimit;
+    w.inlist.assign(limits.nfalimit, 0);
     size_t size = 16;
     while (size < 2 * size_t(limits.dfalimit))
         size *= 2;
-    setindex.assign(size, -1);
-    sethash.assign(limits.dfalimit, 0);
+    w.setindex.assign(size, -1);
+    w.sethash.assign(limits.dfalimit, 0);
 }
+
+std::vector<uint16_t> startstore; // backs startstates
 
 } // namespace
 
-// Builds the DFA of every (start condition, variant) pair in pair order.
-void makedfa() {
-    startwork();
+dfa makedfa() {
+    dfa a;
+    work w(a);
+    startwork(w);
     int pairs = 2 * limits.nstart;
     startstore.assign(size_t(pairs), 0);
     startstates = startstore.data();
     for (int j = 0; j < pairs; j++) {
-        emptylist();
+        emptylist(w);
         for (const RuleEntry &r : ruletab)
-            if (r.startset[j]) appendnode(r.nfa);
-        int s = eclosure();
-        dfabuild(s);
+            if (r.startset[j]) appendnode(w, r.nfa);
+        int s = eclosure(w);
+        if (s < 0 || !dfabuild(w, s)) break;
         startstates[j] = uint16_t(s);
     }
     endst = dfanext;
-    tablefree(nodelist);
-    tablefree(closestack);
-    tablefree(buildstack);
-    nodelist = closestack = nullptr;
-    buildstack = nullptr;
+    tablefree(w.nodelist);
+    tablefree(w.closestack);
+    tablefree(w.buildstack);
+    return a;
 }

@@ -150,7 +150,7 @@ void writescanner(const char *outname) {
     FILE *scanner = outname ? openoutput(outname) : stdout;
     writer w(b, scanner, opts.prefix);
     w.openproto(direct.on ? direct.proto.c_str() : opts.protoname);
-    makedfa();
+    compress(makedfa());
     trace("dfabuild max=%d\n", int(nxtmax));
     checkrules();
     FILE *act = actreader();

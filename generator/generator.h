@@ -1,5 +1,5 @@
-// Scanner generation: the per-language strings, the compression of the
-// transition tables, the table writers and the assembly from the prototype.
+// Scanner generation: the per-language strings, the table writers and the
+// assembly from the prototype.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -29,13 +29,6 @@ struct LanguageStrings {
 };
 extern const LanguageStrings langstrings[2];                              // transitional
 inline const LanguageStrings &lang() { return langstrings[langindex()]; } // transitional
-
-// --- compression (compress.cpp) ------------------------------------------
-// Called by the subset construction for each state once its moves are known.
-// Returns the default state, or -1.
-int32_t choosedefault(int cur, DfaMove *head);
-int32_t findbase(DfaMove *head);                       // base index, or -1 for an empty list
-void placerow(int state, int32_t base, DfaMove *head); // puts the state's moves at base
 
 // --- table emission (emit.cpp) -------------------------------------------
 // transitional: the table framing over two global streams that writeaccept

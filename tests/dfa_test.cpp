@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,18 +20,22 @@ namespace {
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
+std::unique_ptr<packer> pk; // the compression of the states placed by hand
+
 void setup(int nstart = 1, uint16_t movelimit = 2500, uint16_t dfalimit = 500) {
     releasespaces();
     opts.debug = 0;
     limits.nfalimit = 1000;
     limits.dfalimit = dfalimit;
     limits.movelimit = movelimit;
+    limits.nfafixed = limits.dfafixed = limits.movefixed = false;
     limits.nstart = nstart;
     limits.maxchar = 127;
     identitytrans();
     ruletab.clear();
     nxtmax = 0;
     alloctables();
+    pk = std::make_unique<packer>();
 }
 
 std::deque<std::vector<uint8_t>> startsets;
@@ -91,7 +96,7 @@ TEST(Subset, SharedStartStatesAndTheEmptyStartState) {
     setup(2);
     addrule(str("ab"), {1, 1, 0, 0}); // 1 a, 2 b, 3 final
     addrule(str("b"), {1, 1, 0, 0});  // 4 b, 5 final
-    makedfa();
+    compress(makedfa());
     // State 0 moves to 1 and 2; 2 is built first (last pushed). State 1 rates
     // 0 at 2 and the empty 2 at 1, too dear for one move; its b goes to 99.
     EXPECT_EQ(states(), "0 {1 4} d-1 b0 a>1 b>2\n"
@@ -119,7 +124,7 @@ void classfixture() {
 
 TEST(Subset, DefaultTakenAtRatingZero) {
     classfixture();
-    makedfa();
+    compress(makedfa());
     EXPECT_EQ(states(), "0 {1 3} d-1 b0 a>1 b>2\n"
                         "1 {2 4} d2 b-1\n"
                         "2 {4} d-1 b0 c>3\n"
@@ -132,7 +137,7 @@ TEST(Subset, DebugTraceOfConstructionAndCompression) {
     classfixture();
     opts.debug = 1;
     CaptureStderr();
-    makedfa();
+    compress(makedfa());
     EXPECT_EQ(GetCapturedStderr(), "build state 0 { 1 3}\n"
                                    "\ta 2\t{ 2 4}\n"
                                    "\tb 1\t{ 4}\n"
@@ -177,7 +182,7 @@ TEST(Subset, LookAheadWarningOncePerLineRun) {
         addrule(loopslash(letters[k]), {1, 1}, lines[k], files[k]);
     curline = 42;
     CaptureStderr();
-    makedfa();
+    compress(makedfa());
     // Built in the order d, c, b, a; a's warning repeats the last line.
     EXPECT_EQ(GetCapturedStderr(), "three.l 3: (Warning) can't determine look ahead\n"
                                    "two.l 5: (Warning) can't determine look ahead\n"
@@ -196,8 +201,56 @@ TEST(Subset, OutOfStateSpace) {
     setup(1, 2500, 3);
     limits.dfafixed = true;      // %n 3
     addrule(str("abc"), {1, 1}); // needs 4 states
-    EXPECT_EXIT(stopped([&] { makedfa(); }), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { compress(makedfa()); }), ::testing::ExitedWithCode(1),
                 "^Out of DFA state space: increase %n from 3\n$");
+}
+
+// The compression follows the construction in completion order, so a run
+// that runs out of room stops where it stops when each state is compressed
+// as soon as it is complete. A chain of a's: state k moves on a (97) to
+// k + 1, rates every earlier state at 1 and takes no default, and with %p
+// 266 only the bases 0 to 9 are left for its slot.
+TEST(Subset, OutOfRoomWhereTheFirstSpaceFills) {
+    struct Case {
+        uint16_t states;
+        const char *want;
+    };
+    const Case cases[] = {
+        // States 0..10 are built; state 10 finds no base.
+        {20, "^Out of dfa move space: increase %p from 266\n$"},
+        // State 4's move needs a sixth state; 0..3 were placed at 0..3.
+        {5, "^Out of DFA state space: increase %n from 5\n$"},
+    };
+    for (const Case &c : cases) {
+        setup(1, 266, c.states);
+        limits.dfafixed = limits.movefixed = true;
+        addrule(str(std::string(30, 'a').c_str()), {1, 1});
+        EXPECT_EXIT(stopped([&] { compress(makedfa()); }), ::testing::ExitedWithCode(1), c.want)
+            << c.states;
+    }
+}
+
+// The traces of a run that runs out of states: each state's construction,
+// then its compression, and last the part of the state that found no slot.
+TEST(Subset, TraceOfARunOutOfStates) {
+    setup(1, 2500, 3);
+    limits.dfafixed = true;
+    addrule(str("aaa"), {1, 1}); // 1 a, 2 a, 3 a, 4 final
+    opts.debug = 1;
+    EXPECT_EXIT(stopped([&] { compress(makedfa()); }), ::testing::ExitedWithCode(1),
+                "^build state 0 \\{ 1\\}\n"
+                "\ta 1\t\\{ 2\\}\n"
+                "State 0, default:\n"
+                "Setbase: state 0\n"
+                "\ta nets 97\n"
+                "build state 1 \\{ 2\\}\n"
+                "\ta 1\t\\{ 3\\}\n"
+                "State 1, default:\n"
+                "\t0 rates 1\n"
+                "Setbase: state 1\n"
+                "\ta nets 98\n"
+                "build state 2 \\{ 3\\}\n"
+                "Out of DFA state space: increase %n from 3\n$");
 }
 
 // Without %n the space grows as states are made, with the construction's
@@ -209,7 +262,7 @@ TEST(Subset, UndeclaredStateSpaceGrows) {
     for (uint16_t start : {uint16_t(3), uint16_t(64)}) {
         setup(1, 2500, start);
         addrule(str(chain.c_str()), {1, 1});
-        makedfa();
+        compress(makedfa());
         EXPECT_EQ(endst, 41);
         EXPECT_EQ(limits.dfalimit, start == 3 ? 48 : 64); // 3 doubled until it holds 41
         std::string all;
@@ -224,22 +277,17 @@ TEST(Subset, UndeclaredStateSpaceGrows) {
 
 using Moves = std::vector<std::pair<int, int>>; // (code, target) in list order
 
-// Completes state s with the given move list as the subset construction does.
+// Completes state s with the given move list as the subset construction
+// does, and compresses it.
 void place(int s, const Moves &moves) {
-    DfaMove head{};
-    DfaMove *tail = &head;
-    for (auto [c, t] : moves) {
-        dfamoves[c] = DfaMove{t, uint16_t(c), nullptr};
-        tail->next = &dfamoves[c];
-        tail = tail->next;
-    }
+    std::vector<RowMove> row;
+    for (auto [c, t] : moves)
+        row.push_back(RowMove{uint16_t(c), t});
     if (dfanext <= s) dfanext = s + 1;
     DfaState &d = dfaspace[s];
-    d.mark = 1;
-    d.lastch = moves.empty() ? 0 : uint8_t(moves.back().first);
-    d.deflt = choosedefault(s, &head);
-    placerow(s, findbase(&head), &head);
     d.mark = 2;
+    d.lastch = moves.empty() ? 0 : uint8_t(moves.back().first);
+    pk->place(s, row);
 }
 
 Moves span(int from, int to, int target) {

@@ -335,7 +335,7 @@ TEST(Differential, CompressedRowsAndAcceptanceAgreeWithNaiveModels) {
         SCOPED_TRACE("specification " + std::to_string(spec));
         makespec(g);
         if (rules.empty()) continue;
-        makedfa();
+        compress(makedfa());
         checkrows();
         checkwords();
         if (HasFatalFailure()) break;
