@@ -314,7 +314,7 @@ static int run(int argc, char **argv) {
         fatal("No lex rules: the reading stopped at a syntax error in the definitions section; "
               "the rules were not reached");
     if (ruletab.empty()) fatal("No lex rules");
-    writescanner(opts.outname);
+    writescanner(backendfor(opts.language), opts, limits, readspecvalue, rundiag);
     closelisting();
     if (opts.dot) writedot();
     if (opts.verbose) printstats();

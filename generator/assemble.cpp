@@ -49,20 +49,20 @@ void writer::copypiece() {
 }
 
 void writer::piece() {
-    ::trace("copyproto at-EOF=%d\n", int(protoeof));
+    d.trace("copyproto at-EOF=%d\n", int(protoeof));
     fputc('\n', scan);
-    b.linedirective(scan, protoline, protoname);
+    if (!o.nolines) b.linedirective(scan, protoline, protoname);
     if (!protoeof) copypiece();
 }
 
 // An action-file section is copied verbatim; the stream is read in order,
 // so each call starts where the previous section ended.
 void writer::section(FILE *act, int section) {
-    ::trace("copyaction(%d) at-EOF=%d\n", section, int(protoeof));
+    d.trace("copyaction(%d) at-EOF=%d\n", section, int(protoeof));
     if (protoeof) return;
     for (int32_t n = sectionpos[section + 1] - sectionpos[section]; n > 0; n--) {
         int c = getc(act);
-        if (c == EOF) fatal("premature eof copyfile(%p,%d)\n", static_cast<void *>(act), section);
+        if (c == EOF) d.fatal("premature eof copyfile(%p,%d)\n", static_cast<void *>(act), section);
         fputc(c, scan);
     }
 }
@@ -74,15 +74,15 @@ void writer::rest(FILE *act, int from) {
     }
 }
 
-void writer::copydone() { ::trace("P: copydone max=%d\n", int(nxtmax)); }
+void writer::copydone() { d.trace("P: copydone max=%d\n", int(nxtmax)); }
 
 // The prototype is read to its end, so it must be a file: a device such as
 // /dev/zero would never end, and a pipe would hang the run.
 void writer::openproto(const char *name) {
     struct stat st;
     if (stat(name, &st) == 0 && !S_ISREG(st.st_mode))
-        fatal("Prototype '%s' is not a regular file", name);
-    proto = openfile(name, "r", false);
+        d.fatal("Prototype '%s' is not a regular file", name);
+    proto = d.open(name, "r", false);
     protoname = name;
     protoline = 1;
 }
@@ -93,12 +93,12 @@ void writer::closeproto() {
 }
 
 // YYNEWLINE is the internal code of a newline.
-void writer::newlineconst() { b.constant(scan, "YYNEWLINE", transgiven ? int(transtab[10]) : 10); }
+void writer::newlineconst() { b.constant(scan, "YYNEWLINE", s.transgiven ? int(s.trans[10]) : 10); }
 
 // Start condition k is entered as 2k (2k + 1 at the start of a line).
 void writer::startconsts() {
-    for (size_t k = 0; k < starttab.size(); k++)
-        b.constant(scan, starttab[k].name.c_str(), int(2 * k));
+    for (size_t k = 0; k < s.conds.size(); k++)
+        b.constant(scan, s.conds[k].name.c_str(), int(2 * k));
 }
 
 // %option debug: the scanner traces its tokens, with the place of each
@@ -108,9 +108,9 @@ static void tracetables(writer &w) {
     w.b.symbol(w.scan, "YY_TRACE", 1);
     w.b.symbol(w.scan, "YY_TRACE_NAMES", 1);
     std::vector<std::string> at, names;
-    for (const RuleEntry &r : ruletab)
+    for (const RuleEntry &r : w.s.rules)
         at.push_back(r.file + ":" + std::to_string(r.line));
-    for (const StartCondition &c : starttab)
+    for (const StartCondition &c : w.s.conds)
         names.push_back(c.name);
     w.b.stringtable(w.scan, w.prefix, "_rule_at", at);
     w.b.stringtable(w.scan, w.prefix, "_cond_name", names);
@@ -119,18 +119,17 @@ static void tracetables(writer &w) {
 // The settings of %option lines that the driver reads as symbols; nothing
 // is written without them.
 void writer::optionconsts() {
-    if (opts.nowrap) b.symbol(scan, "YY_NOWRAP", 1);
-    if (opts.nodefault) b.symbol(scan, "YY_NODEFAULT", 1);
-    if (opts.interactive >= 0 && b.interactive())
-        b.symbol(scan, "YY_INTERACTIVE", opts.interactive);
-    if (opts.tracing) tracetables(*this);
-    if (!haseofrules()) return;
+    if (o.nowrap) b.symbol(scan, "YY_NOWRAP", 1);
+    if (o.nodefault) b.symbol(scan, "YY_NODEFAULT", 1);
+    if (o.interactive >= 0 && b.interactive()) b.symbol(scan, "YY_INTERACTIVE", o.interactive);
+    if (o.tracing) tracetables(*this);
+    if (!s.haseofrules()) return;
     // The case label of each start condition's end-of-input action, -1
     // for none.
     b.symbol(scan, "YY_EOFRULES", 1);
     std::vector<int> labels;
-    for (size_t k = 0; k < starttab.size(); k++)
-        labels.push_back(eoflabel(int(k)));
+    for (size_t k = 0; k < s.conds.size(); k++)
+        labels.push_back(s.eoflabel(int(k)));
     b.shorttable(scan, prefix, "_eofrule", labels);
 }
 
@@ -144,14 +143,16 @@ void writer::accept() {
     scanout = elemout = nullptr; // transitional
 }
 
-void writescanner(const char *outname) {
-    const backend &b = backendfor(opts.language);
-    directplan direct = usedirect(b);
-    FILE *scanner = outname ? openoutput(outname) : stdout;
-    writer w(b, scanner, opts.prefix);
-    w.openproto(direct.on ? direct.proto.c_str() : opts.protoname);
+void writescanner(const backend &b, const RunOptions &o, const TableLimits &l, const spec &s,
+                  diag &d) {
+    d.debug = o.debug;   // transitional: the switches still live in the options
+    d.nowarn = o.nowarn; // transitional
+    directplan direct = usedirect(b, o, s);
+    FILE *scanner = o.outname ? openoutput(o.outname) : stdout;
+    writer w(b, o, l, s, d, scanner);
+    w.openproto(direct.on ? direct.proto.c_str() : o.protoname);
     compress(makedfa());
-    trace("dfabuild max=%d\n", int(nxtmax));
+    d.trace("dfabuild max=%d\n", int(nxtmax));
     checkrules();
     FILE *act = actreader();
     if (direct.on)
@@ -161,5 +162,5 @@ void writescanner(const char *outname) {
     w.closeproto();
     FILE *f = w.scan;
     w.to(nullptr);
-    closeoutput(f, outname ? outname : "<stdout>");
+    closeoutput(f, o.outname ? o.outname : "<stdout>");
 }

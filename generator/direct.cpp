@@ -60,20 +60,19 @@ bool hasmarker(const char *path) {
 
 // Why the specification keeps the tables, or nullptr when it can be written
 // as code; moreused tells whether its code calls yymore.
-const char *refusal(const backend &b, bool &moreused) {
+const char *refusal(const backend &b, const RunOptions &o, const spec &s, bool &moreused) {
     if (const char *why = b.nodirect()) return why;
-    if (lacount > 0) return "trailing context needs the tables";
-    if (transgiven) return "a %T table needs the tables";
+    if (s.lacount > 0) return "trailing context needs the tables";
+    if (s.transgiven) return "a %T table needs the tables";
     std::string text = sectiontext();
     if (hasword(text, "REJECT")) return "REJECT needs the tables";
     if (hasword(text, "YY_MAP")) return "YY_MAP needs the tables";
-    moreused =
-        hasword(text, "yymore") || hasword(text, (std::string(opts.prefix) + "more").c_str());
+    moreused = hasword(text, "yymore") || hasword(text, (std::string(o.prefix) + "more").c_str());
     return nullptr;
 }
 
-void warn(const char *why) {
-    if (!opts.nowarn) fprintf(stderr, "(Warning) %s: the scanner is table-driven\n", why);
+void warn(const RunOptions &o, const char *why) {
+    if (!o.nowarn) fprintf(stderr, "(Warning) %s: the scanner is table-driven\n", why);
 }
 
 // The target of state s on internal code c, -1 for none: the lookup of the
@@ -148,7 +147,7 @@ std::string charname(int c) {
 
 class codewriter {
   public:
-    explicit codewriter(FILE *out, const char *yy) : out(out), yy(yy) {}
+    codewriter(const writer &w) : s(w.s), out(w.scan), yy(w.prefix), nstart(w.l.nstart) {}
     void prepare();      // the states' code plans and the bit tables
     void tables() const; // the bit tables, in front of piece 1
     void write() const;  // the dispatch and the blocks
@@ -156,8 +155,10 @@ class codewriter {
   private:
     std::vector<StateCode> st;
     std::vector<ByteSet> sets; // the sets tested by a bit; set k is bit k % 8 of table k / 8
-    FILE *out;                 // the scanner text
-    const char *yy;            // the prefix
+    const spec &s;
+    FILE *out;      // the scanner text
+    const char *yy; // the prefix
+    int nstart;     // start conditions
 
     // A state that takes a rule notes it when it is entered, after the
     // bytes it stays in on, unless nothing can follow it.  A start state
@@ -291,7 +292,7 @@ void codewriter::endcheck(int s, const char *indent) const {
 }
 
 void codewriter::endblocks() const {
-    std::vector<bool> used(ruletab.size() + 1);
+    std::vector<bool> used(s.rules.size() + 1);
     for (int s = 0; s < endst; s++)
         used[size_t(deadrule(s) + 1)] = true;
     for (size_t r = 0; r < used.size(); r++) {
@@ -444,7 +445,7 @@ void codewriter::writestarts(int pairs) const {
 
 // The way into the blocks: by start condition at the start of a token.
 void codewriter::dispatch() const {
-    int pairs = 2 * limits.nstart;
+    int pairs = 2 * nstart;
     fprintf(out, "    %s_begin:\n", yy);
     // One start condition: the character before the token is all there
     // is to look at (BEGIN can only choose INITIAL).
@@ -461,7 +462,7 @@ void codewriter::dispatch() const {
 
 void codewriter::prepare() {
     st.assign(size_t(endst), StateCode());
-    for (int j = 0; j < 2 * limits.nstart; j++)
+    for (int j = 0; j < 2 * nstart; j++)
         st[startstates[j]].start = true;
     for (int s = 0; s < endst; s++) {
         StateCode &c = st[size_t(s)];
@@ -527,18 +528,18 @@ void codewriter::write() const {
 
 } // namespace
 
-directplan usedirect(const backend &b) {
+directplan usedirect(const backend &b, const RunOptions &o, const spec &s) {
     directplan p;
-    if (!opts.direct) return p;
-    if (const char *why = refusal(b, p.moreused)) {
-        warn(why);
+    if (!o.direct) return p;
+    if (const char *why = refusal(b, o, s, p.moreused)) {
+        warn(o, why);
         return p;
     }
     // The direct prototype replaces the built-in one; a prototype of the
     // user's own is kept, and it must have the marker.
-    p.proto = opts.given & GIVEN_PROTO ? opts.protoname : rootmap("/etc/direct.c");
+    p.proto = o.given & GIVEN_PROTO ? o.protoname : rootmap("/etc/direct.c");
     if (!hasmarker(p.proto.c_str())) {
-        warn("the prototype has no place for the state code");
+        warn(o, "the prototype has no place for the state code");
         return p;
     }
     p.on = true;
@@ -555,13 +556,13 @@ void writedirect(writer &w, FILE *act, const directplan &p) {
     w.nfalisting();
     FILE *scanner = w.scan;
     FILE *sink = fopen("/dev/null", "w");
-    if (!sink) fatal("Cannot open file '%s': %s", "/dev/null", strerror(errno));
+    if (!sink) w.d.fatal("Cannot open file '%s': %s", "/dev/null", strerror(errno));
     w.to(sink);
     w.accept();
     fclose(sink);
     w.to(scanner);
     if (!p.moreused) fputs("#define YY_NOMORE 1\n", w.scan);
-    codewriter code(w.scan, w.prefix);
+    codewriter code(w);
     code.prepare();
     code.tables();
     for (int section = SECT_DEFS; section <= SECT_RULESHEAD; section++) {

@@ -13,8 +13,9 @@
 
 const char elemname[] = "lex element file";
 
-writer::writer(const backend &b, FILE *out, const char *prefix)
-    : b(b), prefix(prefix), scan(out), elem(out) {}
+writer::writer(const backend &b, const RunOptions &o, const TableLimits &l, const spec &s, diag &d,
+               FILE *out)
+    : b(b), o(o), l(l), s(s), d(d), prefix(o.prefix), scan(out), elem(out) {}
 
 writer::~writer() {
     if (deferfile) fclose(deferfile);
@@ -30,7 +31,7 @@ bool writer::widestates() const { return endst >= 254; }
 
 void writer::start(const char *type, const char *name, int count) {
     elemcount = 0;
-    ::trace("vstart(%s,%s,%d) yy=%s scanner text to %s, elements to %s\n", type, name, count,
+    d.trace("vstart(%s,%s,%d) yy=%s scanner text to %s, elements to %s\n", type, name, count,
             prefix, scan == stdout ? "stdout" : "a file", sinkname());
     b.tablehead(scan, prefix, type, name, count);
 }
@@ -54,7 +55,7 @@ void writer::endpadded() {
 // The elements go to a buffer in memory.
 void writer::defer() {
     deferfile = open_memstream(&deferbuf, &defersize);
-    if (!deferfile) fatal("Cannot open %sfile '%s': %s", "temporary ", elemname, strerror(errno));
+    if (!deferfile) d.fatal("Cannot open %sfile '%s': %s", "temporary ", elemname, strerror(errno));
     elem = deferfile;
 }
 
@@ -79,7 +80,7 @@ void writer::statetype() {
 namespace {
 
 void writebegin(writer &w) {
-    int pairs = 2 * limits.nstart;
+    int pairs = 2 * w.l.nstart;
     w.start("%s_state_t", "%s_begin", pairs);
     for (int j = 0; j < pairs; j++)
         w.element(" %d,", startstates[j]);

@@ -7,6 +7,8 @@
 
 #include "automaton/automaton.h"
 #include "driver/driver.h"
+#include "generator/backend.h"
+#include "reader/reader.h"
 
 // --- language strings (langs.cpp) ----------------------------------------
 // transitional: the rows that the reader, the driver and writeaccept read
@@ -44,7 +46,6 @@ void vdefer(const char *mode);                                // transitional
 void vrelease(const char *type, const char *name, int count); // transitional
 
 // --- the automaton as code (direct.cpp) ------------------------------------
-class backend;
 class writer;
 // Whether the scanner is written as code: with -j or %option direct, for a
 // specification, language and prototype that allow it (else one warning
@@ -54,11 +55,14 @@ struct directplan {
     bool moreused = false; // the specification's code calls yymore
     std::string proto;
 };
-directplan usedirect(const backend &b);
+directplan usedirect(const backend &b, const RunOptions &o, const spec &s);
 // The constants, the plan of every state's code and the bit tables it
 // tests, then the prototype pieces with the dispatch and the block of every
 // state at the state-code marker.
 void writedirect(writer &w, FILE *act, const directplan &p);
 
 // --- assembly (assemble.cpp) ---------------------------------------------
-void writescanner(const char *outname);
+// The scanner (and the C++ header) of the language of b, from the
+// prototype o names, into o.outname (nullptr: standard output).
+void writescanner(const backend &b, const RunOptions &o, const TableLimits &l, const spec &s,
+                  diag &d);

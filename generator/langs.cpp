@@ -20,7 +20,7 @@ const backend &backendfor(TargetLanguage language) {
 }
 
 void backend::linedirective(FILE *f, int line, const std::string &file) const {
-    if (!opts.nolines) fprintf(f, syntax.linefmt, line, file.c_str());
+    fprintf(f, syntax.linefmt, line, file.c_str());
 }
 
 // transitional

@@ -7,17 +7,25 @@
 #include <cstdio>
 #include <string>
 
+#include "base/diag.h"
+#include "base/options.h"
 #include "generator/backend.h"
+#include "reader/reader.h"
 
 class writer {
   public:
-    writer(const backend &b, FILE *out, const char *prefix);
+    writer(const backend &b, const RunOptions &o, const TableLimits &l, const spec &s, diag &d,
+           FILE *out);
     ~writer();
     writer(const writer &) = delete;
     writer &operator=(const writer &) = delete;
 
     const backend &b;
-    const char *prefix;
+    const RunOptions &o;
+    const TableLimits &l;
+    const spec &s;
+    diag &d;
+    const char *prefix; // o.prefix
     // The stream the scanner text goes to: the scanner file, or the C++
     // header while its part is written.
     FILE *scan;

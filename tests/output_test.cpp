@@ -74,7 +74,7 @@ void smalldfa(TargetLanguage language, const char *prefix = "yy") {
 
 std::string tables() {
     Capture c;
-    writer w(backendfor(opts.language), c.f, opts.prefix);
+    writer w(backendfor(opts.language), opts, limits, readspecvalue, rundiag, c.f);
     w.sizes();
     w.statetype();
     w.tables();
