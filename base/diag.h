@@ -19,10 +19,10 @@ struct stop {
 };
 
 struct diag {
-    std::string file;   // current file for located messages and line directives
-    int line = 0;       // current line
-    int lookahead = -1; // parser look-ahead: -1 none, 0 end of input, 1..255 a
-                        // single-character token, 257.. a named token
+    std::string file;    // current file for located messages and line directives
+    int line = 0;        // current line
+    int lookahead = -1;  // parser look-ahead: -1 none, 0 end of input, 1..255 a
+                         // single-character token, 257.. a named token
     uint16_t errors = 0; // errors (not warnings) printed by message and messageat
     bool nowarn = false; // warnings are not printed
     uint16_t debug = 0;  // non-zero: traces are printed

@@ -75,11 +75,7 @@ void nomemory(const char *name) {
 
 void tablefree(void *p) { runledger.free(p); }
 
-// The action file lives in memory, so closing it is all there is to remove.
-void cleanup() {
-    actclose();
-    discardoutputs();
-}
+void cleanup() { discardoutputs(); }
 
 int langindex() { return opts.language == LANG_PASCAL ? 1 : 0; }
 

@@ -14,10 +14,10 @@
 // --- transitional: the run's values as globals ----------------------------
 // The diagnostics, the ledger and the settings of the run, while the stages
 // that still reach them by name are being given them as arguments.
-extern RunOptions opts;     // transitional
-extern TableLimits limits;  // transitional
-extern diag rundiag;        // transitional
-extern ledger runledger;    // transitional
+extern RunOptions opts;      // transitional
+extern TableLimits limits;   // transitional
+extern diag rundiag;         // transitional
+extern ledger runledger;     // transitional
 extern std::string &curname; // transitional: rundiag.file
 extern int &curline;         // transitional: rundiag.line
 extern uint16_t &errcount;   // transitional: rundiag.errors
@@ -31,7 +31,7 @@ void messageat(const char *file, int line, const char *fmt, ...) LEX_PRINTF(3, 4
 [[noreturn]] void stoprun();
 void trace(const char *fmt, ...) LEX_PRINTF(1, 2);
 FILE *openfile(const char *path, const char *mode, bool temporary);
-// Closes the action file and removes every output not yet renamed into place.
+// Removes every output not yet renamed into place.
 void cleanup();
 // Row of the language table: 0 for C and C++, 1 for Turbo Pascal.
 int langindex();
@@ -71,8 +71,6 @@ void *tablegrow(void *p, uint32_t count, uint32_t newcount, uint16_t size, const
                 size_t realsize = 0);
 [[noreturn]] void nomemory(const char *name);
 void tablefree(void *p);
-// Table-size declaration %<letter> n of the definitions section.
-void tabledecl(int letter, int16_t n);
 // Allocates the NFA, DFA and move spaces once, at the end of the definitions.
 void alloctables();
 // Next free DFA state slot, or fatal "Out of DFA state space".
@@ -88,8 +86,3 @@ void printstats();
 // --- run sequence --------------------------------------------------------
 extern FILE *headerfile; // C++ header stream (-LC), open to process exit
 int lexmain(int argc, char **argv);
-bool readspec(int count, char **names);
-// One word of a %option line: name or "no" name (hasvalue false), or
-// name=value; line is that of the %option line. An unknown word is warned
-// about and ignored.
-void setoption(const std::string &name, const std::string &value, bool hasvalue, int line);

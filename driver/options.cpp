@@ -2,9 +2,9 @@
 // defaults chosen after the options, and the phases of a run in their order.
 // Called by main; everything after the options is delegated to the subsystems.
 #include <cstdlib>
-#include <deque>
 
 #include "driver/driver.h"
+#include "generator/backend.h"
 #include "generator/generator.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
@@ -62,10 +62,10 @@ static void language(const char *arg, const char *&p) {
     p++;
     if (*p == 'P') {
         opts.language = LANG_PASCAL;
-        opts.outname = langstrings[1].defaultout;
+        opts.outname = backendfor(LANG_PASCAL).defaultout();
     } else if (*p == 'C') {
         opts.language = LANG_CPP;
-        opts.outname = "lex_yy.cpp";
+        opts.outname = backendfor(LANG_CPP).defaultout();
     } else {
         unknown(arg);
     }
@@ -150,7 +150,7 @@ static int parseoptions(int argc, char **argv) {
 static void defaultproto() {
     static std::string mapped;
     if (opts.protoname) return;
-    mapped = rootmap(opts.language == LANG_CPP ? "/etc/yylex.cpp" : lang().defaultproto);
+    mapped = rootmap(backendfor(opts.language).defaultproto());
     opts.protoname = mapped.c_str();
 }
 
@@ -167,88 +167,6 @@ static void moveheader(const char *name) {
     } else {
         limits.headername = name;
     }
-}
-
-// The values of options outlive the line they were read from.
-static const char *keep(const std::string &value) {
-    static std::deque<std::string> values;
-    values.push_back(value);
-    return values.back().c_str();
-}
-
-namespace {
-enum OptionKind { OPT_ACCEPT, OPT_FLAG, OPT_VALUE };
-struct OptionWord {
-    const char *name;
-    OptionKind kind;
-    void (*set)(bool on, const char *value);
-};
-
-const OptionWord optionwords[] = {
-    {"yywrap", OPT_FLAG, [](bool on, const char *) { opts.nowrap = !on; }},
-    {"yylineno", OPT_ACCEPT, nullptr}, // the line number is always counted
-    {"input", OPT_ACCEPT, nullptr},
-    {"unput", OPT_ACCEPT, nullptr},
-    {"yymore", OPT_ACCEPT, nullptr},
-    {"pointer", OPT_ACCEPT, nullptr}, // as %pointer and %array
-    {"array", OPT_ACCEPT, nullptr},
-    {"never-interactive", OPT_FLAG, [](bool on, const char *) { opts.interactive = on ? 0 : -1; }},
-    {"always-interactive", OPT_FLAG, [](bool on, const char *) { opts.interactive = on ? 1 : -1; }},
-    {"8bit", OPT_FLAG,
-     [](bool on, const char *) {
-         if (!(opts.given & GIVEN_8BIT)) limits.maxchar = on ? 255 : 127;
-     }},
-    {"7bit", OPT_FLAG,
-     [](bool on, const char *) {
-         if (!(opts.given & GIVEN_8BIT)) limits.maxchar = on ? 127 : 255;
-     }},
-    {"caseless", OPT_FLAG, [](bool on, const char *) { opts.caseless = on; }},
-    {"case-insensitive", OPT_FLAG, [](bool on, const char *) { opts.caseless = on; }},
-    {"case-sensitive", OPT_FLAG, [](bool on, const char *) { opts.caseless = !on; }},
-    {"warn", OPT_FLAG, [](bool on, const char *) { opts.nowarn = !on; }},
-    {"debug", OPT_FLAG, [](bool on, const char *) { opts.tracing = on; }},
-    {"default", OPT_FLAG, [](bool on, const char *) { opts.nodefault = !on; }},
-    {"posix", OPT_FLAG, [](bool on, const char *) { opts.posix = on; }},
-    {"direct", OPT_FLAG, [](bool on, const char *) { opts.direct = on; }},
-    {"prefix", OPT_VALUE,
-     [](bool, const char *v) {
-         if (!(opts.given & GIVEN_PREFIX)) opts.prefix = v;
-     }},
-    {"outfile", OPT_VALUE,
-     [](bool, const char *v) {
-         if (!(opts.given & GIVEN_OUT)) opts.outname = v;
-     }},
-    {"header-file", OPT_VALUE,
-     [](bool, const char *v) {
-         if (!(opts.given & GIVEN_HEADER)) moveheader(v);
-     }},
-};
-} // namespace
-
-void setoption(const std::string &name, const std::string &value, bool hasvalue, int line) {
-    for (const OptionWord &w : optionwords) {
-        // A flag may be turned off with "no"; a value must be given, and not empty.
-        bool on = name == w.name;
-        bool off = !on && name.compare(0, 2, "no") == 0 && name.substr(2) == w.name;
-        bool fits = w.kind == OPT_VALUE ? on && hasvalue && !value.empty() : !hasvalue;
-        if ((!on && !off) || !fits) continue;
-        if (w.set) w.set(on, hasvalue ? keep(value) : nullptr);
-        if (opts.nodefault && opts.nodefaultline == 0) {
-            // The warnings about the default action are placed at the
-            // line that asked for nodefault.
-            opts.nodefaultfile = curname;
-            opts.nodefaultline = line;
-        }
-        return;
-    }
-    messageat(curname.c_str(), line, "?ignoring %%option `%s'", name.c_str());
-}
-
-bool readspec(int count, char **names) {
-    setinput(count, names);
-    nextfile();
-    int result = parsespec();
-    return result == 0 && errcount == 0;
 }
 
 // Closes the listing, also noticing write errors from earlier flushes.
@@ -295,8 +213,6 @@ static void writedot() {
 }
 
 static int run(int argc, char **argv) {
-    static char stdinname[] = "-";
-    static char *stdinlist[] = {stdinname};
     runledger.stats = printstats;
     startoutputs();
     progname = programname(argc > 0 ? argv[0] : "");
@@ -304,11 +220,12 @@ static int run(int argc, char **argv) {
     defaultproto();
     sameoutputs(argc - first, argv + first);
     if (opts.language == LANG_CPP) headerfile = openoutput(limits.headername);
-    actopen();
-    bool ok = first < argc ? readspec(argc - first, argv + first) : readspec(1, stdinlist);
+    rundiag.debug = opts.debug;
+    std::vector<std::string> inputs(argv + first, argv + argc);
+    bool ok = readspec(inputs, rundiag, runledger, opts, limits, backendfor(opts.language).syntax,
+                       readspecvalue, moveheader);
     sameoutputs(argc - first, argv + first); // again for names that the specification set
     if (opts.listname) lexout = openoutput(opts.listname);
-    if (!actflush()) fatal("Error writing temp file '%s'", "lex action file");
     // A syntax error in the definitions section ends the parse there.
     if (ruletab.empty() && !rulesreached)
         fatal("No lex rules: the reading stopped at a syntax error in the definitions section; "

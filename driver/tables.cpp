@@ -10,35 +10,6 @@
 
 // Each move block is charged as this many bytes, whatever it really holds.
 static const uint16_t MOVE_BLOCK_BYTES = 16384;
-// %p never goes below this many move entries.
-static const uint16_t MOVE_MIN = 266;
-
-void tabledecl(int letter, int16_t n) {
-    if (!opts.noverbose) opts.verbose = true;
-    switch (letter) {
-    case 'e':
-        limits.nfalimit = uint16_t(n);
-        limits.nfafixed = true;
-        break;
-    case 'n':
-        limits.dfalimit = uint16_t(n);
-        limits.dfafixed = true;
-        break;
-    // Compared unsigned, so values from 32768 up stay large instead of
-    // turning into the minimum.
-    case 'p':
-        limits.movelimit = uint16_t(n) > MOVE_MIN ? uint16_t(n) : MOVE_MIN;
-        limits.movefixed = true;
-        break;
-    case 'a':
-    case 'k':
-    case 'o':
-        break;
-    default:
-        message("?ignoring %%%c", letter);
-        break;
-    }
-}
 
 // A move block is charged as 16384 single bytes but holds MOVE_BLOCK entries,
 // all free.

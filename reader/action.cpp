@@ -1,107 +1,52 @@
-// The action file: the four code sections of a specification (definitions
-// code, rules-section head code, rule actions, user code) collected in memory
-// while the parser runs, and read back by the scanner assembly.
+// The action code: the four code sections of a specification (definitions
+// code, rules-section head code, rule actions, user code) collected in the
+// spec while the parser runs, and read back by the scanner assembly.
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "driver/driver.h"
-#include "generator/generator.h"
-#include "reader/reader.h"
+#include "reader/state.h"
 
-FILE *actfile;
-int32_t sectionpos[SECT_END + 1];
-
-static char *actbuf;   // the bytes written, owned by the write stream
-static size_t actsize; // their number, valid after a flush
-
-// A read stream and the copy of the bytes it reads.
-struct ActReader {
-    FILE *stream;
-    char *bytes;
-};
-static std::vector<ActReader> readers;
-
-void actopen() {
-    actfile = open_memstream(&actbuf, &actsize);
-    if (!actfile)
-        fatal("Cannot open %sfile '%s': %s", "temporary ", "lex action file", strerror(errno));
+void reader::putf(const char *fmt, int n) {
+    char buf[256];
+    int len = snprintf(buf, sizeof buf, fmt, n);
+    if (len >= int(sizeof buf)) {
+        std::vector<char> big(size_t(len) + 1);
+        snprintf(big.data(), big.size(), fmt, n);
+        s.code += big.data();
+    } else if (len > 0) {
+        s.code.append(buf, size_t(len));
+    }
 }
 
-bool actflush() { return actfile && fflush(actfile) == 0 && !ferror(actfile); }
-
-FILE *actreader() {
-    if (!actflush()) return nullptr;
-    // A copy, so that later writes cannot move the bytes under the reader;
-    // one spare byte keeps the buffer non-empty for fmemopen.
-    char *bytes = static_cast<char *>(malloc(actsize + 1));
-    if (!bytes) nomemory("lex action file");
-    memcpy(bytes, actbuf, actsize);
-    FILE *f = fmemopen(bytes, actsize, "r");
-    if (!f && actsize == 0)
-        f = fopen("/dev/null", "r"); // an empty stream where fmemopen refuses size 0
-    if (!f) {
-        free(bytes);
-        return nullptr;
-    }
-    readers.push_back({f, bytes});
-    return f;
-}
-
-void actclose() {
-    for (ActReader &r : readers) {
-        fclose(r.stream);
-        free(r.bytes);
-    }
-    readers.clear();
-    if (actfile) fclose(actfile);
-    actfile = nullptr;
-    free(actbuf);
-    actbuf = nullptr;
-    actsize = 0;
-}
-
-int32_t actpos() { return actfile ? int32_t(ftell(actfile)) : 0; }
-
-static bool identchar(int c) { return isalnum(c) || c == '_'; }
-
-bool actmentions(const char *word, bool nocase) {
-    if (!actflush()) return false;
-    size_t len = strlen(word);
-    for (size_t i = 0; i + len <= actsize; i++) {
-        if (i > 0 && identchar(static_cast<unsigned char>(actbuf[i - 1]))) continue;
-        size_t k = 0;
-        while (k < len &&
-               (nocase ? tolower(static_cast<unsigned char>(actbuf[i + k])) == tolower(word[k])
-                       : actbuf[i + k] == word[k]))
-            k++;
-        if (k == len &&
-            (i + len == actsize || !identchar(static_cast<unsigned char>(actbuf[i + len]))))
-            return true;
-    }
-    return false;
+void reader::linedirective() {
+    if (o.nolines) return;
+    int len = snprintf(nullptr, 0, syn.linefmt, d.line, d.file.c_str());
+    std::vector<char> buf(size_t(len > 0 ? len : 0) + 1);
+    snprintf(buf.data(), buf.size(), syn.linefmt, d.line, d.file.c_str());
+    s.code += buf.data();
 }
 
 // After LCODE: a line directive, then the text up to the next "%}", which
 // is consumed. The end of input inside the block ends the run.
-void copycode() {
-    linedirective(actfile);
-    int start = curline;
+void reader::copycode() {
+    linedirective();
+    int start = d.line;
     for (;;) {
         int c = nextchar();
         if (c == -1) {
-            curline = start;
-            message("%s", "Incomplete %{ declaration");
-            stoprun();
+            d.line = start;
+            d.message("%s", "Incomplete %{ declaration");
+            d.stoprun();
         }
         if (c == '%') {
-            int d = nextchar();
-            if (d == '}') return;
-            pushback(d);
+            int ch = nextchar();
+            if (ch == '}') return;
+            pushback(ch);
         }
-        putc(c, actfile);
+        put(c);
     }
 }
 
@@ -109,31 +54,31 @@ void copycode() {
 // With escapes (C and C++) a backslash takes the next character with it;
 // Turbo Pascal has none: its '' inside quoted text reads as the end of one
 // quoted text and the start of the next, which copies the same.
-static bool copyquoted(int q, bool escapes) {
+bool reader::copyquoted(int q, bool escapes) {
     for (;;) {
         int x = nextchar();
         if (x == -1) return false;
-        putc(x, actfile);
+        put(x);
         if (x == q) return true;
         if (x == '\\' && escapes) {
             int y = nextchar();
             if (y == -1) {
-                message("End of file in string");
+                d.message("End of file in string");
                 return false;
             }
-            putc(y, actfile);
+            put(y);
         }
     }
 }
 
 // Copies a comment after its opener up to and including the closer. False
 // at the end of input.
-static bool copycomment(const char *close) {
+bool reader::copycomment(const char *close) {
     int matched = 0; // characters of close matched by the last ones written
     while (matched < 2) {
         int x = nextchar();
         if (x == -1) return false;
-        putc(x, actfile);
+        put(x);
         if (x == close[matched])
             matched++;
         else
@@ -146,7 +91,7 @@ static bool copycomment(const char *close) {
 // which is left to be read; in C and C++ (continued) a backslash before a
 // newline continues the comment. Quotes, braces and comment openers in it
 // mean nothing. False at the end of input.
-static bool copylinecomment(bool continued) {
+bool reader::copylinecomment(bool continued) {
     int prev = 0;
     for (;;) {
         int x = nextchar();
@@ -155,14 +100,14 @@ static bool copylinecomment(bool continued) {
             pushback(x);
             return true;
         }
-        putc(x, actfile);
+        put(x);
         prev = x;
     }
 }
 
 // Ends a newline of an action: true when the action is over, that is, no
 // brace is open and the next line does not begin with a blank or a tab.
-static bool actionends(int depth) {
+bool reader::actionends(int depth) {
     int next = nextchar();
     pushback(next);
     return depth <= 0 && next != ' ' && next != '\t';
@@ -174,41 +119,39 @@ static bool actionends(int depth) {
 // and C++; '...', (* *) and // (as Free Pascal reads it, also in its Turbo
 // Pascal mode) in Turbo Pascal, which leaves out the braces that are not
 // inside quoted text or comments.
-void copyaction() {
-    const LanguageStrings &l = lang();
-    bool pascal = opts.language == LANG_PASCAL;
-    int start = curline;
+void reader::copyaction() {
+    int start = d.line;
     int depth = 0; // open braces; a stray '}' may make it negative
-    putc('\t', actfile);
+    put('\t');
     for (;;) {
         int c = nextchar();
         bool ok = c != -1;
-        if (ok && !(pascal && (c == '{' || c == '}'))) putc(c, actfile);
+        if (ok && !(syn.dropbraces && (c == '{' || c == '}'))) put(c);
         if (c == '\n') {
             if (actionends(depth)) return;
-        } else if (c == '\'' || (c == '"' && !pascal)) {
-            ok = copyquoted(c, !pascal);
+        } else if (c > 0 && strchr(syn.quotes, c)) {
+            ok = copyquoted(c, syn.escapes);
         } else if (c == '{') {
             depth++;
         } else if (c == '}') {
             depth--;
-        } else if (ok && (c == l.commentopen[0] || c == '/')) {
-            int d = nextchar();
-            if (c == l.commentopen[0] && d == l.commentopen[1]) {
-                putc(d, actfile);
-                ok = copycomment(l.commentclose);
-            } else if (c == '/' && d == '/') {
-                putc(d, actfile);
-                ok = copylinecomment(!pascal);
-            } else if (d == -1) {
+        } else if (ok && (c == syn.commentopen[0] || c == '/')) {
+            int ch = nextchar();
+            if (c == syn.commentopen[0] && ch == syn.commentopen[1]) {
+                put(ch);
+                ok = copycomment(syn.commentclose);
+            } else if (c == '/' && ch == '/') {
+                put(ch);
+                ok = copylinecomment(syn.linecontinues);
+            } else if (ch == -1) {
                 ok = false;
             } else {
-                pushback(d);
+                pushback(ch);
             }
         }
         if (!ok) {
-            curline = start;
-            message("End of file in action");
+            d.line = start;
+            d.message("End of file in action");
             return;
         }
     }
@@ -216,10 +159,10 @@ void copyaction() {
 
 // usercode -> SECTION: the rest of the "%%" line is dropped, then a line
 // directive and every remaining character of the input.
-void copyusercode() {
+void reader::copyusercode() {
     restofline();
-    linedirective(actfile);
+    linedirective();
     int c;
     while ((c = nextchar()) != -1)
-        putc(c, actfile);
+        put(c);
 }

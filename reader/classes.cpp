@@ -4,10 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "driver/driver.h"
 #include "reader/chars.h"
-#include "reader/reader.h"
-
+#include "reader/state.h"
 
 static void addchar(CharClass &cc, int c) { cc.bits[c >> 3] |= uint8_t(1 << (c & 7)); }
 
@@ -21,10 +19,10 @@ static bool portable(int a, int b) {
 static bool hascode(const CharClass &cc, int c) { return cc.bits[c >> 3] & (1 << (c & 7)); }
 
 // caseless: with the code of an ASCII letter, the code of its other case.
-static void foldcase(CharClass &cc) {
+void reader::foldcase(CharClass &cc) {
     CharClass add = {};
     for (int i = 'A'; i <= 'Z'; i++) {
-        int upper = transtab[i], lower = transtab[i + 'a' - 'A'];
+        int upper = s.trans[i], lower = s.trans[i + 'a' - 'A'];
         if (hascode(cc, upper)) addchar(add, lower);
         if (hascode(cc, lower)) addchar(add, upper);
     }
@@ -32,7 +30,7 @@ static void foldcase(CharClass &cc) {
         cc.bits[k] |= add.bits[k];
 }
 
-int foldclass(int c) {
+int reader::foldclass(int c) {
     CharClass cc = {};
     addchar(cc, c);
     foldcase(cc);
@@ -72,24 +70,26 @@ const NamedClass namedclasses[] = {
     {"xdigit", [](int c) { return cdigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }},
 };
 
-// Characters of a bracket expression that were read ahead while looking for
-// a class name and turned out to be ordinary: they are taken again before
-// anything else is read.
-std::string replay;
+} // namespace
 
-int classchar() {
+// Characters of a bracket expression that were read ahead while looking for
+// a class name and turned out to be ordinary (replay) are taken again
+// before anything else is read.
+int reader::classchar() {
     if (replay.empty()) return escchar(']');
     int c = (unsigned char)replay[0];
     replay.erase(0, 1);
     return c;
 }
 
-bool isnamechar(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+static bool isnamechar(int c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
 
 // After an unescaped '[' inside a bracket expression: a class name
 // "[:name:]" adds its members and returns true. Anything else returns false,
 // leaving the characters after the '[' to be read again as ordinary ones.
-bool namedclass(CharClass &cc) {
+bool reader::namedclass(CharClass &cc) {
     int c = nextchar();
     if (c != ':') {
         pushback(c);
@@ -99,19 +99,19 @@ bool namedclass(CharClass &cc) {
     while (isnamechar(c = nextchar()))
         name += char(c);
     if (c == ':' && !name.empty()) {
-        int d = nextchar();
-        if (d == ']') {
+        int ch = nextchar();
+        if (ch == ']') {
             for (const NamedClass &k : namedclasses)
                 if (name == k.name) {
                     for (int i = 0; i < 128; i++)
-                        if (k.member(i)) addchar(cc, transtab[i]);
+                        if (k.member(i)) addchar(cc, s.trans[i]);
                     return true;
                 }
-            message("unknown character class [:%s:]", name.c_str());
+            d.message("unknown character class [:%s:]", name.c_str());
             return true;
         }
         name += ':';
-        c = d;
+        c = ch;
     }
     // Not a class name: the ':' and the letters are ordinary characters, and
     // the character that ended them is read again after them.
@@ -120,9 +120,7 @@ bool namedclass(CharClass &cc) {
     return false;
 }
 
-} // namespace
-
-int bracketclass() {
+int reader::bracketclass() {
     CharClass cc = {};
     bool negated = false, problem = false;
     int prev = -1; // the last ordinary character, -1 for none
@@ -144,7 +142,7 @@ int bracketclass() {
                 int last = y & 0xFF;
                 if (!portable(prev, last)) problem = true;
                 for (int i = prev; i <= last; i++)
-                    addchar(cc, transtab[i]);
+                    addchar(cc, s.trans[i]);
                 prev = -1;
                 continue;
             }
@@ -152,32 +150,33 @@ int bracketclass() {
             pushback(']');
         }
         prev = x & 0xFF;
-        addchar(cc, transtab[prev]);
+        addchar(cc, s.trans[prev]);
     }
-    if (opts.caseless) foldcase(cc);
+    if (o.caseless) foldcase(cc);
     if (negated)
         for (uint8_t &b : cc.bits)
             b = uint8_t(~b);
-    if (problem) message("?possibly non-portable character class");
+    if (problem) d.message("?possibly non-portable character class");
     return addclass(cc);
 }
 
-void dotclass(int entry) {
-    if (classtab.size() <= size_t(entry)) classtab.resize(size_t(entry) + 1);
-    CharClass &cc = classtab[entry];
+void reader::dotclass(int entry) {
+    if (s.classes.size() <= size_t(entry)) s.classes.resize(size_t(entry) + 1);
+    CharClass &cc = s.classes[entry];
     cc = {};
-    for (int c = 0; c <= limits.maxchar && c < 256; c++)
+    for (int c = 0; c <= lim.maxchar && c < 256; c++)
         addchar(cc, c);
-    int newline = transtab[10];
+    int newline = s.trans[10];
     cc.bits[newline >> 3] &= uint8_t(~(1 << (newline & 7)));
-    if (classcount <= entry) classcount = entry + 1;
+    if (s.classcount <= entry) s.classcount = entry + 1;
 }
 
-int addclass(const CharClass &cc) {
-    for (int k = 0; k < classcount; k++)
-        if (memcmp(classtab[k].bits, cc.bits, sizeof cc.bits) == 0) return k;
-    if (classcount == MAXCLASSES) fatal("Too many character classes (more that %d)", MAXCLASSES);
-    if (classtab.size() <= size_t(classcount)) classtab.resize(size_t(classcount) + 1);
-    classtab[classcount] = cc;
-    return classcount++;
+int reader::addclass(const CharClass &cc) {
+    for (int k = 0; k < s.classcount; k++)
+        if (memcmp(s.classes[k].bits, cc.bits, sizeof cc.bits) == 0) return k;
+    if (s.classcount == MAXCLASSES)
+        d.fatal("Too many character classes (more that %d)", MAXCLASSES);
+    if (s.classes.size() <= size_t(s.classcount)) s.classes.resize(size_t(s.classcount) + 1);
+    s.classes[s.classcount] = cc;
+    return s.classcount++;
 }

@@ -8,10 +8,8 @@
 
 #include "automaton/automaton.h"
 #include "driver/driver.h"
-#include "generator/generator.h"
 #include "reader/lalr.h"
-#include "reader/reader.h"
-
+#include "reader/state.h"
 
 namespace {
 
@@ -175,7 +173,9 @@ template <typename F> void rulenodes(int n, F f) {
         f(nfaspace[i]);
 }
 
-bool hasslash(int n) {
+} // namespace
+
+bool reader::hasslash(int n) {
     bool found = false;
     rulenodes(n, [&](NfaNode &x) { found = found || (x.flags & NF_SLASH); });
     return found;
@@ -183,99 +183,85 @@ bool hasslash(int n) {
 
 // A rule whose trailing context cannot be used is entered as a plain rule:
 // without its marks no look-ahead bit is ever looked for.
-void clearslash(int n) {
+void reader::clearslash(int n) {
     rulenodes(n, [](NfaNode &x) { x.flags &= uint8_t(~NF_SLASH); });
 }
 
 // The look-ahead index of rule n ending at node end, or -1.
-int16_t lookaheadof(int n, uint16_t end, int line) {
+int16_t reader::lookaheadof(int n, uint16_t end, int line) {
     if (nfaspace[end].flags & NF_TRAIL) {
-        if (lacount < MAXLOOKAHEAD) return int16_t(lacount++);
-        messageat(curname.c_str(), line, "too many rules with trailing context (more than %d)",
-                  MAXLOOKAHEAD);
+        if (s.lacount < MAXLOOKAHEAD) return int16_t(s.lacount++);
+        d.messageat(d.file, line, "too many rules with trailing context (more than %d)",
+                    MAXLOOKAHEAD);
         clearslash(n);
     } else if (hasslash(n)) {
-        messageat(curname.c_str(), line, "trailing context not at end of rule");
+        d.messageat(d.file, line, "trailing context not at end of rule");
         clearslash(n);
     }
     return -1;
 }
 
-// The rules' StartSets live as long as the process. They are released as it
-// ends, while ruletab still exists (the handler runs before the destructors
-// of earlier statics), so that none is left without a reference.
-void releasesets() {
-    for (RuleEntry &r : ruletab) {
-        tablefree(r.startset);
-        r.startset = nullptr;
-    }
-}
-
-} // namespace
-
-RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line) {
-    if (ruletab.size() >= MAXRULES) fatal("Too many translations (more than %d)", MAXRULES);
-    if (ruletab.empty()) std::atexit(releasesets);
-    int n = int(ruletab.size());
+RuleEntry *reader::newrule(uint16_t start, uint16_t end, uint8_t *set, int line) {
+    if (s.rules.size() >= MAXRULES) d.fatal("Too many translations (more than %d)", MAXRULES);
+    int n = int(s.rules.size());
     RuleEntry r;
     r.lookahead = lookaheadof(n, end, line);
     r.line = line;
     r.nfa = start;
     r.startset = set;
-    r.file = curname;
-    ruletab.push_back(r);
-    return &ruletab.back();
+    r.file = d.file;
+    s.ownsets.push_back(set);
+    s.rules.push_back(r);
+    return &s.rules.back();
 }
-
-namespace {
 
 // --- actions of the definitions section ---------------------------------------
 
 // $startup: before the first token.
-void startup() {
-    sectionpos[SECT_DEFS] = actpos();
+void reader::startup() {
+    s.sectionpos[SECT_DEFS] = int32_t(s.code.size());
     scanmode = SCAN_NAMES;
     newstartcond("INITIAL");
 }
 
 // $enddefs: right after the first "%%".
-void enddefs() {
-    rulesreached = true;
+void reader::enddefs() {
+    s.rulesreached = true;
     restofline();
     scanmode = SCAN_EXPR;
     alloctables();
-    if (!transgiven)
+    if (!s.transgiven)
         for (int i = 0; i < 256; i++)
-            transtab[i] = uint8_t(i);
-    dotclass(classcount);
-    classcount = 1;
+            s.trans[i] = uint8_t(i);
+    dotclass(s.classcount);
+    s.classcount = 1;
 }
 
 // --- start-condition prefixes -------------------------------------------------
 
 // scprefix -> (empty): every inclusive condition, in both contexts.
-uint8_t *allinclusive() {
+uint8_t *reader::allinclusive() {
     uint8_t *set = newstartset();
-    for (size_t k = 0; k < starttab.size(); k++)
-        if (starttab[k].kind == SC_INCLUSIVE) set[2 * k] = set[2 * k + 1] = 1;
+    for (size_t k = 0; k < s.conds.size(); k++)
+        if (s.conds[k].kind == SC_INCLUSIVE) set[2 * k] = set[2 * k + 1] = 1;
     return set;
 }
 
 // scref -> NAME: the first condition of that name.
-int scname(const std::string &name) {
-    for (size_t k = 0; k < starttab.size(); k++)
-        if (starttab[k].name == name) return int(k);
-    message("undefined start condition `%s'", name.c_str());
+int reader::scname(const std::string &name) {
+    for (size_t k = 0; k < s.conds.size(); k++)
+        if (s.conds[k].name == name) return int(k);
+    d.message("undefined start condition `%s'", name.c_str());
     return 0;
 }
 
 // scref -> NUMBER: the number, which must name a declared condition.
-int scnumber(const Value &v) {
-    if (v.num >= 0 && v.num < int(starttab.size())) return v.num;
+int reader::scnumber(const Value &v) {
+    if (v.num >= 0 && v.num < int(s.conds.size())) return v.num;
     size_t digits = 0;
     while (digits < v.text.size() && v.text[digits] >= '0' && v.text[digits] <= '9')
         digits++;
-    message("undefined start condition `%s'", v.text.substr(0, digits).c_str());
+    d.message("undefined start condition `%s'", v.text.substr(0, digits).c_str());
     return 0;
 }
 
@@ -283,11 +269,11 @@ int scnumber(const Value &v) {
 
 // One number of a repetition count. Digits that overflowed 16 bits have been
 // reported by the scanner already; their count is the widest too.
-int countof(const Value &v) {
+int reader::countof(const Value &v) {
     if (v.toolarge) return MAXREPEAT;
     int n = uint16_t(v.num); // the number's 16 bits, which read as signed elsewhere
     if (n > MAXREPEAT) {
-        message("repetition count too large: %d", n);
+        d.message("repetition count too large: %d", n);
         return MAXREPEAT;
     }
     return n;
@@ -295,61 +281,55 @@ int countof(const Value &v) {
 
 // --- end-of-input rules ---------------------------------------------------------
 
-bool prefixgiven; // the rule being read has a <...> prefix
-int eofnext;      // case label of the end-of-input action being read, or 0
-
 // rule -> scprefix EOFRULE $eofrule actionpart: the rule without a prefix
 // serves every condition that has none of its own.
-void eofrule(Value *v) {
-    spec &s = readspecvalue;
+void reader::eofrule(Value *v) {
     int line = v[3].num;
     s.eofcond.resize(s.conds.size());
     if (!prefixgiven) {
         if (s.eofdefault)
-            messageat(curname.c_str(), line, "multiple <<EOF>> rules without a start condition");
+            d.messageat(d.file, line, "multiple <<EOF>> rules without a start condition");
         s.eofdefault = eofnext;
     } else {
         for (size_t k = 0; k < s.conds.size(); k++) {
             if (!v[0].set[2 * k] && !v[0].set[2 * k + 1]) continue;
             if (s.eofcond[k])
-                messageat(curname.c_str(), line, "multiple <<EOF>> rules for start condition %s",
-                          s.conds[k].name.c_str());
+                d.messageat(d.file, line, "multiple <<EOF>> rules for start condition %s",
+                            s.conds[k].name.c_str());
             s.eofcond[k] = eofnext;
         }
     }
-    tablefree(v[0].set);
+    l.free(v[0].set);
     eofnext = 0;
     s.eofcount++;
 }
 
-std::string rulefile; // the file of the line that actionpart records
-
 // actionpart -> BLANK: the action after the expression. A lone "|" shares
 // the next rule's action; anything else after "|" makes the parser recover
 // silently (false), the token read being lost.
-bool actionpart() {
-    int n = eofnext ? eofnext : int(ruletab.size());
+bool reader::actionpart() {
+    int n = eofnext ? eofnext : int(s.rules.size());
     int c = nextchar();
     if (c == '|') {
         int t;
         while ((t = gettoken()) == ' ')
             ;
         if (t != '\n') return false;
-        fprintf(actfile, lang().labelfmt, n);
+        putf(syn.labelfmt, n);
         return true;
     }
     pushback(c);
-    fprintf(actfile, lang().casefmt, n);
-    linedirective(actfile);
+    putf(syn.casefmt, n);
+    linedirective();
     copyaction();
-    fputs(lang().breakfmt, actfile);
+    s.code += syn.breakfmt;
     return true;
 }
 
 // rule -> scprefix regex actionpart. The rule is placed in the file of its
 // recorded line: the end of its action may already have opened the next
 // input file.
-void rule(Value *v) {
+void reader::rule(Value *v) {
     NfaFragment *f = v[1].frag;
     newrule(uint16_t(f->start), uint16_t(f->end), v[0].set, v[2].num)->file = rulefile;
     freefrag(f);
@@ -358,7 +338,7 @@ void rule(Value *v) {
 // regex -> regex '{' $count count '}'. Without an upper bound, r{n,} is n
 // copies of r followed by r* built on r's own nodes, which the copies leave
 // unused.
-NfaFragment *repeated(Value *v) {
+NfaFragment *reader::repeated(Value *v) {
     scanmode = SCAN_EXPR;
     NfaFragment *f = v[0].frag;
     int min = v[3].num, max = v[3].num2;
@@ -369,30 +349,30 @@ NfaFragment *repeated(Value *v) {
 }
 
 // Two fragments joined by op; the second record is released.
-NfaFragment *joined(NfaFragment *(*op)(NfaFragment *, NfaFragment *), NfaFragment *a,
-                    NfaFragment *b) {
+static NfaFragment *joined(NfaFragment *(*op)(NfaFragment *, NfaFragment *), NfaFragment *a,
+                           NfaFragment *b) {
     op(a, b);
     freefrag(b);
     return a;
 }
 
 // A string; with caseless, a letter becomes the class of both its cases.
-NfaFragment *stringfrag(const unsigned char *s, int len) {
-    if (!opts.caseless) return strfrag(s, len);
+NfaFragment *reader::stringfrag(const unsigned char *str, int len) {
+    if (!o.caseless) return strfrag(str, len);
     NfaFragment *f = nullptr;
     int plain = 0; // start of the characters not yet made into nodes
     auto flush = [&](int end) {
         if (end > plain || (!f && end == len)) {
-            NfaFragment *g = strfrag(s + plain, end - plain);
+            NfaFragment *g = strfrag(str + plain, end - plain);
             f = f ? joined(concat, f, g) : g;
         }
         plain = end;
     };
     for (int i = 0; i < len; i++) {
-        int k = foldclass(s[i]);
+        int k = foldclass(str[i]);
         if (k < 0) continue;
         flush(i);
-        if (s[i] > limits.maxchar) limits.maxchar = s[i];
+        if (str[i] > lim.maxchar) lim.maxchar = str[i];
         NfaFragment *g = cclfrag(k);
         f = f ? joined(concat, f, g) : g;
         plain = i + 1;
@@ -403,7 +383,7 @@ NfaFragment *stringfrag(const unsigned char *s, int len) {
 
 // --- the parser's callbacks -----------------------------------------------------
 
-int nexttoken(Value &v) {
+int reader::nexttoken(Value &v) {
     int t = gettoken();
     switch (t) {
     case NAME:
@@ -428,19 +408,15 @@ int nexttoken(Value &v) {
     return t;
 }
 
-void discard(Value &v) {
+void reader::discard(Value &v) {
     if (v.frag) freefrag(v.frag);
-    if (v.set) tablefree(v.set);
+    if (v.set) l.free(v.set);
     v.frag = nullptr;
     v.set = nullptr;
 }
 
-bool defsaction(int a, Value *v, Value &lhs);
-bool prefixaction(int a, Value *v, Value &lhs);
-bool regexaction(int a, Value *v, Value &lhs);
-
 // ORDER: Action.
-bool act(int a, Value *v, Value &lhs) {
+bool reader::act(int a, Value *v, Value &lhs) {
     switch (a) {
     case A_NONE:
         return true;
@@ -451,35 +427,35 @@ bool act(int a, Value *v, Value &lhs) {
         enddefs();
         return true;
     case A_MARK2:
-        sectionpos[SECT_RULESHEAD] = actpos();
+        s.sectionpos[SECT_RULESHEAD] = int32_t(s.code.size());
         return true;
     case A_MARK3:
-        sectionpos[SECT_ACTIONS] = actpos();
+        s.sectionpos[SECT_ACTIONS] = int32_t(s.code.size());
         return true;
     case A_MARK4:
-        sectionpos[SECT_USER] = actpos();
+        s.sectionpos[SECT_USER] = int32_t(s.code.size());
         return true;
     case A_SPEC:
-        sectionpos[SECT_END] = actpos();
+        s.sectionpos[SECT_END] = int32_t(s.code.size());
         return true;
     case A_RULE:
         rule(v);
         lhs = Value();
         return true;
     case A_EOFMARK:
-        eofnext = -(readspecvalue.eofcount + 2);
+        eofnext = -(s.eofcount + 2);
         return true;
     case A_EOFRULE:
         eofrule(v);
         lhs = Value();
         return true;
     case A_NOACTION:
-        lhs.num = curline;
-        rulefile = curname;
+        lhs.num = d.line;
+        rulefile = d.file;
         return true;
     case A_ACTION:
-        lhs.num = curline;
-        rulefile = curname;
+        lhs.num = d.line;
+        rulefile = d.file;
         return actionpart();
     case A_USERCODE:
         copyusercode();
@@ -493,7 +469,7 @@ bool act(int a, Value *v, Value &lhs) {
 
 // The definitions section. Each group returns false for an action code that
 // is not one of its own.
-bool defsaction(int a, Value *v, Value &) {
+bool reader::defsaction(int a, Value *v, Value &) {
     switch (a) {
     case A_DEFINITION:
         definition(v[0].text);
@@ -517,13 +493,13 @@ bool defsaction(int a, Value *v, Value &) {
         tabledecl('a', int16_t(v[2].num));
         break;
     case A_TRANSGIVEN:
-        transgiven = true;
+        s.transgiven = true;
         break;
     case A_STARTCOND:
         newstartcond(v[2].text.c_str());
         break;
     case A_TRANSSTART:
-        limits.maxchar = -1;
+        lim.maxchar = -1;
         break;
     case A_TRANSLINE:
         translation(v[1].num);
@@ -539,8 +515,8 @@ bool defsaction(int a, Value *v, Value &) {
 
 // Start-condition prefixes. StartSet byte 2k is condition k in the normal
 // context, byte 2k + 1 the same at the beginning of a line.
-bool prefixaction(int a, Value *v, Value &lhs) {
-    size_t n = starttab.size();
+bool reader::prefixaction(int a, Value *v, Value &lhs) {
+    size_t n = s.conds.size();
     switch (a) {
     case A_ALLINCLUSIVE:
         lhs.set = allinclusive();
@@ -588,7 +564,7 @@ bool prefixaction(int a, Value *v, Value &lhs) {
 }
 
 // Expressions: every regex value is a fragment record of its own.
-bool regexaction(int a, Value *v, Value &lhs) {
+bool reader::regexaction(int a, Value *v, Value &lhs) {
     switch (a) {
     case A_ALTERNATE:
         lhs.frag = joined(alternate, v[0].frag, v[2].frag);
@@ -645,26 +621,31 @@ bool regexaction(int a, Value *v, Value &lhs) {
     return true;
 }
 
-const ParseTables &tables() {
-    static ParseTables t;
-    if (t.nstates == 0) {
-        Grammar g;
-        std::string err;
-        if (!loadgrammar(g, "spec", tokens, precedence, productions, err))
-            fatal("specification grammar: %s", err.c_str());
-        buildtables(g, t);
-        // Precedence settles every choice except those on the error token,
-        // which has none: there the shift stays, as intended.
-        assert(std::all_of(t.conflicts.begin(), t.conflicts.end(), [](const Conflict &c) {
-            return c.term == SYM_ERROR && !c.reducereduce;
-        }));
-    }
+namespace {
+
+// The tables of the grammar, built once; constant from then on.
+ParseTables spectables() {
+    ParseTables t;
+    Grammar g;
+    std::string err;
+    bool loaded = loadgrammar(g, "spec", tokens, precedence, productions, err);
+    assert(loaded && err.empty());
+    (void)loaded;
+    buildtables(g, t);
+    // Precedence settles every choice except those on the error token,
+    // which has none: there the shift stays, as intended.
+    assert(std::all_of(t.conflicts.begin(), t.conflicts.end(),
+                       [](const Conflict &c) { return c.term == SYM_ERROR && !c.reducereduce; }));
     return t;
 }
 
 } // namespace
 
-int parsespec() {
-    ParserHooks hooks{nexttoken, act, discard};
-    return lrparse(tables(), hooks);
+int reader::parsespec() {
+    static const ParseTables tables = spectables();
+    ParserHooks hooks{[this](Value &v) { return nexttoken(v); },
+                      [this](int a, Value *v, Value &lhs) { return act(a, v, lhs); },
+                      [this](Value &v) { discard(v); },
+                      [this](const char *text) { d.message("%s", text); }, &d.lookahead};
+    return lrparse(tables, hooks);
 }

@@ -3,6 +3,7 @@
 // specification grammar (grammar.cpp) is its one user besides the tests.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,11 +112,17 @@ struct Value {
 // What the driver calls. reduce gets the right-hand side values and fills
 // lhs (already a copy of the first one); it returns true, or false to enter
 // error recovery silently as if the counter were 1 (yacc's YYERROR).
-// discard is called for each value the driver drops during recovery.
+// discard is called for each value the driver drops during recovery, and
+// for those still on the stack when the parse ends or is left by an
+// exception. error, when given, reports a syntax error or the overflow of
+// the stack at the current position; lookahead, when given, is kept at the
+// pending token code (-1 none) for the messages that quote it.
 struct ParserHooks {
-    int (*next)(Value &v); // next token code and its value; < 0 = end
-    bool (*reduce)(int action, Value *rhs, Value &lhs);
-    void (*discard)(Value &v);
+    std::function<int(Value &v)> next; // next token code and its value; < 0 = end
+    std::function<bool(int action, Value *rhs, Value &lhs)> reduce;
+    std::function<void(Value &v)> discard;
+    std::function<void(const char *text)> error;
+    int *lookahead = nullptr;
 };
 
 constexpr int PARSE_DEPTH = 150;

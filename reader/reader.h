@@ -1,10 +1,19 @@
-// The specification reader: character source and token scanner, grammar,
-// definitions, start conditions, translations, classes and the action file.
+// The specification reader: readspec reads the input files into a spec
+// value, the rules, start conditions, classes, translation table and the
+// code of the specification. Its parts (character source, token scanner,
+// grammar, definitions, classes, code copiers) work on one reader record
+// (reader/state.h).
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "base/diag.h"
+#include "base/ledger.h"
+#include "base/options.h"
 
 // --- the lexical rules of the target language ---------------------------
 // How code of the target language is copied out of a specification into the
@@ -47,28 +56,6 @@ enum Token {
     EOFRULE        // <<EOF>> where a rule's expression begins
 };
 
-extern int scanmode;
-extern bool prefixdone;    // a start-condition prefix has just been read
-extern std::string tokbuf; // text of the last NAME, STRING or rest of line; no length limit
-extern int tokval;         // value of NUMBER, DECL, CCLASS
-extern int toklen;         // length of the last STRING
-extern bool tokoverflow;   // the last NUMBER's digits did not fit in 16 bits
-
-void setinput(int count, char **names); // the input names, in order
-bool nextfile();
-int nextchar();       // 0..255, -1 at end of all input
-void pushback(int c); // one slot; 0 marks it empty
-// The character read before the last one that nextchar returned ('\n' at
-// the start): tells whether that one begins a line.
-int charbefore();
-// Characters read ahead, to be read again in order before anything else;
-// with lines, the newlines among them are counted again as they are.
-// before is the character read before them.
-void giveback(const std::string &text, bool lines, int before);
-int escchar(int term);    // -1 end, 0..255 char, 256 + c escaped non-special c
-const char *restofline(); // into tokbuf; "unexpected EOF" at end of input
-int gettoken();
-
 // --- definitions, start conditions, translations (defs.cpp) -------------
 // A reference whose value, read as text, may not mean what the same value
 // in parentheses would: the tokens around it decide (scan.cpp).
@@ -93,24 +80,12 @@ struct Definition {
     bool checked = false;        // check is to be made when the expansion ends
     RefCheck check;
 };
-extern Definition *deflist;
-extern Definition *expstack;
-Definition *lookupdef(const std::string &name);
-// Called by the character source when the expansion of d has been read.
-void expansionend(Definition *d);
 
 enum { SC_INCLUSIVE = 0, SC_EXCLUSIVE = 1 };
 struct StartCondition {
     std::string name;
     int16_t kind;
 };
-extern int sckind;
-int newstartcond(const char *name);
-uint8_t *newstartset(); // 2 x nstart bytes, zero-filled
-
-void definition(const std::string &name); // defline -> NAME blank
-void translation(int code);               // a translation line after its NUMBER blank
-void optionline();                        // defline -> OPTION: the words of the line
 
 // --- character classes (classes.cpp) ------------------------------------
 struct CharClass {
@@ -119,12 +94,6 @@ struct CharClass {
 // The table starts with room for 200 classes and grows as classes are added,
 // up to what the 16-bit class index of a node addresses.
 constexpr int MAXCLASSES = 65535;
-int bracketclass();
-void dotclass(int entry);
-int addclass(const CharClass &cc);
-// caseless: the class of code c and the other case of its letter, or -1
-// when c is not the code of a letter.
-int foldclass(int c);
 
 // --- rules and grammar (grammar.cpp, parser.cpp) ------------------------
 struct RuleEntry {
@@ -136,53 +105,8 @@ struct RuleEntry {
 };
 // Rule numbers are 16-bit and signed in the NFA nodes (-1: none).
 constexpr int MAXRULES = 32767;
-// The new entry; valid until the next rule is entered.
-RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line);
-int parsespec(); // 0 on success, 1 when the parse gave up
 
-
-// --- the specification as read (spec.cpp) --------------------------------
-// What the reader hands on to the later stages: the rules, the start
-// conditions, the character classes, the translation table, the number of
-// look-ahead rules and the end-of-input rules.
-struct spec {
-    std::vector<RuleEntry> rules;       // at most MAXRULES entries
-    std::vector<StartCondition> conds;  // index = condition number
-    std::vector<CharClass> classes = std::vector<CharClass>(200);
-    int classcount = 0;                 // classes in use; entry 0 is the class of '.'
-    uint8_t trans[256] = {};            // input character -> internal code
-    bool transgiven = false;            // a %T table was read
-    int lacount = 0;                    // rules with trailing context
-    bool rulesreached = false;          // the first %% has ended the definitions
-    // End-of-input rules. Their actions have case labels of their own, -2,
-    // -3, ..., below every rule number.
-    int eofcount = 0;                   // end-of-input rules
-    std::vector<int> eofcond;           // per start condition: its own rule's label, or 0
-    int eofdefault = 0;                 // the label of the rule without a prefix, or 0
-
-    bool inclass(int k, int c) const { return classes[k].bits[c >> 3] & (1 << (c & 7)); }
-    bool haseofrules() const { return eofcount > 0; }
-    int eoflabel(int cond) const; // the action for start condition cond, or -1
-};
-
-extern spec readspecvalue;                        // transitional: the run's spec
-extern std::vector<RuleEntry> &ruletab;           // transitional: readspecvalue.rules
-extern std::vector<StartCondition> &starttab;     // transitional: readspecvalue.conds
-extern std::vector<CharClass> &classtab;          // transitional: readspecvalue.classes
-extern int &classcount;                           // transitional: readspecvalue.classcount
-extern uint8_t (&transtab)[256];                  // transitional: readspecvalue.trans
-extern bool &transgiven;                          // transitional: readspecvalue.transgiven
-extern int &lacount;                              // transitional: readspecvalue.lacount
-extern bool &rulesreached;                        // transitional: readspecvalue.rulesreached
-inline bool inclass(int k, int c) { return readspecvalue.inclass(k, c); } // transitional
-inline bool haseofrules() { return readspecvalue.haseofrules(); }         // transitional
-inline int eoflabel(int cond) { return readspecvalue.eoflabel(cond); }    // transitional
-
-// --- action file (action.cpp) -------------------------------------------
-// The four code sections are collected in memory; the bytes are exactly those
-// a temporary file would hold.
-extern FILE *actfile; // write stream (open_memstream)
-// The sections of the action file, in the order they are written and
+// The sections of the action code, in the order they are written and
 // copied into the scanner. sectionpos[s] is where section s starts; the
 // next slot is where it ends, SECT_END being the end of the last one.
 enum ActionSection {
@@ -192,15 +116,69 @@ enum ActionSection {
     SECT_USER,      // the user code after the second "%%"
     SECT_END
 };
-extern int32_t sectionpos[SECT_END + 1];
-void actopen();    // creates the action file
-bool actflush();   // false when the data could not be written
-FILE *actreader(); // a read stream over the flushed contents, from the start
-void actclose();   // closes and forgets it (cleanup)
-int32_t actpos();  // current write position
-// Does the code written so far hold word as an identifier (nocase: in any
-// case of its letters)?
-bool actmentions(const char *word, bool nocase);
-void copycode();     // after LCODE: copy a %{ block
-void copyaction();   // copy an action or an indented code line group
-void copyusercode(); // after the second SECTION
+
+// --- the specification as read (spec.cpp) --------------------------------
+// What the reader hands on to the later stages: the rules, the start
+// conditions, the character classes, the translation table, the number of
+// look-ahead rules, the end-of-input rules and the code.
+struct spec {
+    spec() = default;
+    spec(const spec &) = delete;
+    spec &operator=(const spec &) = delete;
+    ~spec(); // releases the start sets of the rules read
+
+    std::vector<RuleEntry> rules;      // at most MAXRULES entries
+    std::vector<StartCondition> conds; // index = condition number
+    std::vector<CharClass> classes = std::vector<CharClass>(200);
+    int classcount = 0;        // classes in use; entry 0 is the class of '.'
+    uint8_t trans[256] = {};   // input character -> internal code
+    bool transgiven = false;   // a %T table was read
+    int lacount = 0;           // rules with trailing context
+    bool rulesreached = false; // the first %% has ended the definitions
+    // End-of-input rules. Their actions have case labels of their own, -2,
+    // -3, ..., below every rule number.
+    int eofcount = 0;         // end-of-input rules
+    std::vector<int> eofcond; // per start condition: its own rule's label, or 0
+    int eofdefault = 0;       // the label of the rule without a prefix, or 0
+    // The code sections, as the scanner gets them: the bytes and where each
+    // section starts.
+    std::string code;
+    int32_t sectionpos[SECT_END + 1] = {};
+    std::vector<uint8_t *> ownsets; // the start sets of rules, released with the spec
+    // The values of %option words, which the settings point into.
+    std::deque<std::string> optionvalues;
+
+    bool inclass(int k, int c) const { return classes[k].bits[c >> 3] & (1 << (c & 7)); }
+    bool haseofrules() const { return eofcount > 0; }
+    int eoflabel(int cond) const; // the action for start condition cond, or -1
+    // Does the code hold word as an identifier (nocase: in any case of its
+    // letters)?
+    bool mentions(const char *word, bool nocase) const;
+};
+
+// Reads the input files (none: standard input) as one specification into
+// s. False when the parse gave up or errors were reported; a fatal error
+// throws stop. moveheader (may be empty) is called for %option header-file.
+bool readspec(const std::vector<std::string> &names, diag &d, ledger &l, RunOptions &o,
+              TableLimits &lim, const codesyntax &syn, spec &s,
+              const std::function<void(const char *)> &moveheader);
+
+extern spec readspecvalue;                    // transitional: the run's spec
+extern std::vector<RuleEntry> &ruletab;       // transitional: readspecvalue.rules
+extern std::vector<StartCondition> &starttab; // transitional: readspecvalue.conds
+extern std::vector<CharClass> &classtab;      // transitional: readspecvalue.classes
+extern int &classcount;                       // transitional: readspecvalue.classcount
+extern uint8_t (&transtab)[256];              // transitional: readspecvalue.trans
+extern bool &transgiven;                      // transitional: readspecvalue.transgiven
+extern int &lacount;                          // transitional: readspecvalue.lacount
+extern bool &rulesreached;                    // transitional: readspecvalue.rulesreached
+extern int32_t (&sectionpos)[SECT_END + 1];   // transitional: readspecvalue.sectionpos
+inline bool inclass(int k, int c) { return readspecvalue.inclass(k, c); } // transitional
+inline bool haseofrules() { return readspecvalue.haseofrules(); }         // transitional
+inline int eoflabel(int cond) { return readspecvalue.eoflabel(cond); }    // transitional
+// transitional: a read stream over readspecvalue.code from the start
+FILE *actreader();
+// transitional: readspecvalue.mentions
+inline bool actmentions(const char *word, bool nocase) {
+    return readspecvalue.mentions(word, nocase);
+}

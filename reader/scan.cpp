@@ -8,13 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
 #include "reader/chars.h"
-#include "reader/reader.h"
-
-bool prefixdone;
-static bool afterprefix; // the token being read follows a prefix
-static bool linestart;   // the token being read is the first of its line
+#include "reader/state.h"
 
 static bool isoctal(int c) { return c >= '0' && c <= '7'; }
 
@@ -27,8 +22,8 @@ static int hexvalue(int c) {
 }
 
 // The escape after a backslash whose following character d is not a newline.
-static int escape(int d) {
-    switch (d) {
+int reader::escape(int ch) {
+    switch (ch) {
     case 'a':
         return 7;
     case 'b':
@@ -61,46 +56,46 @@ static int escape(int d) {
     case -1:
         return -1;
     }
-    if (isoctal(d)) {
+    if (isoctal(ch)) {
         // Up to three digits; the character after them is read and put back.
-        int value = d - '0';
+        int value = ch - '0';
         int e = nextchar();
         for (int n = 1; n < 3 && isoctal(e); n++) {
             value = value * 8 + (e - '0');
             // Only a third digit can take the value past 0377; the warning
             // names the line of the escape, before the next character is read.
             if (value > 0377)
-                message("?octal escape \\%o above \\377 taken as \\%o", value, value & 0377);
+                d.message("?octal escape \\%o above \\377 taken as \\%o", value, value & 0377);
             e = nextchar();
         }
         pushback(e);
         return value & 0xFF;
     }
-    return d + 256;
+    return ch + 256;
 }
 
-int escchar(int term) {
+int reader::escchar(int term) {
     for (;;) {
         int c = nextchar();
         if (c == term) return -1;
         if (c == -1) {
-            message("End of file in string");
+            d.message("End of file in string");
             return -1;
         }
         if (c != '\\') return c;
-        int d = nextchar();
-        if (d != '\n') return escape(d);
+        int ch = nextchar();
+        if (ch != '\n') return escape(ch);
         // A backslash-newline pair joins the lines.
     }
 }
 
-const char *restofline() {
+const char *reader::restofline() {
     tokbuf.clear();
     for (;;) {
         int c = nextchar();
         if (c == '\n') break;
         if (c == -1) {
-            message("unexpected EOF");
+            d.message("unexpected EOF");
             break;
         }
         tokbuf += char(c);
@@ -109,7 +104,7 @@ const char *restofline() {
 }
 
 // Reads on while letters follow and puts back the first other character.
-static void skipletters() {
+void reader::skipletters() {
     int c;
     while (isletter(c = nextchar())) {
     }
@@ -118,7 +113,7 @@ static void skipletters() {
 
 // After "%o": "%option", or the table-size declaration "%o" whose letters
 // that follow are read again as the tokens they are.
-static int optionword() {
+int reader::optionword() {
     std::string ahead;
     int c;
     while (iswordchar(c = nextchar()))
@@ -138,9 +133,9 @@ static int optionword() {
 }
 
 // The token after a '%'.
-static int percent() {
-    int d = nextchar();
-    switch (d) {
+int reader::percent() {
+    int ch = nextchar();
+    switch (ch) {
     case 'o':
         return optionword();
     case '%':
@@ -171,19 +166,19 @@ static int percent() {
         break;
     }
     }
-    tokval = d;
+    tokval = ch;
     return DECL;
 }
 
 // Skips a comment after its "/*". False when the input ended inside it: the
 // message is given at the comment's first line.
-static bool comment() {
-    int start = curline;
+bool reader::comment() {
+    int start = d.line;
     int c = nextchar();
     for (;;) {
         if (c == -1) {
-            curline = start;
-            message("End of file in comment");
+            d.line = start;
+            d.message("End of file in comment");
             return false;
         }
         if (c == '*') {
@@ -200,7 +195,6 @@ static bool comment() {
 // (D1 {D0}{D0}, D2 {D1}{D1}, ...) would otherwise expand for ever when their
 // text makes no NFA nodes, as a comment does, so no table limit stops them.
 const size_t EXPANSIONMAX = size_t(1) << 22;
-static size_t expanded;
 
 // --- definitions read as text ------------------------------------------------
 //
@@ -211,9 +205,6 @@ static size_t expanded;
 // operator or a count ({D}*, {D}{2}). Which tokens lie around the reference
 // is known only once the expansion has been read: the first token that
 // begins after it decides.
-
-static int lasttoken = '\n';          // the token gettoken returned last
-static std::vector<RefCheck> pending; // expansions read, next token not yet known
 
 // The position just after a quoted string or a {...} of a value that starts
 // at i with its opening character, or the end of the text.
@@ -325,7 +316,7 @@ static bool endsoperand(int t) {
 }
 
 // The check of one reference, with the first token after its expansion.
-static void checkreference(const RefCheck &r, int after) {
+void reader::checkreference(const RefCheck &r, int after) {
     bool postfix = after == '*' || after == '+' || after == '?' || after == '{';
     bool closed = after == ')' || after == '|' || after == ' ' || after == '\n' || after < 0;
     std::string what;
@@ -336,69 +327,69 @@ static void checkreference(const RefCheck &r, int after) {
             (after == '{' ? std::string("the count") : std::string("the '") + char(after) + "'") +
             " after it applies only to the last part of its value";
     if (what.empty()) return;
-    int saved = parsechar;
-    parsechar = -1;
-    messageat(curname.c_str(), r.line,
-              "?{%s} is substituted as text, so %s: write ({%s}) or put its value in parentheses",
-              r.name.c_str(), what.c_str(), r.name.c_str());
-    parsechar = saved;
+    int saved = d.lookahead;
+    d.lookahead = -1;
+    d.messageat(d.file, r.line,
+                "?{%s} is substituted as text, so %s: write ({%s}) or put its value in parentheses",
+                r.name.c_str(), what.c_str(), r.name.c_str());
+    d.lookahead = saved;
 }
 
-void expansionend(Definition *d) {
-    if (d->checked) pending.push_back(d->check);
-    d->checked = false;
+void reader::expansionend(Definition *def) {
+    if (def->checked) pending.push_back(def->check);
+    def->checked = false;
 }
 
 // The text read in place of a reference to d. With %option posix the value
 // is a group; a value that begins with '^' stays as it is, as that operator
 // only stands at the start of a rule. Blanks at the end of the value would
 // end the expression inside the group, so they are left out.
-static std::string expansion(const Definition &d) {
-    if (!opts.posix || scanmode != SCAN_EXPR) return d.value;
-    size_t end = d.value.find_last_not_of(" \t");
-    if (end == std::string::npos || d.value[0] == '^') return d.value;
-    return "(" + d.value.substr(0, end + 1) + ")";
+std::string reader::expansion(const Definition &def) {
+    if (!o.posix || scanmode != SCAN_EXPR) return def.value;
+    size_t end = def.value.find_last_not_of(" \t");
+    if (end == std::string::npos || def.value[0] == '^') return def.value;
+    return "(" + def.value.substr(0, end + 1) + ")";
 }
 
 // Decides, for a reference in an expression, whether the tokens around it
 // are to be checked once its expansion has been read.
-static void watch(Definition &d) {
-    d.checked = false;
-    if (opts.posix || scanmode != SCAN_EXPR) return;
+void reader::watch(Definition &def) {
+    def.checked = false;
+    if (o.posix || scanmode != SCAN_EXPR) return;
     RefCheck r;
-    valueshape(d.value, r);
+    valueshape(def.value, r);
     if (!r.bar && r.atoms < 2) return;
-    r.name = d.name;
-    r.line = curline;
+    r.name = def.name;
+    r.line = d.line;
     r.before = lasttoken;
-    d.check = r;
-    d.checked = true;
+    def.check = r;
+    def.checked = true;
 }
 
 // A {NAME} reference after its '{' and first character d: pushes the
 // definition on the expansion stack, or reports why it cannot.
-static void reference(int d) {
-    std::string name(1, char(d));
+void reader::reference(int ch) {
+    std::string name(1, char(ch));
     int c;
     while (iswordchar(c = nextchar()))
         name += char(c);
     if (c != '}') {
-        message("bad {NAME} syntax");
+        d.message("bad {NAME} syntax");
         return;
     }
     Definition *def = lookupdef(name);
     if (!def->hasvalue) {
-        message("%s not defined", name.c_str());
+        d.message("%s not defined", name.c_str());
         return;
     }
     if (def->expanding) {
-        message("nested {%s} expansion", name.c_str());
+        d.message("nested {%s} expansion", name.c_str());
         return;
     }
     expanded += def->value.size();
     if (expanded > EXPANSIONMAX) {
-        message("expansion of {%s} exceeds %zu bytes of text", name.c_str(), EXPANSIONMAX);
-        stoprun();
+        d.message("expansion of {%s} exceeds %zu bytes of text", name.c_str(), EXPANSIONMAX);
+        d.stoprun();
     }
     def->outer = expstack;
     def->text = expansion(*def);
@@ -409,7 +400,7 @@ static void reference(int d) {
 }
 
 // Name mode: a word of letters, digits and '_' starting with c, or c alone.
-static int word(int c) {
+int reader::word(int c) {
     if (!iswordchar(c)) return c;
     tokbuf.assign(1, char(c));
     int e;
@@ -428,13 +419,13 @@ static int word(int c) {
     }
     tokval = int16_t(value);
     tokoverflow = exact > UINT16_MAX;
-    if (tokoverflow) message("number too large: %s", tokbuf.substr(0, n).c_str());
+    if (tokoverflow) d.message("number too large: %s", tokbuf.substr(0, n).c_str());
     return NUMBER;
 }
 
 // One string character: the translation of c.
-static int onechar(int x) {
-    tokbuf.assign(1, char(transtab[x & 0xFF]));
+int reader::onechar(int x) {
+    tokbuf.assign(1, char(s.trans[x & 0xFF]));
     toklen = 1;
     return STRING;
 }
@@ -444,8 +435,8 @@ static int onechar(int x) {
 
 // After "(?": the flags of a group such as (?i:...) are skipped through their
 // ':', so that the group reads as a plain one.
-static void flaggroup() {
-    message("groups with flags, such as (?i:...), are not accepted");
+void reader::flaggroup() {
+    d.message("groups with flags, such as (?i:...), are not accepted");
     int c;
     while (isletter(c = nextchar()) || c == '-') {
     }
@@ -454,11 +445,11 @@ static void flaggroup() {
 
 // After "<...>{" and the blank or newline d: a start-condition scope, whose
 // rules are skipped through the line that closes it with '}'.
-static void scope(int d) {
-    messageat(curname.c_str(), d == '\n' ? curline - 1 : curline,
-              "start-condition scopes <...>{ ... } are not accepted: "
-              "write the prefix before each rule; the rules of the scope are left out");
-    bool linestart = d == '\n', closing = false;
+void reader::scope(int ch) {
+    d.messageat(d.file, ch == '\n' ? d.line - 1 : d.line,
+                "start-condition scopes <...>{ ... } are not accepted: "
+                "write the prefix before each rule; the rules of the scope are left out");
+    bool linestart = ch == '\n', closing = false;
     for (int c = nextchar(); c != -1; c = nextchar()) {
         if (c == '\n') {
             if (closing) return;
@@ -474,7 +465,7 @@ static void scope(int d) {
 
 // After a '<': whether "<EOF>>" follows; if not, what was read is read
 // again.
-static bool eofword() {
+bool reader::eofword() {
     static const char word[] = "<EOF>>";
     std::string ahead;
     for (const char *w = word; *w; w++) {
@@ -492,22 +483,22 @@ static bool eofword() {
 }
 
 // Expression mode: the token starting with c.
-static int exprtoken(int c) {
+int reader::exprtoken(int c) {
     switch (c) {
     case '"': {
         tokbuf.clear();
         int x;
         while ((x = escchar('"')) != -1)
-            tokbuf += char(transtab[x & 0xFF]);
+            tokbuf += char(s.trans[x & 0xFF]);
         toklen = int(tokbuf.size());
         return STRING;
     }
     case '(': {
-        int d = nextchar();
-        if (d == '?')
+        int ch = nextchar();
+        if (ch == '?')
             flaggroup();
         else
-            pushback(d);
+            pushback(ch);
         return c;
     }
     case '$':
@@ -543,7 +534,7 @@ static int exprtoken(int c) {
 
 // The next token. settled is set to the number of pending checks whose
 // expansion ended before the token's first character.
-static int scantoken(size_t &settled) {
+int reader::scantoken(size_t &settled) {
     afterprefix = prefixdone;
     prefixdone = false;
     // A comment before the token leaves it the first of its line.
@@ -564,19 +555,19 @@ static int scantoken(size_t &settled) {
             return onechar(c);
         case ' ':
         case '\t': {
-            int d;
-            while (isblankchar(d = nextchar())) {
+            int ch;
+            while (isblankchar(ch = nextchar())) {
             }
-            if (d == '\n') return '\n';
-            pushback(d);
+            if (ch == '\n') return '\n';
+            pushback(ch);
             return ' ';
         }
         case '%':
             return percent();
         case '/': {
-            int d = nextchar();
-            if (d != '*') {
-                pushback(d);
+            int ch = nextchar();
+            if (ch != '*') {
+                pushback(ch);
                 return '/';
             }
             if (comment()) continue;
@@ -584,16 +575,16 @@ static int scantoken(size_t &settled) {
             return ' ';
         }
         case '{': {
-            int d = nextchar();
-            if (lasttoken == '>' && scanmode == SCAN_EXPR && (d == '\n' || isblankchar(d))) {
-                scope(d);
+            int ch = nextchar();
+            if (lasttoken == '>' && scanmode == SCAN_EXPR && (ch == '\n' || isblankchar(ch))) {
+                scope(ch);
                 continue;
             }
-            if (!isletter(d) && d != '_') {
-                pushback(d);
+            if (!isletter(ch) && ch != '_') {
+                pushback(ch);
                 return '{';
             }
-            reference(d);
+            reference(ch);
             continue;
         }
         }
@@ -601,7 +592,7 @@ static int scantoken(size_t &settled) {
     }
 }
 
-int gettoken() {
+int reader::gettoken() {
     size_t settled = 0;
     int t = scantoken(settled);
     if (!pending.empty()) {
@@ -612,10 +603,10 @@ int gettoken() {
     // A blank or a newline from inside a value ends the expression there:
     // nothing after the reference belongs to it.
     if (t == ' ' || t == '\n' || t < 0)
-        for (Definition *d = expstack; d; d = d->outer)
-            if (d->checked) {
-                checkreference(d->check, t);
-                d->checked = false;
+        for (Definition *e = expstack; e; e = e->outer)
+            if (e->checked) {
+                checkreference(e->check, t);
+                e->checked = false;
             }
     lasttoken = t;
     return t;

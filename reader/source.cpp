@@ -8,31 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
-#include "reader/reader.h"
+#include "reader/state.h"
 
-int scanmode = SCAN_NAMES;
-std::string tokbuf;
-int tokval, toklen;
-bool tokoverflow;
-
-static std::vector<std::string> inputs; // input names in command-line order
-static size_t nextinput;                // index of the next name to open
-static FILE *input;                     // stream being read, or none
-static int slot;                        // push-back slot; 0 = empty
-static bool exhausted;                  // every input has been read
-static int lastfilechar = -1;           // last byte given from the files, -1 none
-static std::string replaytext;          // characters read ahead and given back
-static size_t replaypos;                // next of them
-static bool replaylines;                // a newline among them counts again
-// The last character nextchar returned and the one before it; a character
-// put back is taken as not yet read.
-static int lastread = '\n', beforelast = '\n';
-
-void setinput(int count, char **names) {
-    inputs.clear();
-    for (int i = 0; i < count; i++)
-        inputs.push_back(names[i]);
+void reader::setinput(const std::vector<std::string> &names) {
+    inputs = names;
     if (inputs.empty()) inputs.push_back("-");
     nextinput = 0;
     input = nullptr;
@@ -44,50 +23,50 @@ void setinput(int count, char **names) {
     replaypos = 0;
 }
 
-bool nextfile() {
+bool reader::nextfile() {
     if (nextinput >= inputs.size()) return false;
     const std::string &name = inputs[nextinput++];
-    curline = 1;
+    d.line = 1;
     if (name == "-") {
-        curname = "stdin";
+        d.file = "stdin";
         input = stdin;
         return true;
     }
     input = fopen(name.c_str(), "r");
-    if (!input) fatal("%s: cannot open input file: %s", name.c_str(), strerror(errno));
-    curname = name;
+    if (!input) d.fatal("%s: cannot open input file: %s", name.c_str(), strerror(errno));
+    d.file = name;
     return true;
 }
 
-void pushback(int c) {
+void reader::pushback(int c) {
     slot = c;
     lastread = beforelast;
 }
 
-int charbefore() { return beforelast; }
+int reader::charbefore() { return beforelast; }
 
-void giveback(const std::string &text, bool lines, int before) {
+void reader::giveback(const std::string &text, bool lines, int before) {
     lastread = before;
     replaytext = text + replaytext.substr(replaypos);
     replaypos = 0;
     replaylines = lines;
     if (lines)
         for (char c : text)
-            if (c == '\n') curline--;
+            if (c == '\n') d.line--;
 }
 
 // The next character of the innermost expansion, popping the expansions that
 // are used up; -1 when no expansion is left. A NUL ends a value, as it would
 // end the copied text.
-static int expchar() {
+int reader::expchar() {
     while (expstack) {
-        Definition *d = expstack;
-        if (d->readpos < d->text.size() && d->text[d->readpos] != '\0')
-            return (unsigned char)d->text[d->readpos++];
-        expstack = d->outer;
-        d->outer = nullptr;
-        d->expanding = false;
-        expansionend(d);
+        Definition *e = expstack;
+        if (e->readpos < e->text.size() && e->text[e->readpos] != '\0')
+            return (unsigned char)e->text[e->readpos++];
+        expstack = e->outer;
+        e->outer = nullptr;
+        e->expanding = false;
+        expansionend(e);
     }
     return -1;
 }
@@ -96,46 +75,44 @@ static int expchar() {
 // each; -1 for good once the last has ended. The files are read as a text
 // file is in the host's text mode: a CR right before a LF is dropped. When
 // the last line has no newline, one is supplied after it.
-static int filechar() {
+int reader::filechar() {
     while (!exhausted) {
         int c = input ? getc(input) : EOF;
         if (c == '\r') {
-            int d = getc(input);
-            if (d == '\n')
-                c = d;
-            else if (d != EOF)
-                ungetc(d, input);
+            int next = getc(input);
+            if (next == '\n')
+                c = next;
+            else if (next != EOF)
+                ungetc(next, input);
         }
         if (c != EOF) {
-            if (c == '\n') curline++;
+            if (c == '\n') d.line++;
             lastfilechar = c;
             return c;
         }
         // A directory opens like a file and fails at the first read.
         if (input && ferror(input))
-            fatal("%s: cannot read input file: %s",
-                  input == stdin ? "stdin" : inputs[nextinput - 1].c_str(), strerror(errno));
+            d.fatal("%s: cannot read input file: %s",
+                    input == stdin ? "stdin" : inputs[nextinput - 1].c_str(), strerror(errno));
         if (input && input != stdin) fclose(input);
         input = nullptr;
         if (!nextfile()) exhausted = true;
     }
     if (lastfilechar != -1 && lastfilechar != '\n') {
         lastfilechar = '\n';
-        curline++;
+        d.line++;
         return '\n';
     }
     return -1;
 }
 
-static int readchar();
-
-int nextchar() {
+int reader::nextchar() {
     beforelast = lastread;
     lastread = readchar();
     return lastread;
 }
 
-static int readchar() {
+int reader::readchar() {
     if (slot != 0) {
         int c = slot;
         slot = 0;
@@ -143,7 +120,7 @@ static int readchar() {
     }
     if (replaypos < replaytext.size()) {
         int c = (unsigned char)replaytext[replaypos++];
-        if (c == '\n' && replaylines) curline++;
+        if (c == '\n' && replaylines) d.line++;
         return c;
     }
     if (expstack)

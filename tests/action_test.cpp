@@ -25,17 +25,15 @@ class Action : public ::testing::Test {
     Scratch dir;
     std::vector<std::string> names;
     void SetUp() override { ASSERT_EQ(chdir(dir.dir.c_str()), 0); }
-    void TearDown() override { actclose(); }
-    // The texts as the input files a.l, b.l, ...; a fresh action file; the
-    // first skip characters already read (as the token before the copy).
+    // The texts as the input files a.l, b.l, ...; no code yet; the first
+    // skip characters already read (as the token before the copy).
     void input(const std::vector<std::string> &texts, int skip) {
         ASSERT_TRUE(openinputs(dir, texts, names));
-        actclose();
-        actopen();
+        rd().s.code.clear();
         for (int i = 0; i < skip; i++)
-            nextchar();
+            rd().nextchar();
     }
-    std::string written() { return readall(actreader()); }
+    std::string written() { return rd().s.code; }
 };
 
 struct Case {
@@ -47,16 +45,16 @@ struct Case {
 };
 
 // Runs copy on each case's input, after skipping skip characters.
-void check(Action &a, void (*copy)(), int skip, const std::vector<Case> &cases) {
+void check(Action &a, void (reader::*copy)(), int skip, const std::vector<Case> &cases) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.in);
         opts.language = c.language;
         a.input({c.in}, skip);
         testing::internal::CaptureStderr();
-        copy();
+        (rd().*copy)();
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.messages);
         EXPECT_EQ(a.written(), c.out);
-        EXPECT_EQ(nextchar(), c.next);
+        EXPECT_EQ(rd().nextchar(), c.next);
     }
 }
 
@@ -64,7 +62,7 @@ const char *const EOFACTION = "a.l 1: End of file in action\n";
 
 TEST_F(Action, ActionsInC) {
     check(
-        *this, copyaction, 0,
+        *this, &reader::copyaction, 0,
         {
             {LANG_C, "return 1;\nx", "\treturn 1;\n", 'x', ""},
             {LANG_C, "a;\n", "\ta;\n", -1, ""},
@@ -103,7 +101,7 @@ TEST_F(Action, ActionsInC) {
 }
 
 TEST_F(Action, ActionsInTurboPascal) {
-    check(*this, copyaction, 0,
+    check(*this, &reader::copyaction, 0,
           {
               {LANG_PASCAL, "{ writeln('x'); }\nx", "\t writeln('x'); \n", 'x', ""},
               {LANG_PASCAL, "{ a;\nb; }\nx", "\t a;\nb; \n", 'x', ""},
@@ -130,7 +128,7 @@ TEST_F(Action, ActionsInTurboPascal) {
 
 TEST_F(Action, CodeBlocks) {
     // After the "%{" that has been read as a token.
-    check(*this, copycode, 2,
+    check(*this, &reader::copycode, 2,
           {
               {LANG_C, "%{\nint i;\n%}\nx", "#line 1 \"a.l\"\n\nint i;\n", '\n', ""},
               {LANG_C, "%{ int i; %} y", "#line 1 \"a.l\"\n int i; ", ' ', ""},
@@ -139,24 +137,24 @@ TEST_F(Action, CodeBlocks) {
               {LANG_PASCAL, "%{ var i: integer; %}", "{LINE 1 a.l}\n var i: integer; ", '\n', ""},
           });
     opts.nolines = true;
-    check(*this, copycode, 2, {{LANG_C, "%{x%}", "x", '\n', ""}});
+    check(*this, &reader::copycode, 2, {{LANG_C, "%{x%}", "x", '\n', ""}});
 }
 
 TEST_F(Action, CodeBlockDirectiveNamesItsLine) {
     input({"\n\n%{x\n%}"}, 4);
-    copycode();
+    rd().copycode();
     EXPECT_EQ(written(), "#line 3 \"a.l\"\nx\n");
 }
 
 TEST_F(Action, EndOfInputInCodeBlockEndsTheRun) {
     input({"\n%{\nint i;\n"}, 3);
-    EXPECT_EXIT(stopped([&] { copycode(); }), testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { rd().copycode(); }), testing::ExitedWithCode(1),
                 "^a.l 2: Incomplete %\\{ declaration\n$");
 }
 
 TEST_F(Action, UserCode) {
     // After the second "%%".
-    check(*this, copyusercode, 2,
+    check(*this, &reader::copyusercode, 2,
           {
               {LANG_C, "%% rest\nint main;\n", "#line 2 \"a.l\"\nint main;\n", -1, ""},
               {LANG_C, "%%\n", "#line 2 \"a.l\"\n", -1, ""},
@@ -165,30 +163,26 @@ TEST_F(Action, UserCode) {
           });
     opts.language = LANG_C;
     input({"%%\nx\n", "y"}, 2);
-    copyusercode();
+    rd().copyusercode();
     EXPECT_EQ(written(), "#line 2 \"a.l\"\nx\ny\n");
     opts.nolines = true;
     input({"%%\nx"}, 2);
-    copyusercode();
+    rd().copyusercode();
     EXPECT_EQ(written(), "x\n");
 }
 
 TEST_F(Action, Streams) {
-    actopen();
-    EXPECT_EQ(actpos(), 0);
-    EXPECT_EQ(readall(actreader()), ""); // an empty file reads as empty
-    fputs("abc", actfile);
-    EXPECT_EQ(actpos(), 3);
+    std::string &code = readspecvalue.code;
+    EXPECT_EQ(code.size(), 0u);
+    EXPECT_EQ(readall(actreader()), ""); // empty code reads as empty
+    code += "abc";
+    EXPECT_EQ(code.size(), 3u);
     FILE *first = actreader();
-    fputs("de", actfile);
-    EXPECT_TRUE(actflush());
-    EXPECT_EQ(actpos(), 5);
+    code += "de";
+    EXPECT_EQ(code.size(), 5u);
     // Each reader starts at the beginning and holds what had been written.
     EXPECT_EQ(readall(actreader()), "abcde");
     EXPECT_EQ(readall(first), "abc");
-    actclose();
-    EXPECT_EQ(actfile, nullptr);
-    actclose();
 }
 
 } // namespace

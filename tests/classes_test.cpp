@@ -22,10 +22,8 @@ class Classes : public ::testing::Test {
     // The text after a '[' as the whole input, in the file a.l.
     void input(const std::string &text) {
         dir.write("a.l", text);
-        char name[] = "a.l";
-        char *names[] = {name};
-        setinput(1, names);
-        ASSERT_TRUE(nextfile());
+        rd().setinput({"a.l"});
+        ASSERT_TRUE(rd().nextfile());
     }
 };
 
@@ -82,10 +80,10 @@ TEST_F(Classes, BracketExpressions) {
         SCOPED_TRACE(c.in);
         input(c.in);
         testing::internal::CaptureStderr();
-        int k = bracketclass();
+        int k = rd().bracketclass();
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.messages);
         EXPECT_EQ(members(k), c.members);
-        EXPECT_EQ(nextchar(), c.next);
+        EXPECT_EQ(rd().nextchar(), c.next);
     }
 }
 
@@ -129,10 +127,10 @@ TEST_F(Classes, NamedClasses) {
         SCOPED_TRACE(c.in);
         input(c.in);
         testing::internal::CaptureStderr();
-        int k = bracketclass();
+        int k = rd().bracketclass();
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.messages);
         EXPECT_EQ(members(k), c.members);
-        EXPECT_EQ(nextchar(), c.next);
+        EXPECT_EQ(rd().nextchar(), c.next);
     }
 }
 
@@ -143,7 +141,7 @@ TEST_F(Classes, NamedClassesGoThroughTheTranslation) {
     transtab['5'] = 2;
     transtab['x'] = 3;
     input("[:digit:]]");
-    EXPECT_EQ(members(bracketclass()), "#0-#2");
+    EXPECT_EQ(members(rd().bracketclass()), "#0-#2");
 }
 
 TEST_F(Classes, RangesRunOverInputCodesThroughTheTranslation) {
@@ -153,22 +151,22 @@ TEST_F(Classes, RangesRunOverInputCodesThroughTheTranslation) {
     transtab['b'] = 3;
     transtab['c'] = 9;
     input("a-c][^a-c][x]");
-    EXPECT_EQ(members(bracketclass()), "#3 #5 #9");
-    ASSERT_EQ(nextchar(), '[');
-    EXPECT_EQ(members(bracketclass()), "#0-#2 #4 #6-#8 #10-#255");
-    ASSERT_EQ(nextchar(), '[');
-    EXPECT_EQ(members(bracketclass()), "#0");
+    EXPECT_EQ(members(rd().bracketclass()), "#3 #5 #9");
+    ASSERT_EQ(rd().nextchar(), '[');
+    EXPECT_EQ(members(rd().bracketclass()), "#0-#2 #4 #6-#8 #10-#255");
+    ASSERT_EQ(rd().nextchar(), '[');
+    EXPECT_EQ(members(rd().bracketclass()), "#0");
 }
 
 TEST_F(Classes, EqualClassesShareOneEntry) {
     limits.maxchar = 255;
-    dotclass(classcount);
+    rd().dotclass(classcount);
     EXPECT_EQ(classcount, 1);
     input("abc][cba][a-c][^\\n][a-c]");
-    EXPECT_EQ(bracketclass(), 1);
+    EXPECT_EQ(rd().bracketclass(), 1);
     for (int k : {1, 1, 0, 1}) {
-        ASSERT_EQ(nextchar(), '[');
-        EXPECT_EQ(bracketclass(), k);
+        ASSERT_EQ(rd().nextchar(), '[');
+        EXPECT_EQ(rd().bracketclass(), k);
     }
     EXPECT_EQ(classcount, 2);
 }
@@ -194,7 +192,7 @@ TEST_F(Classes, ClassOfDot) {
             transtab[c.trans[i]] = uint8_t(c.trans[i + 1]);
         limits.maxchar = c.maxchar;
         classcount = 0;
-        dotclass(0);
+        rd().dotclass(0);
         EXPECT_EQ(classcount, 1);
         EXPECT_EQ(members(0), c.members);
     }
@@ -209,15 +207,15 @@ TEST_F(Classes, TableGrowsUpToTheClassIndex) {
             cc.bits[b] = uint8_t(k >> (8 * b));
         return cc;
     };
-    dotclass(0);
+    rd().dotclass(0);
     for (int k = 1; k < 1000; k++)
-        ASSERT_EQ(addclass(numbered(k)), k);
+        ASSERT_EQ(rd().addclass(numbered(k)), k);
     EXPECT_EQ(classcount, 1000);
-    EXPECT_EQ(addclass(numbered(700)), 700); // a known class still needs no entry
+    EXPECT_EQ(rd().addclass(numbered(700)), 700); // a known class still needs no entry
     EXPECT_EQ(members(999), "#0-#2 #5-#9");
     classtab.resize(MAXCLASSES);
     classcount = MAXCLASSES;
-    EXPECT_EXIT(stopped([&] { addclass(numbered(70000)); }), testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { rd().addclass(numbered(70000)); }), testing::ExitedWithCode(1),
                 "^Too many character classes \\(more that 65535\\)\n$");
 }
 

@@ -10,6 +10,7 @@
 
 #include "automaton/automaton.h"
 #include "driver/driver.h"
+#include "generator/backend.h"
 #include "reader/lalr.h"
 #include "reader/reader.h"
 #include "support/fixtures.h"
@@ -51,7 +52,7 @@ ParseTables build(const std::vector<TokenDecl> &tokens, const std::vector<PrecDe
 int parse(const ParseTables &t, bool (*reduce)(int, Value *, Value &), const char *text) {
     tokensleft = text;
     result.clear();
-    ParserHooks h{nextchar_token, reduce, nodiscard};
+    ParserHooks h{nextchar_token, reduce, nodiscard, nullptr, nullptr};
     testing::internal::CaptureStderr();
     int r = lrparse(t, h);
     testing::internal::GetCapturedStderr();
@@ -160,13 +161,6 @@ TEST(Lalr, MalformedGrammarTextIsRefused) {
 
 // --- specifications read in-process ------------------------------------------
 
-std::string readall(FILE *f) {
-    std::string s;
-    for (int c; f && (c = getc(f)) != EOF;)
-        s += char(c);
-    return s;
-}
-
 // One specification read from the file s.l in a scratch directory.
 class Reading : public ::testing::Test {
   public:
@@ -176,16 +170,13 @@ class Reading : public ::testing::Test {
     std::string err;
     std::string section[5];
     void SetUp() override { ASSERT_EQ(chdir(dir.dir.c_str()), 0); }
-    void TearDown() override { actclose(); }
     void read(const std::string &text) {
         dir.write("s.l", text);
-        char name[] = "s.l";
-        char *names[] = {name};
-        actopen();
         testing::internal::CaptureStderr();
-        ok = readspec(1, names);
+        ok = readspec({"s.l"}, rundiag, runledger, opts, limits, backendfor(opts.language).syntax,
+                      readspecvalue, nullptr);
         err = testing::internal::GetCapturedStderr();
-        std::string all = readall(actreader());
+        const std::string &all = readspecvalue.code;
         for (int k = SECT_DEFS; k <= SECT_USER; k++)
             if (sectionpos[k + 1] > sectionpos[k])
                 section[k] = all.substr(sectionpos[k], sectionpos[k + 1] - sectionpos[k]);
@@ -694,7 +685,7 @@ TEST_F(Reading, TwoThousandRules) {
 // The rule number is a signed 16-bit field of every node.
 TEST_F(Reading, TooManyTranslations) {
     ruletab.assign(MAXRULES, RuleEntry{});
-    EXPECT_EXIT(stopped([&] { newrule(1, 2, nullptr, 1); }), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { rd().newrule(1, 2, nullptr, 1); }), ::testing::ExitedWithCode(1),
                 "^Too many translations \\(more than 32767\\)\n$");
 }
 

@@ -31,7 +31,7 @@ class Reader : public ::testing::Test {
 };
 
 void define(const char *name, const std::string &value) {
-    Definition *d = lookupdef(name);
+    Definition *d = rd().lookupdef(name);
     d->value = value;
     d->hasvalue = true;
 }
@@ -72,25 +72,25 @@ std::string show(int t) {
     case POINTER:
         return "POINTER";
     case NAME:
-        return "NAME:" + visible(tokbuf);
+        return "NAME:" + visible(rd().tokbuf);
     case NUMBER:
-        return "NUM:" + std::to_string(tokval) + (tokoverflow ? "!" : "");
+        return "NUM:" + std::to_string(rd().tokval) + (rd().tokoverflow ? "!" : "");
     case CCLASS:
-        return "CCL:" + std::to_string(tokval);
+        return "CCL:" + std::to_string(rd().tokval);
     case STRING:
-        return "STR:\"" + visible(tokbuf.substr(0, size_t(toklen))) + "\"";
+        return "STR:\"" + visible(rd().tokbuf.substr(0, size_t(rd().toklen))) + "\"";
     case DECL:
-        return "DECL:" + (tokval > 32 && tokval < 127 ? std::string(1, char(tokval))
-                                                      : std::to_string(tokval));
+        return "DECL:" + (rd().tokval > 32 && rd().tokval < 127 ? std::string(1, char(rd().tokval))
+                                                                : std::to_string(rd().tokval));
     }
     return std::string(1, char(t));
 }
 
 // Every token up to the end of input, blank-separated.
 std::string tokens(int mode) {
-    scanmode = mode;
+    rd().scanmode = mode;
     std::string out;
-    for (int t; (t = gettoken()) != -1;)
+    for (int t; (t = rd().gettoken()) != -1;)
         out += (out.empty() ? "" : " ") + show(t);
     return out;
 }
@@ -177,7 +177,7 @@ TEST_F(Reader, DefinitionReferences) {
     define("R", "a{R}b");
     define("D", "[0-9]+  ");
     define("F", "\xff");
-    lookupdef("U"); // mentioned, never defined
+    rd().lookupdef("U"); // mentioned, never defined
     check(*this, SCAN_NAMES,
           {
               {"{A}", "NAME:x NAME:p BL NAME:qy NL", ""},
@@ -231,10 +231,10 @@ TEST_F(Reader, EscapedCharacters) {
         testing::internal::CaptureStderr();
         std::vector<int> got;
         do
-            got.push_back(escchar(e.term));
+            got.push_back(rd().escchar(e.term));
         while (got.back() != -1 && got.size() < e.codes.size());
         EXPECT_EQ(got, e.codes);
-        EXPECT_EQ(nextchar(), e.next);
+        EXPECT_EQ(rd().nextchar(), e.next);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), e.messages);
     }
 }
@@ -242,43 +242,43 @@ TEST_F(Reader, EscapedCharacters) {
 TEST_F(Reader, EndOfInputInsideAnEscapedText) {
     input("ab");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(escchar('"'), 'a');
-    EXPECT_EQ(escchar('"'), 'b');
-    EXPECT_EQ(escchar('"'), '\n'); // the last line reads as if it had one
-    EXPECT_EQ(escchar('"'), -1);
-    EXPECT_EQ(escchar(-1), -1); // no terminator: the end is not reported
+    EXPECT_EQ(rd().escchar('"'), 'a');
+    EXPECT_EQ(rd().escchar('"'), 'b');
+    EXPECT_EQ(rd().escchar('"'), '\n'); // the last line reads as if it had one
+    EXPECT_EQ(rd().escchar('"'), -1);
+    EXPECT_EQ(rd().escchar(-1), -1); // no terminator: the end is not reported
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.l 2: End of file in string\n");
 }
 
 TEST_F(Reader, RestOfLine) {
     input("abc \t/*x*/ {D}\nnext");
-    EXPECT_STREQ(restofline(), "abc \t/*x*/ {D}");
+    EXPECT_STREQ(rd().restofline(), "abc \t/*x*/ {D}");
     EXPECT_EQ(curline, 2);
     testing::internal::CaptureStderr();
-    EXPECT_STREQ(restofline(), "next"); // the last line reads as if it had a newline
+    EXPECT_STREQ(rd().restofline(), "next"); // the last line reads as if it had a newline
     EXPECT_EQ(curline, 3);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     testing::internal::CaptureStderr();
-    EXPECT_STREQ(restofline(), "");
+    EXPECT_STREQ(rd().restofline(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.l 3: unexpected EOF\n");
 }
 
 TEST_F(Reader, CharacterSource) {
     input(std::vector<std::string>{"%s A", "", "B\n\n"});
     EXPECT_EQ(curname, "a.l");
-    EXPECT_EQ(nextchar(), '%');
-    pushback('x');
-    pushback('y'); // the slot holds one character
-    EXPECT_EQ(nextchar(), 'y');
-    pushback(0); // 0 is the empty slot
-    EXPECT_EQ(nextchar(), 's');
+    EXPECT_EQ(rd().nextchar(), '%');
+    rd().pushback('x');
+    rd().pushback('y'); // the slot holds one character
+    EXPECT_EQ(rd().nextchar(), 'y');
+    rd().pushback(0); // 0 is the empty slot
+    EXPECT_EQ(rd().nextchar(), 's');
     // The files run together as one text; each restarts the line count.
     EXPECT_EQ(tokens(SCAN_NAMES), "BL NAME:AB NL NL");
     EXPECT_EQ(curname, "c.l");
     EXPECT_EQ(curline, 3);
-    EXPECT_EQ(nextchar(), -1);
-    EXPECT_EQ(nextchar(), -1);
-    EXPECT_FALSE(nextfile());
+    EXPECT_EQ(rd().nextchar(), -1);
+    EXPECT_EQ(rd().nextchar(), -1);
+    EXPECT_FALSE(rd().nextfile());
 }
 
 TEST_F(Reader, ExpandedTextDoesNotCountLines) {
@@ -286,14 +286,12 @@ TEST_F(Reader, ExpandedTextDoesNotCountLines) {
     input("{N}\n");
     EXPECT_EQ(tokens(SCAN_NAMES), "NAME:a NL NAME:b NL");
     EXPECT_EQ(curline, 2);
-    EXPECT_EQ(expstack, nullptr);
+    EXPECT_EQ(rd().expstack, nullptr);
 }
 
 TEST_F(Reader, MissingInputFileIsFatal) {
-    char name[] = "nope.l";
-    char *names[] = {name};
-    setinput(1, names);
-    EXPECT_EXIT(stopped([&] { nextfile(); }), testing::ExitedWithCode(1),
+    rd().setinput({"nope.l"});
+    EXPECT_EXIT(stopped([&] { rd().nextfile(); }), testing::ExitedWithCode(1),
                 "^nope.l: cannot open input file: No such file or directory\n$");
 }
 
@@ -301,45 +299,45 @@ TEST_F(Reader, MissingInputFileIsFatal) {
 
 TEST_F(Reader, DefinitionValues) {
     // As the grammar does it: NAME and blank, then the rest of the line.
-    scanmode = SCAN_NAMES;
+    rd().scanmode = SCAN_NAMES;
     input("D  ab\n{D}*\n");
-    ASSERT_EQ(gettoken(), NAME);
-    ASSERT_EQ(gettoken(), ' ');
-    definition(tokbuf);
-    EXPECT_EQ(lookupdef("D")->value, "ab");
+    ASSERT_EQ(rd().gettoken(), NAME);
+    ASSERT_EQ(rd().gettoken(), ' ');
+    rd().definition(rd().tokbuf);
+    EXPECT_EQ(rd().lookupdef("D")->value, "ab");
     EXPECT_EQ(tokens(SCAN_EXPR), "STR:\"a\" STR:\"b\" * NL");
 
     input("D [0-9]+  \nE ");
     testing::internal::CaptureStderr();
-    scanmode = SCAN_NAMES;
-    ASSERT_EQ(gettoken(), NAME);
-    ASSERT_EQ(gettoken(), ' ');
-    definition(tokbuf);
-    EXPECT_EQ(lookupdef("D")->value, "[0-9]+  ");
+    rd().scanmode = SCAN_NAMES;
+    ASSERT_EQ(rd().gettoken(), NAME);
+    ASSERT_EQ(rd().gettoken(), ' ');
+    rd().definition(rd().tokbuf);
+    EXPECT_EQ(rd().lookupdef("D")->value, "[0-9]+  ");
     // The blank and the newline supplied after the last line form a newline;
     // a definition read at the end of the input is empty.
-    ASSERT_EQ(gettoken(), NAME);
-    ASSERT_EQ(gettoken(), '\n');
-    definition(tokbuf);
+    ASSERT_EQ(rd().gettoken(), NAME);
+    ASSERT_EQ(rd().gettoken(), '\n');
+    rd().definition(rd().tokbuf);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.l 1: (Warning) redefined D\n"
                                                       "a.l 3: unexpected EOF\n"
                                                       "a.l 3: (Warning) empty definition of E\n");
     EXPECT_EQ(errcount, 1);
-    EXPECT_TRUE(lookupdef("E")->hasvalue);
+    EXPECT_TRUE(rd().lookupdef("E")->hasvalue);
     // Records are found by exact name; the newest is first.
-    EXPECT_EQ(deflist->name, "E");
-    EXPECT_EQ(deflist->next->name, "D");
-    EXPECT_FALSE(lookupdef("d")->hasvalue);
+    EXPECT_EQ(rd().deflist->name, "E");
+    EXPECT_EQ(rd().deflist->next->name, "D");
+    EXPECT_FALSE(rd().lookupdef("d")->hasvalue);
 }
 
 TEST_F(Reader, StartConditions) {
     int32_t before = bytetotal;
-    sckind = SC_INCLUSIVE;
-    EXPECT_EQ(newstartcond("INITIAL"), 0);
-    EXPECT_EQ(newstartcond("A"), 1);
-    EXPECT_EQ(newstartcond("B"), 2);
-    sckind = SC_EXCLUSIVE;
-    EXPECT_EQ(newstartcond("C"), 3);
+    rd().sckind = SC_INCLUSIVE;
+    EXPECT_EQ(rd().newstartcond("INITIAL"), 0);
+    EXPECT_EQ(rd().newstartcond("A"), 1);
+    EXPECT_EQ(rd().newstartcond("B"), 2);
+    rd().sckind = SC_EXCLUSIVE;
+    EXPECT_EQ(rd().newstartcond("C"), 3);
     EXPECT_EQ(limits.nstart, 4);
     ASSERT_EQ(starttab.size(), 4u);
     EXPECT_EQ(starttab[2].name, "B");
@@ -348,19 +346,19 @@ TEST_F(Reader, StartConditions) {
     // Charged as (count + 1) x size: a name of n characters as n + 2 bytes,
     // a set for 4 conditions as 9, a definition record as 2 x 20.
     EXPECT_EQ(bytetotal - before, 9 + 3 + 3 + 3);
-    uint8_t *set = newstartset();
+    uint8_t *set = rd().newstartset();
     EXPECT_EQ(bytetotal - before, 18 + 9);
     EXPECT_EQ(std::vector<uint8_t>(set, set + 8), std::vector<uint8_t>(8, 0));
     tablefree(set);
-    lookupdef("X");
+    rd().lookupdef("X");
     EXPECT_EQ(bytetotal - before, 27 + 40);
 }
 
 TEST_F(Reader, ManyStartConditions) {
     for (int i = 0; i < 120; i++)
-        EXPECT_EQ(newstartcond(("S" + std::to_string(i)).c_str()), i);
+        EXPECT_EQ(rd().newstartcond(("S" + std::to_string(i)).c_str()), i);
     EXPECT_EQ(limits.nstart, 120);
-    uint8_t *set = newstartset();
+    uint8_t *set = rd().newstartset();
     set[239] = 1; // the last byte belongs to the set
     EXPECT_EQ(starttab[119].name, "S119");
     tablefree(set);
@@ -374,12 +372,12 @@ TEST_F(Reader, TranslationLines) {
     // nothing of it is read.
     input("abc\n\\n\nd\\040e \na\n9x\n");
     testing::internal::CaptureStderr();
-    translation(1);
-    translation(2);
-    translation(4);
-    translation(3);
-    translation(300);
-    translation(-1);
+    rd().translation(1);
+    rd().translation(2);
+    rd().translation(4);
+    rd().translation(3);
+    rd().translation(300);
+    rd().translation(-1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "a.l 3: duplicate translation on ' '\n"
               "a.l 4: duplicate translation on 'a'\n"
@@ -394,7 +392,7 @@ TEST_F(Reader, TranslationLines) {
     EXPECT_EQ(transtab['d'], 4);
     EXPECT_EQ(transtab['e'], 4);
     EXPECT_EQ(transtab['f'], 0);
-    EXPECT_EQ(nextchar(), '9');
+    EXPECT_EQ(rd().nextchar(), '9');
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST(TableDecl, LettersSetLimitsAndTurnOnStatistics) {
         opts.noverbose = c.noverbose;
         limits = TableLimits();
         testing::internal::CaptureStderr();
-        tabledecl(c.letter, c.n);
+        rd().tabledecl(c.letter, c.n);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err) << char(c.letter) << c.n;
         EXPECT_EQ(opts.verbose, !c.noverbose) << char(c.letter) << c.n;
         EXPECT_EQ(limits.nfalimit, c.nfa) << char(c.letter) << c.n;
@@ -182,7 +182,7 @@ TEST(AllocTables, MoveBlocksFollowTheMoveLimit) {
     };
     for (const Case &c : cases) {
         limits = TableLimits();
-        tabledecl('p', c.decl);
+        rd().tabledecl('p', c.decl);
         int32_t before = bytetotal;
         alloctables();
         EXPECT_EQ(bytetotal - before, 14014 + 9018 + c.blocks * 16385) << c.decl;
@@ -196,8 +196,8 @@ TEST(AllocTables, MoveBlocksFollowTheMoveLimit) {
 
 // Declared sizes up to 65535 are taken as they are.
 TEST(AllocTables, DeclaredSizesUpTo65535) {
-    tabledecl('e', 4679);
-    tabledecl('n', 3639);
+    rd().tabledecl('e', 4679);
+    rd().tabledecl('n', 3639);
     alloctables();
     EXPECT_EQ(bytetotal, 65520 + 65520 + 3 * 16385);
     nfaspace[4678].out[1] = 1;
@@ -205,8 +205,8 @@ TEST(AllocTables, DeclaredSizesUpTo65535) {
     release();
     limits = TableLimits();
     bytetotal = 0;
-    tabledecl('e', int16_t(-1));
-    tabledecl('n', int16_t(-1));
+    rd().tabledecl('e', int16_t(-1));
+    rd().tabledecl('n', int16_t(-1));
     alloctables();
     EXPECT_EQ(bytetotal, 65536 * 14 + 65536 * 18 + 3 * 16385);
     nfaspace[65534].out[1] = 1;
@@ -215,7 +215,7 @@ TEST(AllocTables, DeclaredSizesUpTo65535) {
 }
 
 TEST(NewState, HandsOutExactlyTheLimit) {
-    tabledecl('n', 3);
+    rd().tabledecl('n', 3);
     alloctables();
     for (int i = 0; i < 3; i++)
         EXPECT_EQ(newstate(), i);

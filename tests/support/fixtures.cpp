@@ -2,6 +2,7 @@
 #include "support/fixtures.h"
 
 #include "driver/driver.h"
+#include "generator/backend.h"
 #include "reader/reader.h"
 
 bool openinputs(const Scratch &dir, const std::vector<std::string> &texts,
@@ -11,11 +12,19 @@ bool openinputs(const Scratch &dir, const std::vector<std::string> &texts,
         names.push_back(std::string(1, char('a' + i)) + ".l");
         dir.write(names.back(), texts[i]);
     }
-    std::vector<char *> argv;
-    for (std::string &n : names)
-        argv.push_back(&n[0]);
-    setinput(int(argv.size()), argv.data());
-    return nextfile();
+    usesyntax();
+    rd().setinput(names);
+    return rd().nextfile();
+}
+
+static codesyntax testsyntax;
+
+void usesyntax() { testsyntax = backendfor(opts.language).syntax; }
+
+reader &rd() {
+    static reader r(rundiag, runledger, opts, limits, readspecvalue, testsyntax);
+    if (!testsyntax.linefmt) usesyntax();
+    return r;
 }
 
 void identitytrans() {

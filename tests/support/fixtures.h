@@ -9,11 +9,18 @@
 
 #include "automaton/automaton.h"
 #include "driver/driver.h"
+#include "reader/state.h"
 #include "support/run.h"
 
+// The reader of this test process, on the run's values, as readspec makes
+// it; it copies code by the syntax of opts.language as usesyntax() last saw it.
+reader &rd();
+void usesyntax();
+
 // Writes texts as the files a.l, b.l, ... in dir and makes them the reader's
-// input, the first one opened. names keeps the argument strings alive.
-// Returns false when the first file cannot be opened.
+// input, the first one opened (with the syntax of opts.language). names
+// keeps the argument strings alive. Returns false when the first file
+// cannot be opened.
 bool openinputs(const Scratch &dir, const std::vector<std::string> &texts,
                 std::vector<std::string> &names);
 
