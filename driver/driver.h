@@ -82,6 +82,9 @@ bool nfagrow(uint32_t need);
 // false when it cannot.
 bool movegrow();
 void printstats();
+// transitional: the NFA builder over the NFA space
+class nfabuilder;
+nfabuilder &spacenfa();
 
 // --- run sequence --------------------------------------------------------
 extern FILE *headerfile; // C++ header stream (-LC), open to process exit

@@ -222,8 +222,8 @@ static int run(int argc, char **argv) {
     if (opts.language == LANG_CPP) headerfile = openoutput(limits.headername);
     rundiag.debug = opts.debug;
     std::vector<std::string> inputs(argv + first, argv + argc);
-    bool ok = readspec(inputs, rundiag, runledger, opts, limits, backendfor(opts.language).syntax,
-                       readspecvalue, moveheader);
+    bool ok = readspec(inputs, rundiag, runledger, opts, limits, spacenfa(),
+                       backendfor(opts.language).syntax, readspecvalue, moveheader);
     sameoutputs(argc - first, argv + first); // again for names that the specification set
     if (opts.listname) lexout = openoutput(opts.listname);
     // A syntax error in the definitions section ends the parse there.

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "automaton/automaton.h"
-#include "driver/driver.h"
 #include "reader/lalr.h"
 #include "reader/state.h"
 
@@ -165,38 +163,18 @@ const std::vector<RuleText> productions = {
 
 // --- rules and their nodes --------------------------------------------------
 
-// Calls f on every node made while rule n was read: they sit at the top of
-// the NFA space, since nodes are handed out in order and carry the number
-// of rules entered before them.
-template <typename F> void rulenodes(int n, F f) {
-    for (int i = nfanext - 1; i >= 1 && nfaspace[i].rule == n; i--)
-        f(nfaspace[i]);
-}
-
 } // namespace
 
-bool reader::hasslash(int n) {
-    bool found = false;
-    rulenodes(n, [&](NfaNode &x) { found = found || (x.flags & NF_SLASH); });
-    return found;
-}
-
-// A rule whose trailing context cannot be used is entered as a plain rule:
-// without its marks no look-ahead bit is ever looked for.
-void reader::clearslash(int n) {
-    rulenodes(n, [](NfaNode &x) { x.flags &= uint8_t(~NF_SLASH); });
-}
-
 // The look-ahead index of rule n ending at node end, or -1.
-int16_t reader::lookaheadof(int n, uint16_t end, int line) {
-    if (nfaspace[end].flags & NF_TRAIL) {
+int16_t reader::lookaheadof(int rule, uint16_t end, int line) {
+    if (n.trailing(end)) {
         if (s.lacount < MAXLOOKAHEAD) return int16_t(s.lacount++);
         d.messageat(d.file, line, "too many rules with trailing context (more than %d)",
                     MAXLOOKAHEAD);
-        clearslash(n);
-    } else if (hasslash(n)) {
+        n.clearslash(rule);
+    } else if (n.hasslash(rule)) {
         d.messageat(d.file, line, "trailing context not at end of rule");
-        clearslash(n);
+        n.clearslash(rule);
     }
     return -1;
 }
@@ -229,7 +207,7 @@ void reader::enddefs() {
     s.rulesreached = true;
     restofline();
     scanmode = SCAN_EXPR;
-    alloctables();
+    n.start();
     if (!s.transgiven)
         for (int i = 0; i < 256; i++)
             s.trans[i] = uint8_t(i);
@@ -331,8 +309,8 @@ bool reader::actionpart() {
 // input file.
 void reader::rule(Value *v) {
     NfaFragment *f = v[1].frag;
-    newrule(uint16_t(f->start), uint16_t(f->end), v[0].set, v[2].num)->file = rulefile;
-    freefrag(f);
+    newrule(n.first(f), n.last(f), v[0].set, v[2].num)->file = rulefile;
+    n.release(f);
 }
 
 // regex -> regex '{' $count count '}'. Without an upper bound, r{n,} is n
@@ -342,29 +320,32 @@ NfaFragment *reader::repeated(Value *v) {
     scanmode = SCAN_EXPR;
     NfaFragment *f = v[0].frag;
     int min = v[3].num, max = v[3].num2;
-    NfaFragment *r = repeat(f, uint8_t(min), uint8_t(max == UNBOUNDED ? min : max));
-    if (max == UNBOUNDED) concat(r, closure(f));
-    freefrag(f);
+    NfaFragment *r = n.repeat(f, uint8_t(min), uint8_t(max == UNBOUNDED ? min : max));
+    if (max == UNBOUNDED) n.concat(r, n.closure(f));
+    n.release(f);
     return r;
 }
 
-// Two fragments joined by op; the second record is released.
-static NfaFragment *joined(NfaFragment *(*op)(NfaFragment *, NfaFragment *), NfaFragment *a,
-                           NfaFragment *b) {
-    op(a, b);
-    freefrag(b);
+// Two fragments joined, concatenated or as alternatives; the second record
+// is released.
+NfaFragment *reader::joined(bool alternative, NfaFragment *a, NfaFragment *b) {
+    if (alternative)
+        n.alternate(a, b);
+    else
+        n.concat(a, b);
+    n.release(b);
     return a;
 }
 
 // A string; with caseless, a letter becomes the class of both its cases.
 NfaFragment *reader::stringfrag(const unsigned char *str, int len) {
-    if (!o.caseless) return strfrag(str, len);
+    if (!o.caseless) return n.str(str, len);
     NfaFragment *f = nullptr;
     int plain = 0; // start of the characters not yet made into nodes
     auto flush = [&](int end) {
         if (end > plain || (!f && end == len)) {
-            NfaFragment *g = strfrag(str + plain, end - plain);
-            f = f ? joined(concat, f, g) : g;
+            NfaFragment *g = n.str(str + plain, end - plain);
+            f = f ? joined(false, f, g) : g;
         }
         plain = end;
     };
@@ -373,8 +354,8 @@ NfaFragment *reader::stringfrag(const unsigned char *str, int len) {
         if (k < 0) continue;
         flush(i);
         if (str[i] > lim.maxchar) lim.maxchar = str[i];
-        NfaFragment *g = cclfrag(k);
-        f = f ? joined(concat, f, g) : g;
+        NfaFragment *g = n.ccl(k);
+        f = f ? joined(false, f, g) : g;
         plain = i + 1;
     }
     flush(len);
@@ -409,7 +390,7 @@ int reader::nexttoken(Value &v) {
 }
 
 void reader::discard(Value &v) {
-    if (v.frag) freefrag(v.frag);
+    if (v.frag) n.release(v.frag);
     if (v.set) l.free(v.set);
     v.frag = nullptr;
     v.set = nullptr;
@@ -567,42 +548,42 @@ bool reader::prefixaction(int a, Value *v, Value &lhs) {
 bool reader::regexaction(int a, Value *v, Value &lhs) {
     switch (a) {
     case A_ALTERNATE:
-        lhs.frag = joined(alternate, v[0].frag, v[2].frag);
+        lhs.frag = joined(true, v[0].frag, v[2].frag);
         break;
     case A_CONCAT:
-        lhs.frag = joined(concat, v[0].frag, v[1].frag);
+        lhs.frag = joined(false, v[0].frag, v[1].frag);
         break;
     case A_TRAIL:
-        lhs.frag = trailfrag(v[1].frag);
+        lhs.frag = n.trail(v[1].frag);
         break;
     case A_GROUP:
         lhs.frag = v[1].frag;
         break;
     case A_EOL:
-        lhs.frag = eolfrag();
+        lhs.frag = n.eol();
         break;
     case A_REPEAT:
         lhs.frag = repeated(v);
         break;
     case A_PLUS:
-        lhs.frag = plusfrag(v[0].frag);
+        lhs.frag = n.plus(v[0].frag);
         break;
     case A_OPT:
-        lhs.frag = optfrag(v[0].frag);
+        lhs.frag = n.opt(v[0].frag);
         break;
     case A_STAR:
-        lhs.frag = closure(v[0].frag);
+        lhs.frag = n.closure(v[0].frag);
         break;
     case A_STRING:
         lhs.frag = stringfrag(reinterpret_cast<const unsigned char *>(v[0].text.data()),
                               std::min(v[0].num, int(v[0].text.size())));
         break;
     case A_CCLASS:
-        lhs.frag = cclfrag(v[0].num);
+        lhs.frag = n.ccl(v[0].num);
         break;
     case A_ERROR:
         scanmode = SCAN_EXPR;
-        lhs.frag = emptyfrag();
+        lhs.frag = n.empty();
         break;
     case A_COUNT1:
         lhs.num = lhs.num2 = countof(v[0]);

@@ -156,11 +156,42 @@ struct spec {
     bool mentions(const char *word, bool nocase) const;
 };
 
+// --- the NFA, as the grammar builds it ------------------------------------
+// The automaton's NFA implements this: the grammar makes a fragment of nodes
+// for each operand of an expression and joins them; a rule keeps its
+// fragment's first node. Fragments are records of the NFA's own.
+struct NfaFragment;
+class nfabuilder {
+  public:
+    virtual ~nfabuilder() = default;
+    virtual void start() = 0; // the definitions have ended: the spaces are made
+    virtual NfaFragment *str(const unsigned char *s, int len) = 0; // empty: as empty()
+    virtual NfaFragment *ccl(int k) = 0;
+    virtual NfaFragment *empty() = 0;
+    virtual NfaFragment *eol() = 0;                                     // $
+    virtual NfaFragment *alternate(NfaFragment *a, NfaFragment *b) = 0; // a; b is kept
+    virtual NfaFragment *concat(NfaFragment *a, NfaFragment *b) = 0;    // a; b is kept
+    virtual NfaFragment *closure(NfaFragment *f) = 0;                   // r*
+    virtual NfaFragment *plus(NfaFragment *f) = 0;                      // r+
+    virtual NfaFragment *opt(NfaFragment *f) = 0;                       // r?
+    virtual NfaFragment *repeat(NfaFragment *f, uint8_t min, uint8_t max) = 0;
+    virtual NfaFragment *trail(NfaFragment *s) = 0; // /s
+    virtual void release(NfaFragment *f) = 0;
+    virtual uint16_t first(const NfaFragment *f) = 0; // the start node
+    virtual uint16_t last(const NfaFragment *f) = 0;  // the end node
+    // The trailing-context marks of the rule being entered, whose nodes are
+    // the newest: whether its expression, ending at node end, has trailing
+    // context; whether any of its nodes begins one; taking those marks away.
+    virtual bool trailing(uint16_t end) = 0;
+    virtual bool hasslash(int rule) = 0;
+    virtual void clearslash(int rule) = 0;
+};
+
 // Reads the input files (none: standard input) as one specification into
-// s. False when the parse gave up or errors were reported; a fatal error
-// throws stop. moveheader (may be empty) is called for %option header-file.
+// s, building the NFA of the rules through n. False when the parse gave up or errors were reported;
+// a fatal error throws stop. moveheader (may be empty) is called for %option header-file.
 bool readspec(const std::vector<std::string> &names, diag &d, ledger &l, RunOptions &o,
-              TableLimits &lim, const codesyntax &syn, spec &s,
+              TableLimits &lim, nfabuilder &n, const codesyntax &syn, spec &s,
               const std::function<void(const char *)> &moveheader);
 
 extern spec readspecvalue;                    // transitional: the run's spec

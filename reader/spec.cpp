@@ -47,9 +47,9 @@ bool spec::mentions(const char *word, bool nocase) const {
 }
 
 bool readspec(const std::vector<std::string> &names, diag &d, ledger &l, RunOptions &o,
-              TableLimits &lim, const codesyntax &syn, spec &s,
+              TableLimits &lim, nfabuilder &n, const codesyntax &syn, spec &s,
               const std::function<void(const char *)> &moveheader) {
-    reader r(d, l, o, lim, s, syn);
+    reader r(d, l, o, lim, n, s, syn);
     r.moveheader = moveheader;
     r.setinput(names);
     r.nextfile();

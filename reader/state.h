@@ -17,8 +17,9 @@
 #include "reader/reader.h"
 
 struct reader {
-    reader(diag &d, ledger &l, RunOptions &o, TableLimits &lim, spec &s, const codesyntax &syn)
-        : d(d), l(l), o(o), lim(lim), s(s), syn(syn) {}
+    reader(diag &d, ledger &l, RunOptions &o, TableLimits &lim, nfabuilder &n, spec &s,
+           const codesyntax &syn)
+        : d(d), l(l), o(o), lim(lim), n(n), s(s), syn(syn) {}
     ~reader() {
         if (input && input != stdin) fclose(input);
     }
@@ -29,6 +30,7 @@ struct reader {
     ledger &l;
     RunOptions &o;    // %option lines set some of the settings
     TableLimits &lim; // %e %n %p, the start conditions and the character range
+    nfabuilder &n;    // the NFA of the rules
     spec &s;          // what is read
     const codesyntax &syn;
     // %option header-file: the header named in the specification replaces
@@ -153,9 +155,8 @@ struct reader {
     // The new entry; valid until the next rule is entered.
     RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line);
     int parsespec(); // 0 on success, 1 when the parse gave up
-    bool hasslash(int n);
-    void clearslash(int n);
-    int16_t lookaheadof(int n, uint16_t end, int line);
+    int16_t lookaheadof(int rule, uint16_t end, int line);
+    NfaFragment *joined(bool alternative, NfaFragment *a, NfaFragment *b);
     void startup();
     void enddefs();
     uint8_t *allinclusive();

@@ -173,8 +173,8 @@ class Reading : public ::testing::Test {
     void read(const std::string &text) {
         dir.write("s.l", text);
         testing::internal::CaptureStderr();
-        ok = readspec({"s.l"}, rundiag, runledger, opts, limits, backendfor(opts.language).syntax,
-                      readspecvalue, nullptr);
+        ok = readspec({"s.l"}, rundiag, runledger, opts, limits, spacenfa(),
+                      backendfor(opts.language).syntax, readspecvalue, nullptr);
         err = testing::internal::GetCapturedStderr();
         const std::string &all = readspecvalue.code;
         for (int k = SECT_DEFS; k <= SECT_USER; k++)

@@ -22,7 +22,7 @@ static codesyntax testsyntax;
 void usesyntax() { testsyntax = backendfor(opts.language).syntax; }
 
 reader &rd() {
-    static reader r(rundiag, runledger, opts, limits, readspecvalue, testsyntax);
+    static reader r(rundiag, runledger, opts, limits, spacenfa(), readspecvalue, testsyntax);
     if (!testsyntax.linefmt) usesyntax();
     return r;
 }
