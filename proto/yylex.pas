@@ -34,8 +34,22 @@
 
 type
   yy_chars = array[0..$7FFFFFFF] of char;
-  yy_cells = array[0..$3FFFFFFF] of word;
-  yy_rows = array[0..$1FFFFFFF] of longint;
+  yy_bytes = array[0..$7FFFFFFF] of byte;
+  yy_words = array[0..1] of qword;
+  (* The automaton runs on cells.  Each state has a record of cells: first
+     its facts (YY_FACTS of them, see yy_derive), then, when its
+     transitions are expanded, one cell per input byte holding the record
+     of the next state, so that a step is one load.  The cells after the
+     last record are marks (see yy_dead). *)
+  yy_cellp = ^yy_cellarr;
+  yy_cell = record
+    case integer of
+      0: (t: yy_cellp);         (* a transition, or a fact that is a cell *)
+      1: (n: sizeint)           (* the state's number; an accept mark's rule *)
+  end;
+  yy_cellarr = array[0..$0FFFFFFF] of yy_cell;
+  yy_cellps = array[0..$0FFFFFFF] of yy_cellp;
+  yy_flags = array[0..$7FFFFFFF] of boolean;
 
 const
   yyin: ^text = nil;            (* input; standard input unless set *)
@@ -47,26 +61,45 @@ const
   yy_more: boolean = false;     (* yymore was called *)
   yy_rej: boolean = false;      (* reject was called *)
   yy_eof: boolean = false;      (* the input gave no more data *)
+  yy_pend: boolean = false;     (* the states of the token are not kept yet *)
   yy_scap: longint = 0;         (* entries in yy_sbuf *)
   yy_lengmax: longint = $7FFFFFFF; (* longest token; a longer one stops the scanner *)
   yy_expandmax: longint = 4096; (* most states whose rows are expanded *)
-  (* The transitions in rows of 256 by input byte, when there are at most
-     yy_expandmax states: each cell is filled from the packed tables the
-     first time it is used (-1: not yet), so the scanner starts at once
-     and keeps only the rows that its input visits in the cache. *)
-  yy_row: ^yy_rows = nil;
+  yy_cells: yy_cellp = nil;     (* the records, then the marks *)
+  YY_FACTS = 5;
 
 var
   yytext: string;               (* the token, or its first 255 characters *)
   (* The input buffer holds the data read and not yet given up; its
      positions: yy_tp (start of the token's text, earlier after yymore)
      <= yy_bp (where the automaton started) <= yy_cp (next character)
-     <= yy_ep (end of the data).  Position 0 keeps the character before
-     the kept text, so that a token can tell whether it begins a line. *)
+     <= yy_ep (end of the data, where a NUL always stands).  Position 0
+     keeps the character before the kept text, so that a token can tell
+     whether it begins a line.  16 bytes more than yy_size are allocated,
+     so that yy_settext may copy in words and the NUL has room. *)
   yy_buf: ^yy_chars;
   yy_size, yy_tp, yy_bp, yy_cp, yy_ep: longint;
-  yy_sbuf: ^yy_cells;           (* state after each character of the token *)
+  yy_sbuf: ^yy_cellps;          (* record after each character of the token *)
   yy_map: array[0..255] of byte; (* internal code of each input byte *)
+  (* The marks, from yy_dead (the record of state yy_endst, which means
+     none) on, end a walk:
+       yy_dead       no transition (the rule search follows)
+       yy_nulmk      a NUL byte: the end of the data, or a NUL in it (the
+                     state's fact 3 is its target)
+       yy_nlmk       a newline, counted for yylineno (fact 2 is its target)
+       yy_lazy + t   a transition to state t, whose record is not filled
+                     in yet (expanded rows only)
+       yy_acc + r    no transition, and rule r takes the token at once; the
+                     mark's n is r *)
+  yy_dead, yy_nulmk, yy_nlmk, yy_lazy, yy_acc: yy_cellp;
+  yy_width: longint;            (* cells in a record *)
+  yy_expanded: boolean;         (* records hold their rows *)
+  yy_woken: ^yy_flags;          (* records filled in *)
+  yy_scell: ^yy_cellps;         (* the record of each yy_begin state *)
+  yy_s0: yy_cellp;              (* the token's start record *)
+  yy_kw: longint;               (* characters the walk took *)
+  yy_ws: yy_cellp;              (* where yy_walk stopped: the record *)
+  yy_wq: sizeint;               (* and the position *)
 
 {$IFDEF yywrap}
 function yywrap: boolean; forward;
@@ -81,6 +114,7 @@ end;
 function yymap(c: integer): integer; forward;
 {$ENDIF}
 
+(* Allocates the buffer; yylex derives the cells from the tables. *)
 procedure yy_setup;
 var
   c: integer;
@@ -90,13 +124,9 @@ begin
   if yyout = nil then
     yyout := addr(system.output);
   yy_size := 16384;
-  getmem(yy_buf, yy_size);
-  if yy_endst <= yy_expandmax then
-  begin
-    getmem(yy_row, longint(yy_endst) * 256 * sizeof(longint));
-    fillchar(yy_row^, longint(yy_endst) * 256 * sizeof(longint), $FF)
-  end;
+  getmem(yy_buf, yy_size + 16);
   yy_buf^[0] := #10;
+  yy_buf^[1] := #0;
   yy_tp := 1;
   yy_bp := 1;
   yy_cp := 1;
@@ -191,10 +221,12 @@ begin
 end;
 {$ENDIF}
 
-(* Sets yytext from the yyleng characters at yy_tp (at most 255). *)
+(* Sets yytext from the yyleng characters at yy_tp (at most 255).  A
+   short token is copied in two words, whatever follows it. *)
 procedure yy_settext;
 var
-  n, i: longint;
+  n: longint;
+  f, t: ^yy_words;
 begin
   n := yyleng;
   if n > 255 then
@@ -203,8 +235,12 @@ begin
   if n > 16 then
     move(yy_buf^[yy_tp], yytext[1], n)
   else
-    for i := 1 to n do
-      yytext[i] := yy_buf^[yy_tp + i - 1]
+  begin
+    f := addr(yy_buf^[yy_tp]);
+    t := addr(yytext[1]);
+    t^[0] := f^[0];
+    t^[1] := f^[1]
+  end
 end;
 
 (* A token too long for yyleng or for the buffer stops the scanner. *)
@@ -221,17 +257,23 @@ begin
   if yy_size >= $40000000 then
     yy_toolong;
   yy_size := yy_size * 2;
-  reallocmem(yy_buf, yy_size)
+  reallocmem(yy_buf, yy_size + 16)
 end;
 
 (* Moves the kept text (from the character before yy_tp) to the front,
-   grows the buffer when it is nearly full, and takes what the text file
-   yyin holds in its own buffer (eof reads into that buffer when it is
-   empty, waiting as read would).  Returns the number of characters
-   read; 0 at the end of the input, which holds until yylex is called. *)
+   grows the buffer when it is nearly full, and reads behind the data:
+   what the text file yyin holds in its own buffer, or else, as much as
+   the buffer has room for, through the file's own read routine, which
+   is pointed at the buffer for the time (from a terminal it gives a
+   line).  Returns the number of characters read; 0 at the end of the
+   input, which holds until yylex is called. *)
 function yy_fill: longint;
+type
+  yy_io = procedure(var t: TextRec);
 var
   keep, n: longint;
+  p: pointer;
+  z: sizeint;
 begin
   yy_fill := 0;
   if yy_eof then
@@ -248,8 +290,21 @@ begin
   if yy_ep + 256 > yy_size then
     yy_grow;
   n := 0;
-  if not eof(yyin^) then
-    with TextRec(yyin^) do
+  with TextRec(yyin^) do
+    if (BufPos >= BufEnd) and (Mode = fmInput) and (InOutRes = 0) then
+    begin
+      p := BufPtr;
+      z := BufSize;
+      BufPtr := addr(yy_buf^[yy_ep]);
+      BufSize := yy_size - yy_ep;
+      yy_io(InOutFunc)(TextRec(yyin^));
+      n := BufEnd - BufPos;
+      BufPtr := p;
+      BufSize := z;
+      BufPos := 0;
+      BufEnd := 0
+    end
+    else if not eof(yyin^) then
     begin
       n := BufEnd - BufPos;
       if n > yy_size - yy_ep then
@@ -257,6 +312,8 @@ begin
       move(BufPtr^[BufPos], yy_buf^[yy_ep], n);
       inc(BufPos, n)
     end;
+  if (n = 0) and (InOutRes <> 0) then
+    yy_eof := eof(yyin^);       (* which reports the error *)
   if n = 0 then
     yy_eof := true;
 {$IFDEF YY_TRACE}
@@ -266,7 +323,38 @@ begin
     writeln(stderr, 'lex: refill: the end of the data');
 {$ENDIF}
   inc(yy_ep, n);
+  yy_buf^[yy_ep] := #0;
   yy_fill := n
+end;
+
+(* Walks the expanded rows again over the yy_kw characters from yy_bp,
+   from yy_s0, keeping the record after each in yy_sbuf[1..yy_kw]: the
+   rule search needs them when the fast choice does not do, and reject
+   does.  Every transition on the way was filled in by the first walk. *)
+procedure yy_record;
+var
+  s: yy_cellp;
+  i: longint;
+  c: integer;
+begin
+  if yy_kw >= yy_scap then
+  begin
+    yy_scap := yy_kw + 64;
+    reallocmem(yy_sbuf, yy_scap * sizeof(yy_cellp))
+  end;
+  s := yy_s0;
+  for i := 1 to yy_kw do
+  begin
+    c := ord(yy_buf^[yy_bp + i - 1]);
+    if c = 0 then
+      s := s^[3].t
+    else if c = 10 then
+      s := s^[2].t
+    else
+      s := s^[YY_FACTS + c].t;
+    yy_sbuf^[i] := s
+  end;
+  yy_pend := false
 end;
 
 function input: char;
@@ -290,6 +378,10 @@ var
 begin
   if not yy_ready then
     yy_setup;
+  (* The text that the token was matched on changes: reject needs the
+     states on the way through it first. *)
+  if yy_pend then
+    yy_record;
   if yy_cp < 2 then
   begin
     (* No room in front of the unread text: move it right. *)
@@ -305,7 +397,8 @@ begin
     if yy_bp >= yy_cp then
       inc(yy_bp, d);
     inc(yy_cp, d);
-    inc(yy_ep, d)
+    inc(yy_ep, d);
+    yy_buf^[yy_ep] := #0
   end;
   dec(yy_cp);
   yy_buf^[yy_cp] := c;
@@ -356,47 +449,28 @@ begin
   yy_start := c
 end;
 
-(* Walks the expanded rows from state s over the data from yy_bp + k,
-   counting the characters in k and the newlines in nl and keeping the
-   state after each in yy_sbuf (which has room up to the end of the
-   data).  Returns -1 at a cell not yet filled, -2 at one without a
-   transition (s is the state there), or 0 at the end of the data.  It
-   calls nothing, so that its variables stay in registers. *)
-function yy_run(var s, k, nl: longint): longint;
+(* Walks the expanded rows from record a over the data from position q
+   as far as the transitions go, and returns the mark that ended the walk
+   (see yy_dead); leaves the record before it in yy_ws and its position
+   in yy_wq.  It calls nothing, so that its variables stay in registers. *)
+function yy_walk(a: yy_cellp; q: sizeint): yy_cellp;
 var
-  b: ^yy_chars;
-  r: ^yy_rows;
-  sb: ^yy_cells;
-  q, e, st, t, c, kk, n: sizeint;
+  b: ^yy_bytes;
+  t, d: yy_cellp;
 begin
-  b := yy_buf;
-  r := yy_row;
-  sb := yy_sbuf;
-  st := s;
-  kk := k;
-  n := nl;
-  q := yy_bp + kk;
-  e := yy_ep;
-  t := 0;
-  while q < e do
+  b := pointer(yy_buf);
+  d := yy_dead;
+  while true do
   begin
-    c := ord(b^[q]);
-    t := r^[st * 256 + c];
-    if t < 0 then
+    t := a^[YY_FACTS + b^[q]].t;
+    if t >= d then
       break;
-    if c = 10 then
-      inc(n);
-    st := t;
-    inc(q);
-    inc(kk);
-    sb^[kk] := st
+    a := t;
+    inc(q)
   end;
-  if t > 0 then
-    t := 0;
-  s := st;
-  k := kk;
-  nl := n;
-  yy_run := t
+  yy_ws := a;
+  yy_wq := q;
+  yy_walk := t
 end;
 
 function yylex: integer;
@@ -411,11 +485,9 @@ const
   YY_LA_BITS = 9 + 7 * ord(sizeof(yy_la_act[0]) > 2);
 
 var
-  yy_s, yy_t, yy_st, yy_v, yy_i, yy_ie: longint;
-  yy_rule: integer;
-  yy_k, yy_j, yy_nl, yy_kw, yy_nlw: longint;
-  yy_c: byte;
-  yy_lk: longint;
+  yy_s, yy_n: yy_cellp;
+  yy_q, yy_st, yy_v, yy_i, yy_ie, yy_k, yy_j, yy_nl, yy_nlw, yy_lk: longint;
+  yy_rule, yy_slow: integer;
 {$IFDEF YY_EOFRULES}
   yy_ein: ^text;                (* yyin and the start condition at the end *)
   yy_estart: integer;
@@ -447,6 +519,165 @@ var
     end
   end;
 
+  (* The mark for no transition from state s: the first rule of the
+     state when that is the whole choice.  A token must hold a character,
+     so one that ends where it began goes the long way (and finds no
+     rule). *)
+  function yy_deadmark(s: longint): yy_cellp;
+  var
+    i: longint;
+  begin
+    yy_deadmark := yy_dead;
+    for i := 0 to high(yy_begin) do
+      if yy_begin[i] = s then
+        exit;
+    i := yy_final[s];
+    if (i < yy_final[s + 1]) and (yy_la_act[i] shr YY_LA_BITS = 0) then
+      yy_deadmark := addr(yy_acc^[yy_la_act[i]])
+  end;
+
+  (* The cell that a transition of state s (whose mark for no transition
+     is m) on internal code c leads to: m, or a state's record, or
+     yy_lazy + t for a state t whose record is not filled in yet. *)
+  function yy_target(s, c: longint; m: yy_cellp): yy_cellp;
+  var
+    t: longint;
+  begin
+    t := yy_step(s, c);
+    if t = yy_endst then
+      yy_target := m
+    else if not yy_expanded or yy_woken^[t] then
+      yy_target := addr(yy_cells^[t * yy_width])
+    else
+      yy_target := addr(yy_lazy^[t])
+  end;
+
+  (* Fills in the record of state s: its facts (0: its number, 1: its
+     mark for no transition, 2 and 3: the cells that a newline and a NUL
+     lead to) and, when the rows are expanded, its row, in which the NUL
+     and the newline lead to their marks. *)
+  procedure yy_fillrec(s: longint);
+  var
+    r, m: yy_cellp;
+    c: integer;
+  begin
+    r := addr(yy_cells^[s * yy_width]);
+    m := yy_deadmark(s);
+    r^[0].n := s;
+    r^[1].t := m;
+    r^[2].t := yy_target(s, yy_map[10], m);
+    r^[3].t := yy_target(s, yy_map[0], m);
+    if yy_expanded then
+    begin
+      for c := 1 to 255 do
+        r^[YY_FACTS + c].t := yy_target(s, yy_map[c], m);
+      r^[YY_FACTS].t := yy_nulmk;
+      r^[YY_FACTS + 10].t := yy_nlmk
+    end
+  end;
+
+  (* The record of the state of lazy mark z, filled in on the first
+     transition to it: so the scanner starts at once, and its memory
+     holds the rows that its input visits. *)
+  function yy_wake(z: yy_cellp): yy_cellp;
+  var
+    s: longint;
+  begin
+    s := (ptruint(z) - ptruint(yy_lazy)) div sizeof(yy_cell);
+    if not yy_woken^[s] then
+    begin
+      yy_woken^[s] := true;
+      yy_fillrec(s)
+    end;
+    yy_wake := addr(yy_cells^[s * yy_width])
+  end;
+
+  (* A cell that a walk reached, with a lazy mark replaced by the
+     record, which the cell at c then holds. *)
+  function yy_awake(var c: yy_cell): yy_cellp;
+  begin
+    if (c.t >= yy_lazy) and (c.t < yy_acc) then
+      c.t := yy_wake(c.t);
+    yy_awake := c.t
+  end;
+
+  (* The cells: the records of the states (all of them filled in when
+     the transitions are not expanded; else those of the start states,
+     and the others on their first use), then the marks, with a mark
+     yy_acc + r for each rule r. *)
+  procedure yy_derive;
+  var
+    i, nr, nl: longint;
+  begin
+    yy_expanded := yy_endst <= yy_expandmax;
+    nr := 0;
+    for i := 0 to high(yy_la_act) do
+      if yy_la_act[i] and ((longint(1) shl YY_LA_BITS) - 1) >= nr then
+        nr := (yy_la_act[i] and ((longint(1) shl YY_LA_BITS) - 1)) + 1;
+    yy_width := YY_FACTS;
+    nl := 0;
+    if yy_expanded then
+    begin
+      yy_width := YY_FACTS + 256;
+      nl := yy_endst;
+      getmem(yy_woken, yy_endst + 1);
+      fillchar(yy_woken^, yy_endst + 1, 0)
+    end;
+    getmem(yy_cells, (longint(yy_endst) * yy_width + 3 + nl + nr) * sizeof(yy_cell));
+    yy_dead := addr(yy_cells^[yy_endst * yy_width]);
+    yy_nulmk := addr(yy_dead^[1]);
+    yy_nlmk := addr(yy_dead^[2]);
+    yy_lazy := addr(yy_dead^[3]);
+    yy_acc := addr(yy_lazy^[nl]);
+    for i := 0 to nr - 1 do
+      yy_acc^[i].n := i;
+    getmem(yy_scell, (high(yy_begin) + 1) * sizeof(yy_cellp));
+    if yy_expanded then
+      for i := 0 to high(yy_begin) do
+        yy_scell^[i] := yy_wake(addr(yy_lazy^[yy_begin[i]]))
+    else
+    begin
+      for i := 0 to yy_endst - 1 do
+        yy_fillrec(i);
+      for i := 0 to high(yy_begin) do
+        yy_scell^[i] := addr(yy_cells^[yy_begin[i] * yy_width])
+    end
+  end;
+
+  (* Walks the packed tables from record a over the data from position q,
+     as yy_walk does the rows, keeping the record after each character
+     in yy_sbuf. *)
+  function yy_pwalk(a: yy_cellp; q: longint): yy_cellp;
+  var
+    c, t: longint;
+  begin
+    while true do
+    begin
+      c := ord(yy_buf^[q]);
+      if c = 0 then
+      begin
+        yy_pwalk := yy_nulmk;
+        break
+      end;
+      if c = 10 then
+      begin
+        yy_pwalk := yy_nlmk;
+        break
+      end;
+      t := yy_step(a^[0].n, yy_map[c]);
+      if t = yy_endst then
+      begin
+        yy_pwalk := a^[1].t;
+        break
+      end;
+      a := addr(yy_cells^[t * yy_width]);
+      inc(q);
+      yy_sbuf^[q - yy_bp] := a
+    end;
+    yy_ws := a;
+    yy_wq := q
+  end;
+
 (* ==== Begin section 2: code at the head of the rules ==== *)
 @end of piece 2, section 2 follows@
 (* ==== End section 2 ==== *)
@@ -455,6 +686,8 @@ begin
   yylex := 0;
   if not yy_ready then
     yy_setup;
+  if yy_cells = nil then
+    yy_derive;
   yy_eof := false;
   while true do
   begin
@@ -464,65 +697,72 @@ begin
       yy_tp := yy_cp;
     yy_more := false;
     yy_bp := yy_cp;
+    yy_pend := false;
 
     (* yy_begin holds the start state of each start condition for a
        token inside a line and, next to it, for one at a line start.
-       Walk the automaton as far as it goes, keeping the state after each
-       character in yy_sbuf. *)
-    if yy_buf^[yy_bp - 1] = #10 then
-      yy_s := yy_begin[yy_start + 1]
-    else
-      yy_s := yy_begin[yy_start];
-    yy_k := 0;
+       Walk the automaton as far as it goes; the marks that end a walk
+       send the newlines, NUL bytes, the end of the data and the first
+       transitions to a state through here. *)
+    yy_s := yy_scell^[yy_start + ord(yy_buf^[yy_bp - 1] = #10)];
+    yy_s0 := yy_s;
+    yy_q := yy_bp;
     yy_nlw := 0;
     while true do
     begin
-      if (yy_bp + yy_k = yy_ep) and (yy_fill = 0) then
-        break;
-      if yy_ep - yy_bp >= yy_scap then
-      begin
-        (* At most 2^30 entries, which the buffer never exceeds. *)
-        if yy_k >= $1FFFFFE0 then
-          yy_scap := $40000000
-        else
-          yy_scap := yy_k * 2 + 64;
-        yy_scap := (yy_ep - yy_bp) * 2 + 64;
-        reallocmem(yy_sbuf, yy_scap * sizeof(word))
-      end;
-      if yy_row <> nil then
-      begin
-        yy_t := yy_run(yy_s, yy_k, yy_nlw);
-        if yy_t = -1 then
-        begin
-          (* A cell used for the first time. *)
-          yy_c := ord(yy_buf^[yy_bp + yy_k]);
-          yy_t := yy_step(yy_s, yy_map[yy_c]);
-          if yy_t = yy_endst then
-            yy_t := -2;
-          yy_row^[yy_s * 256 + yy_c] := yy_t;
-          continue
-        end;
-        if yy_t = -2 then
-          break
-      end
+      if yy_expanded then
+        yy_n := yy_walk(yy_s, yy_q)
       else
       begin
-        yy_c := ord(yy_buf^[yy_bp + yy_k]);
-        yy_t := yy_step(yy_s, yy_map[yy_c]);
-        if yy_t = yy_endst then
-          break;
-        if yy_c = 10 then
-          inc(yy_nlw);
-        yy_s := yy_t;
-        inc(yy_k);
-        yy_sbuf^[yy_k] := yy_s
+        if yy_ep - yy_bp >= yy_scap then
+        begin
+          (* At most 2^30 entries, which the buffer never exceeds. *)
+          yy_scap := (yy_ep - yy_bp) * 2 + 64;
+          if yy_scap > $40000000 then
+            yy_scap := $40000000;
+          reallocmem(yy_sbuf, yy_scap * sizeof(yy_cellp))
+        end;
+        yy_n := yy_pwalk(yy_s, yy_q)
+      end;
+      yy_s := yy_ws;
+      yy_q := yy_wq;
+      if yy_n >= yy_acc then
+        break;
+      if yy_n >= yy_lazy then
+        yy_n := yy_awake(yy_s^[YY_FACTS + ord(yy_buf^[yy_q])])
+      else if yy_n = yy_nlmk then
+      begin
+        yy_n := yy_awake(yy_s^[2]);
+        if yy_n < yy_dead then
+          inc(yy_nlw)
       end
+      else if yy_n = yy_nulmk then
+        if yy_q < yy_ep then
+          yy_n := yy_awake(yy_s^[3])
+        else
+        begin
+          (* The end of the data: read more, or end the token here. *)
+          yy_k := yy_q - yy_bp;
+          yy_j := yy_fill;
+          yy_q := yy_bp + yy_k;
+          if yy_j > 0 then
+            continue;
+          if yy_k = 0 then
+            break;
+          yy_n := yy_s^[1].t
+        end;
+      if yy_n >= yy_dead then
+        break;
+      yy_s := yy_n;
+      inc(yy_q);
+      if not yy_expanded then
+        yy_sbuf^[yy_q - yy_bp] := yy_s
     end;
-    yy_kw := yy_k;
+    yy_kw := yy_q - yy_bp;
 {$IFDEF YY_EOFRULES}
     yy_rule := 0;
 {$ENDIF}
-    if (yy_k = 0) and (yy_bp = yy_ep) then
+    if yy_n = yy_nulmk then
     begin
       (* End of the input between tokens: yywrap decides whether yyin
          now holds more; if not, the end-of-input action of the start
@@ -559,10 +799,18 @@ begin
     (* Choose the rule: the longest match first, and in the state
        reached, the rules it accepts in the order of the specification
        (yy_la_act from yy_final[s] up to yy_final[s + 1]); reject goes on
-       with the next of them, then with shorter matches. *)
-    inc(yy_k);
-    yy_i := 0;
-    yy_ie := 0;
+       with the next of them, then with shorter matches.  The mark that
+       ended the walk names the rule when the first one of the state
+       needs no search (yy_slow 0); the search needs the record after
+       each character, which the walk over the rows did not keep
+       (yy_pend). *)
+    yy_pend := yy_expanded;
+    yy_slow := 2;
+    if yy_n >= yy_acc then
+    begin
+      yy_rule := yy_n^[0].n;
+      yy_slow := 0
+    end;
     yy_nl := 0;
     repeat
       yy_rej := false;
@@ -571,54 +819,80 @@ begin
       begin
 {$ENDIF}
       dec(yylineno, yy_nl);
-      while (yy_i >= yy_ie) and (yy_k > 1) do
+      if yy_slow = 0 then
       begin
-        dec(yy_k);
-        yy_st := yy_sbuf^[yy_k];
-        yy_i := yy_final[yy_st];
-        yy_ie := yy_final[yy_st + 1]
-      end;
-      if yy_i >= yy_ie then
+        yy_j := yy_kw;
+        yy_slow := 3
+      end
+      else
       begin
-        (* No rule matches: the character is copied to yyout. *)
+        if yy_slow > 1 then
+        begin
+          (* The search starts, at the whole match; after the fast choice,
+             with the state's next rule. *)
+          if yy_pend then
+            yy_record;
+          yy_k := yy_kw + 1;
+          yy_i := 0;
+          yy_ie := 0;
+          if yy_slow = 3 then
+          begin
+            yy_k := yy_kw;
+            yy_st := yy_sbuf^[yy_k]^[0].n;
+            yy_i := yy_final[yy_st] + 1;
+            yy_ie := yy_final[yy_st + 1]
+          end;
+          yy_slow := 1
+        end;
+        while (yy_i >= yy_ie) and (yy_k > 1) do
+        begin
+          dec(yy_k);
+          yy_st := yy_sbuf^[yy_k]^[0].n;
+          yy_i := yy_final[yy_st];
+          yy_ie := yy_final[yy_st + 1]
+        end;
+        if yy_i >= yy_ie then
+        begin
+          (* No rule matches: the character is copied to yyout. *)
 {$IFDEF YY_NODEFAULT}
-        write(stderr, 'scanner: no rule matches the input at line ', yylineno, ': ');
-        yy_showtext(yy_bp, 1, 1);
-        writeln(stderr);
-        halt(2);
+          write(stderr, 'scanner: no rule matches the input at line ', yylineno, ': ');
+          yy_showtext(yy_bp, 1, 1);
+          writeln(stderr);
+          halt(2);
 {$ENDIF}
 {$IFDEF YY_TRACE}
-        write(stderr, 'lex: no rule');
-        yy_trcond;
-        write(stderr, ' ');
-        yy_showtext(yy_bp, 1, 1);
-        writeln(stderr, ' copied to yyout');
+          write(stderr, 'lex: no rule');
+          yy_trcond;
+          write(stderr, ' ');
+          yy_showtext(yy_bp, 1, 1);
+          writeln(stderr, ' copied to yyout');
 {$ENDIF}
-        write(yyout^, yy_buf^[yy_bp]);
-        if yy_buf^[yy_bp] = #10 then
-          inc(yylineno);
-        yy_cp := yy_bp + 1;
-        break
-      end;
-      yy_v := yy_la_act[yy_i];
-      inc(yy_i);
-      yy_rule := yy_v and ((longint(1) shl YY_LA_BITS) - 1);
-      yy_j := yy_k;
-      if yy_v shr YY_LA_BITS <> 0 then
-      begin
-        (* Trailing context: the token ends at the last position whose
-           state has the rule's bit in yy_look, where its look-ahead
-           begins; without one the whole match is the token. *)
-        yy_lk := ((yy_v shr YY_LA_BITS) - 1) * YY_LA_SIZE;
-        while yy_j > 0 do
-        begin
-          yy_st := yy_sbuf^[yy_j];
-          if yy_look[yy_lk + yy_st shr 3] and (1 shl (yy_st and 7)) <> 0 then
-            break;
-          dec(yy_j)
+          write(yyout^, yy_buf^[yy_bp]);
+          if yy_buf^[yy_bp] = #10 then
+            inc(yylineno);
+          yy_cp := yy_bp + 1;
+          break
         end;
-        if yy_j = 0 then
-          yy_j := yy_k
+        yy_v := yy_la_act[yy_i];
+        inc(yy_i);
+        yy_rule := yy_v and ((longint(1) shl YY_LA_BITS) - 1);
+        yy_j := yy_k;
+        if yy_v shr YY_LA_BITS <> 0 then
+        begin
+          (* Trailing context: the token ends at the last position whose
+             state has the rule's bit in yy_look, where its look-ahead
+             begins; without one the whole match is the token. *)
+          yy_lk := ((yy_v shr YY_LA_BITS) - 1) * YY_LA_SIZE;
+          while yy_j > 0 do
+          begin
+            yy_st := yy_sbuf^[yy_j]^[0].n;
+            if yy_look[yy_lk + yy_st shr 3] and (1 shl (yy_st and 7)) <> 0 then
+              break;
+            dec(yy_j)
+          end;
+          if yy_j = 0 then
+            yy_j := yy_k
+        end
       end;
       yy_cp := yy_bp + yy_j;
       if yy_cp - yy_tp > yy_lengmax then
