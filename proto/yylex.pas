@@ -98,8 +98,10 @@ var
   yy_scell: ^yy_cellps;         (* the record of each yy_begin state *)
   yy_s0: yy_cellp;              (* the token's start record *)
   yy_kw: longint;               (* characters the walk took *)
-  yy_ws: yy_cellp;              (* where yy_walk stopped: the record *)
-  yy_wq: sizeint;               (* and the position *)
+  yy_ws: yy_cellp;              (* where a walk stopped: the record, *)
+  yy_wq: sizeint;               (* the position, *)
+  yy_wn: yy_cellp;              (* the mark (nil: not walked yet) *)
+  yy_wnl: longint;              (* and the newlines on the way *)
 
 {$IFDEF yywrap}
 function yywrap: boolean; forward;
@@ -473,6 +475,107 @@ begin
   yy_walk := t
 end;
 
+(* Starts a token and, on the expanded rows, walks it through to its
+   mark, taking the newlines and NUL bytes on the way.  When the mark is
+   a rule's, that takes the token at once (yy_cp, yyleng, yylineno and
+   yytext are set), and that rule is returned.  Otherwise -1, and yylex
+   goes on from the record yy_ws at position yy_wq with the mark yy_wn
+   (nil on the packed tables: the walk is still to be made there).  This
+   is the path of most tokens, and it calls nothing on it, so that its
+   variables stay in registers. *)
+function yy_scan: longint;
+var
+  b: ^yy_bytes;
+  a, t, u, d: yy_cellp;
+  q, nl, n: sizeint;
+  f, w: ^yy_words;
+begin
+  q := yy_cp;
+  if not yy_more or (yy_tp > q) then
+    yy_tp := q;
+  yy_more := false;
+  yy_bp := q;
+  b := pointer(yy_buf);
+  a := yy_scell^[yy_start + ord(b^[q - 1] = 10)];
+  yy_s0 := a;
+  yy_pend := yy_expanded;
+  yy_scan := -1;
+  yy_wnl := 0;
+  if not yy_expanded then
+  begin
+    yy_ws := a;
+    yy_wq := q;
+    yy_wn := nil;
+    exit
+  end;
+  d := yy_dead;
+  nl := 0;
+  while true do
+  begin
+    (* Two steps a turn, until a mark. *)
+    repeat
+      t := a^[YY_FACTS + b^[q]].t;
+      if t >= d then
+        break;
+      u := t^[YY_FACTS + b^[q + 1]].t;
+      if u >= d then
+      begin
+        a := t;
+        inc(q);
+        t := u;
+        break
+      end;
+      a := u;
+      inc(q, 2)
+    until false;
+    (* A newline or a NUL in the data leads where the state's fact says;
+       yylex fills in the record of a state reached the first time. *)
+    if t = yy_nlmk then
+      u := a^[2].t
+    else if (t = yy_nulmk) and (q < yy_ep) then
+      u := a^[3].t
+    else
+      break;
+    if u < d then
+    begin
+      if t = yy_nlmk then
+        inc(nl);
+      a := u;
+      inc(q);
+      continue
+    end;
+    if (u >= yy_acc) or (u < yy_lazy) then
+      t := u;
+    break
+  end;
+  yy_kw := q - yy_bp;
+  yy_wnl := nl;
+  if t < yy_acc then
+  begin
+    yy_ws := a;
+    yy_wq := q;
+    yy_wn := t;
+    exit
+  end;
+  yy_cp := q;
+  n := q - yy_tp;
+  if n > yy_lengmax then
+    yy_toolong;
+  yyleng := n;
+  inc(yylineno, nl);
+  if n <= 16 then
+  begin
+    yytext[0] := chr(n);
+    f := addr(yy_buf^[yy_tp]);
+    w := addr(yytext[1]);
+    w^[0] := f^[0];
+    w^[1] := f^[1]
+  end
+  else
+    yy_settext;
+  yy_scan := t^[0].n
+end;
+
 function yylex: integer;
 const
 (* ==== Begin the tables ==== *)
@@ -691,133 +794,146 @@ begin
   yy_eof := false;
   while true do
   begin
-    (* After yymore the token goes on from the last one's start, unless
-       unput gave back all of that token and more. *)
-    if not yy_more or (yy_tp > yy_cp) then
-      yy_tp := yy_cp;
-    yy_more := false;
-    yy_bp := yy_cp;
-    yy_pend := false;
-
     (* yy_begin holds the start state of each start condition for a
        token inside a line and, next to it, for one at a line start.
-       Walk the automaton as far as it goes; the marks that end a walk
-       send the newlines, NUL bytes, the end of the data and the first
-       transitions to a state through here. *)
-    yy_s := yy_scell^[yy_start + ord(yy_buf^[yy_bp - 1] = #10)];
-    yy_s0 := yy_s;
-    yy_q := yy_bp;
-    yy_nlw := 0;
-    while true do
+       yy_scan starts the token there, and takes it when its walk ends
+       at a rule's mark; the other marks are handled here: the newlines,
+       NUL bytes, the end of the data and the first transitions to a
+       state that yy_scan leaves, and the whole walk on the packed
+       tables. *)
+    yy_rule := yy_scan;
+    yy_nlw := yy_wnl;
+    if yy_rule >= 0 then
     begin
-      if yy_expanded then
-        yy_n := yy_walk(yy_s, yy_q)
-      else
-      begin
-        if yy_ep - yy_bp >= yy_scap then
-        begin
-          (* At most 2^30 entries, which the buffer never exceeds. *)
-          yy_scap := (yy_ep - yy_bp) * 2 + 64;
-          if yy_scap > $40000000 then
-            yy_scap := $40000000;
-          reallocmem(yy_sbuf, yy_scap * sizeof(yy_cellp))
-        end;
-        yy_n := yy_pwalk(yy_s, yy_q)
-      end;
+      yy_nl := yy_nlw;
+      yy_slow := 4
+    end
+    else
+    begin
       yy_s := yy_ws;
       yy_q := yy_wq;
-      if yy_n >= yy_acc then
-        break;
-      if yy_n >= yy_lazy then
-        yy_n := yy_awake(yy_s^[YY_FACTS + ord(yy_buf^[yy_q])])
-      else if yy_n = yy_nlmk then
+      yy_n := yy_wn;
+      while true do
       begin
-        yy_n := yy_awake(yy_s^[2]);
-        if yy_n < yy_dead then
-          inc(yy_nlw)
-      end
-      else if yy_n = yy_nulmk then
-        if yy_q < yy_ep then
-          yy_n := yy_awake(yy_s^[3])
-        else
+        if yy_n = nil then
         begin
-          (* The end of the data: read more, or end the token here. *)
-          yy_k := yy_q - yy_bp;
-          yy_j := yy_fill;
-          yy_q := yy_bp + yy_k;
-          if yy_j > 0 then
-            continue;
-          if yy_k = 0 then
-            break;
-          yy_n := yy_s^[1].t
+          if yy_expanded then
+            yy_n := yy_walk(yy_s, yy_q)
+          else
+          begin
+            if yy_ep - yy_bp >= yy_scap then
+            begin
+              (* At most 2^30 entries, which the buffer never exceeds. *)
+              yy_scap := (yy_ep - yy_bp) * 2 + 64;
+              if yy_scap > $40000000 then
+                yy_scap := $40000000;
+              reallocmem(yy_sbuf, yy_scap * sizeof(yy_cellp))
+            end;
+            yy_n := yy_pwalk(yy_s, yy_q)
+          end;
+          yy_s := yy_ws;
+          yy_q := yy_wq
         end;
-      if yy_n >= yy_dead then
-        break;
-      yy_s := yy_n;
-      inc(yy_q);
-      if not yy_expanded then
-        yy_sbuf^[yy_q - yy_bp] := yy_s
-    end;
-    yy_kw := yy_q - yy_bp;
-{$IFDEF YY_EOFRULES}
-    yy_rule := 0;
-{$ENDIF}
-    if yy_n = yy_nulmk then
-    begin
-      (* End of the input between tokens: yywrap decides whether yyin
-         now holds more; if not, the end-of-input action of the start
-         condition runs, when it has one. *)
-{$IFNDEF YY_NOWRAP}
-      if not yywrap then
-      begin
-        yy_eof := false;
-        yy_buf^[yy_bp - 1] := #10;
-{$IFDEF YY_TRACE}
-        writeln(stderr, 'lex: end of a file: yywrap gives more input');
-{$ENDIF}
-        continue
+        if yy_n >= yy_acc then
+          break;
+        if yy_n >= yy_lazy then
+          yy_n := yy_awake(yy_s^[YY_FACTS + ord(yy_buf^[yy_q])])
+        else if yy_n = yy_nlmk then
+        begin
+          yy_n := yy_awake(yy_s^[2]);
+          if yy_n < yy_dead then
+            inc(yy_nlw)
+        end
+        else if yy_n = yy_nulmk then
+          if yy_q < yy_ep then
+            yy_n := yy_awake(yy_s^[3])
+          else
+          begin
+            (* The end of the data: read more, or end the token here. *)
+            yy_k := yy_q - yy_bp;
+            yy_j := yy_fill;
+            yy_q := yy_bp + yy_k;
+            if yy_j > 0 then
+            begin
+              yy_n := nil;
+              continue
+            end;
+            if yy_k = 0 then
+              break;
+            yy_n := yy_s^[1].t
+          end;
+        if yy_n >= yy_dead then
+          break;
+        yy_s := yy_n;
+        inc(yy_q);
+        if not yy_expanded then
+          yy_sbuf^[yy_q - yy_bp] := yy_s;
+        yy_n := nil
       end;
+      yy_kw := yy_q - yy_bp;
+{$IFDEF YY_EOFRULES}
+      yy_rule := 0;
+{$ENDIF}
+      if yy_n = yy_nulmk then
+      begin
+        (* End of the input between tokens: yywrap decides whether yyin
+           now holds more; if not, the end-of-input action of the start
+           condition runs, when it has one. *)
+{$IFNDEF YY_NOWRAP}
+        if not yywrap then
+        begin
+          yy_eof := false;
+          yy_buf^[yy_bp - 1] := #10;
+{$IFDEF YY_TRACE}
+          writeln(stderr, 'lex: end of a file: yywrap gives more input');
+{$ENDIF}
+          continue
+        end;
 {$ENDIF}
 {$IFDEF YY_TRACE}
-      write(stderr, 'lex: end of input');
-      yy_trcond;
-      writeln(stderr);
+        write(stderr, 'lex: end of input');
+        yy_trcond;
+        writeln(stderr);
 {$ENDIF}
 {$IFDEF YY_EOFRULES}
-      yy_rule := yy_eofrule[yy_start div 2];
-      if yy_rule = -1 then
-        exit;
-      yy_ein := yyin;
-      yy_estart := yy_start;
-      yyleng := 0;
-      yy_settext
+        yy_rule := yy_eofrule[yy_start div 2];
+        if yy_rule = -1 then
+          exit;
+        yy_ein := yyin;
+        yy_estart := yy_start;
+        yyleng := 0;
+        yy_settext
 {$ELSE}
-      exit
+        exit
 {$ENDIF}
-    end;
+      end;
 
-    (* Choose the rule: the longest match first, and in the state
-       reached, the rules it accepts in the order of the specification
-       (yy_la_act from yy_final[s] up to yy_final[s + 1]); reject goes on
-       with the next of them, then with shorter matches.  The mark that
-       ended the walk names the rule when the first one of the state
-       needs no search (yy_slow 0); the search needs the record after
-       each character, which the walk over the rows did not keep
-       (yy_pend). *)
-    yy_pend := yy_expanded;
-    yy_slow := 2;
-    if yy_n >= yy_acc then
-    begin
-      yy_rule := yy_n^[0].n;
-      yy_slow := 0
+      (* Choose the rule: the longest match first, and in the state
+         reached, the rules it accepts in the order of the specification
+         (yy_la_act from yy_final[s] up to yy_final[s + 1]); reject goes on
+         with the next of them, then with shorter matches.  The mark that
+         ended the walk names the rule when the first one of the state
+         needs no search (yy_slow 0); the search needs the record after
+         each character, which the walk over the rows did not keep
+         (yy_pend). *)
+      yy_slow := 2;
+      if yy_n >= yy_acc then
+      begin
+        yy_rule := yy_n^[0].n;
+        yy_slow := 0
+      end;
+      yy_nl := 0
     end;
-    yy_nl := 0;
     repeat
       yy_rej := false;
 {$IFDEF YY_EOFRULES}
       if yy_rule > -2 then
       begin
 {$ENDIF}
+      if yy_slow = 4 then
+        yy_slow := 3            (* yy_scan took the token *)
+      else
+      begin
       dec(yylineno, yy_nl);
       if yy_slow = 0 then
       begin
@@ -903,7 +1019,8 @@ begin
       else
         yy_nl := yy_lines(yy_bp, yy_cp);
       inc(yylineno, yy_nl);
-      yy_settext;
+      yy_settext
+      end;
 {$IFDEF YY_EOFRULES}
       end;
 {$ENDIF}
