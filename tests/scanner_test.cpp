@@ -623,15 +623,34 @@ TEST(GeneratedScanner, PascalFeatures) {
              return s;
          }(),
          "20000 19999 5000 20001\n"},
+        // reject goes on from the text as it was matched: "ab" has no other
+        // rule, so "a" takes the first character; the z put back follows
+        // (not "az", which has another rule and was matched before).
+        {"reject after unput changed the matched text", "", "",
+         "ab\tbegin write('[ab]'); unput('z'); reject end\naz\twrite('<az>');\n"
+         "a[yz]\twrite('<ayz ', yytext, '>');\na\twrite('(a)');\nz\twrite('{z}');\n\\n\techo;\n",
+         main, "az\nab\n", "<az>\n[ab](a){z}\n"},
+        {"NUL and newline lead to states not reached before, also after a shorter match", "", "",
+         "a\\0b\twrite('[a0b]');\na\\nc\twrite('[anc]');\n.|\\n\twrite('(', ord(yytext[1]), ')');\n",
+         main, "a\0ba\nca\0a\nx"s, "[a0b][anc](97)(0)(97)(10)(120)"},
     };
+    // Each case also on the packed tables, which a scanner walks when its
+    // automaton has more states than yy_expandmax.
+    const std::string loop = "begin\n  while yylex <> 0 do";
     for (const PasCase &c : table) {
-        SCOPED_TRACE(c.name);
-        Scratch d;
-        d.write("b.txt", "cd 7\n");
-        std::string spec =
-            "%{\nprogram p;\n" + c.code + "%}\n" + c.decls + "%%\n" + c.rules + "%%\n" + c.user;
-        ASSERT_EQ(buildpas(d, spec), "");
-        EXPECT_EQ(runprog(d, c.input), c.want);
+        for (bool packed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (packed ? ", packed tables" : ""));
+            Scratch d;
+            d.write("b.txt", "cd 7\n");
+            std::string user = c.user;
+            size_t at = user.rfind(loop);
+            ASSERT_NE(at, std::string::npos);
+            if (packed) user.insert(at + 6, "  yy_expandmax := 0;\n");
+            std::string spec =
+                "%{\nprogram p;\n" + c.code + "%}\n" + c.decls + "%%\n" + c.rules + "%%\n" + user;
+            ASSERT_EQ(buildpas(d, spec), "");
+            EXPECT_EQ(runprog(d, c.input), c.want);
+        }
     }
 }
 
@@ -842,12 +861,12 @@ TEST(GeneratedScanner, TrailingContextGivesTheLeadingPart) {
             ASSERT_EQ(buildcpp(d, spec, "-std=c++11 -DYY_BUFSIZE=64"), "");
             EXPECT_EQ(runprog(d, c.input), c.want) << "C++";
         }
-        {
+        for (const char *packed : {"", "  yy_expandmax := 0;\n"}) {
             Scratch d;
-            std::string spec = "%{\nprogram p;\n%}\n" + trailspec(c, true) +
-                               "%%\nbegin\n  while yylex <> 0 do\n    ;\nend.\n";
+            std::string spec = "%{\nprogram p;\n%}\n" + trailspec(c, true) + "%%\nbegin\n" +
+                               packed + "  while yylex <> 0 do\n    ;\nend.\n";
             ASSERT_EQ(buildpas(d, spec), "");
-            EXPECT_EQ(runprog(d, c.input), c.want) << "Pascal";
+            EXPECT_EQ(runprog(d, c.input), c.want) << "Pascal " << packed;
         }
     }
 }
