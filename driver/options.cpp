@@ -231,7 +231,18 @@ static int run(int argc, char **argv) {
         fatal("No lex rules: the reading stopped at a syntax error in the definitions section; "
               "the rules were not reached");
     if (ruletab.empty()) fatal("No lex rules");
-    writescanner(backendfor(opts.language), opts, limits, readspecvalue, rundiag);
+    const backend &b = backendfor(opts.language);
+    directplan direct = usedirect(b, opts, readspecvalue, rootmap);
+    scannerfiles out{opts.outname ? openoutput(opts.outname) : stdout, headerfile, [] {
+                         closeoutput(headerfile, limits.headername);
+                         headerfile = nullptr;
+                     }};
+    prototype proto(direct.on ? direct.proto.c_str() : opts.protoname, rundiag);
+    compress(makedfa());
+    trace("dfabuild max=%d\n", int(nxtmax));
+    checkrules();
+    writescanner(b, direct, proto, out, opts, limits, readspecvalue, rundiag);
+    closeoutput(out.scanner, opts.outname ? opts.outname : "<stdout>");
     closelisting();
     if (opts.dot) writedot();
     if (opts.verbose) printstats();

@@ -76,20 +76,21 @@ void writer::rest(FILE *act, int from) {
 
 void writer::copydone() { d.trace("P: copydone max=%d\n", int(nxtmax)); }
 
-// The prototype is read to its end, so it must be a file: a device such as
-// /dev/zero would never end, and a pipe would hang the run.
-void writer::openproto(const char *name) {
+// A device such as /dev/zero would never end, and a pipe would hang the run.
+prototype::prototype(const char *path, diag &d) : name(path) {
     struct stat st;
-    if (stat(name, &st) == 0 && !S_ISREG(st.st_mode))
-        d.fatal("Prototype '%s' is not a regular file", name);
-    proto = d.open(name, "r", false);
-    protoname = name;
-    protoline = 1;
+    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode))
+        d.fatal("Prototype '%s' is not a regular file", path);
+    f = d.open(path, "r", false);
 }
 
-void writer::closeproto() {
-    fclose(proto);
-    proto = nullptr;
+prototype::~prototype() { fclose(f); }
+
+void writer::useproto(prototype &p) {
+    proto = p.f;
+    protoname = p.name;
+    protoline = 1;
+    protoeof = false;
 }
 
 // YYNEWLINE is the internal code of a newline.
@@ -143,24 +144,17 @@ void writer::accept() {
     scanout = elemout = nullptr; // transitional
 }
 
-void writescanner(const backend &b, const RunOptions &o, const TableLimits &l, const spec &s,
-                  diag &d) {
+void writescanner(const backend &b, const directplan &p, prototype &proto, scannerfiles &out,
+                  const RunOptions &o, const TableLimits &l, const spec &s, diag &d) {
     d.debug = o.debug;   // transitional: the switches still live in the options
     d.nowarn = o.nowarn; // transitional
-    directplan direct = usedirect(b, o, s);
-    FILE *scanner = o.outname ? openoutput(o.outname) : stdout;
-    writer w(b, o, l, s, d, scanner);
-    w.openproto(direct.on ? direct.proto.c_str() : o.protoname);
-    compress(makedfa());
-    d.trace("dfabuild max=%d\n", int(nxtmax));
-    checkrules();
+    writer w(b, o, l, s, d, out.scanner);
+    w.header = out.header;
+    w.headerdone = out.headerdone;
+    w.useproto(proto);
     FILE *act = actreader();
-    if (direct.on)
-        writedirect(w, act, direct);
+    if (p.on)
+        writedirect(w, act, p);
     else
         b.assemble(w, act);
-    w.closeproto();
-    FILE *f = w.scan;
-    w.to(nullptr);
-    closeoutput(f, o.outname ? o.outname : "<stdout>");
 }

@@ -131,12 +131,11 @@ class cplusback : public cback {
     // is written to it, so a write that failed is reported then.
     void assemble(writer &w, FILE *act) const override {
         FILE *scanner = w.scan;
-        w.to(headerfile);
+        w.to(w.header);
         w.statetype();
         w.newlineconst();
         w.piece();
-        closeoutput(headerfile, limits.headername);
-        headerfile = nullptr;
+        w.headerdone();
         w.to(scanner);
         body(w, act);
     }

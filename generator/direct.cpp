@@ -528,7 +528,8 @@ void codewriter::write() const {
 
 } // namespace
 
-directplan usedirect(const backend &b, const RunOptions &o, const spec &s) {
+directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
+                     std::string (*map)(const char *)) {
     directplan p;
     if (!o.direct) return p;
     if (const char *why = refusal(b, o, s, p.moreused)) {
@@ -537,7 +538,7 @@ directplan usedirect(const backend &b, const RunOptions &o, const spec &s) {
     }
     // The direct prototype replaces the built-in one; a prototype of the
     // user's own is kept, and it must have the marker.
-    p.proto = o.given & GIVEN_PROTO ? o.protoname : rootmap("/etc/direct.c");
+    p.proto = o.given & GIVEN_PROTO ? o.protoname : map("/etc/direct.c");
     if (!hasmarker(p.proto.c_str())) {
         warn(o, "the prototype has no place for the state code");
         return p;

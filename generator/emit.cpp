@@ -20,7 +20,6 @@ writer::writer(const backend &b, const RunOptions &o, const TableLimits &l, cons
 writer::~writer() {
     if (deferfile) fclose(deferfile);
     free(deferbuf);
-    if (proto) fclose(proto);
 }
 
 const char *writer::sinkname() const { return elem == scan ? "the scanner text" : elemname; }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "automaton/automaton.h"
@@ -55,14 +56,38 @@ struct directplan {
     bool moreused = false; // the specification's code calls yymore
     std::string proto;
 };
-directplan usedirect(const backend &b, const RunOptions &o, const spec &s);
+// map: where the installation keeps a built-in prototype.
+directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
+                     std::string (*map)(const char *));
 // The constants, the plan of every state's code and the bit tables it
 // tests, then the prototype pieces with the dispatch and the block of every
 // state at the state-code marker.
 void writedirect(writer &w, FILE *act, const directplan &p);
 
 // --- assembly (assemble.cpp) ---------------------------------------------
-// The scanner (and the C++ header) of the language of b, from the
-// prototype o names, into o.outname (nullptr: standard output).
-void writescanner(const backend &b, const RunOptions &o, const TableLimits &l, const spec &s,
-                  diag &d);
+// The prototype, opened before the automaton is built, so that one that
+// cannot be read stops the run before anything else is said. It is read to
+// its end, so it must be a regular file.
+struct prototype {
+    prototype(const char *name, diag &d);
+    ~prototype();
+    prototype(const prototype &) = delete;
+    prototype &operator=(const prototype &) = delete;
+    FILE *f;
+    std::string name;
+};
+
+// The streams a scanner goes to, opened (and the scanner's closed) by the
+// caller.
+struct scannerfiles {
+    FILE *scanner;
+    FILE *header = nullptr; // the C++ header
+    // Closes the header once its part is written, so that a write that
+    // failed is reported then.
+    std::function<void()> headerdone;
+};
+
+// The scanner (and the C++ header) in the language of b, from the prototype,
+// written as code when p says so.
+void writescanner(const backend &b, const directplan &p, prototype &proto, scannerfiles &out,
+                  const RunOptions &o, const TableLimits &l, const spec &s, diag &d);

@@ -5,11 +5,13 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "base/diag.h"
 #include "base/options.h"
 #include "generator/backend.h"
+#include "generator/generator.h"
 #include "reader/reader.h"
 
 class writer {
@@ -33,6 +35,8 @@ class writer {
     // between defer and release.
     FILE *elem;
     void to(FILE *f) { scan = elem = f; }
+    FILE *header = nullptr;           // the C++ header
+    std::function<void()> headerdone; // closes it
 
     // --- tables (emit.cpp) -------------------------------------------------
     void start(const char *type, const char *name, int count);
@@ -66,8 +70,7 @@ class writer {
     void rest(FILE *act, int section);
 
     // --- the prototype (assemble.cpp) ----------------------------------------
-    void openproto(const char *name);
-    void closeproto();
+    void useproto(prototype &p);
     bool protoended() const { return protoeof; }
 
   private:
@@ -77,7 +80,7 @@ class writer {
     char *deferbuf = nullptr;
     size_t defersize = 0;
 
-    FILE *proto = nullptr;
+    FILE *proto = nullptr; // not owned
     std::string protoname; // for the line directives of its pieces
     int protoline = 1;
     bool protoeof = false; // read to its end: every later piece is empty and every
