@@ -161,9 +161,25 @@ struct packer {
 };
 
 // --- accepting states and look-ahead tables (accept.cpp) -----------------
-// Works out and writes yy_la_act, yy_look and yy_final (YY_LA_SIZE first),
-// and lists each state in the DFA listing as it goes, when that is open.
-void writeaccept();
+struct spec;
+// What the scanner's yy_la_act, yy_look and yy_final say.
+struct accept {
+    int lasize = 0;    // bytes per look-ahead vector: a bit per state
+    bool wide = false; // yy_la_act elements of 32 bits: too many rules or
+                       // look-ahead rules for 9 and 7 bits
+    // Per state in state order, per accepting node in set order: the rule
+    // number, and the look-ahead number + 1 in the bits above it (9 or 16).
+    std::vector<uint32_t> laact;
+    std::vector<uint32_t> final; // per state: the laact elements before its own
+    std::vector<uint8_t> look;   // per look-ahead number a vector of lasize bytes
+
+    // Whether state is in look-ahead vector k.
+    bool looks(int k, int state) const;
+    // The look-ahead number of a rule that has a vector, else -1. Rules whose
+    // trailing context was refused carry -1 and so never reach a vector.
+    static int vectorof(const spec &s, int rule);
+};
+accept computeaccept(const spec &s);
 
 // --- what the DFA tells about the rules (reach.cpp) -----------------------
 // Warns of every rule that no state chooses, and with %option nodefault of

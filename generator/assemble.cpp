@@ -135,13 +135,16 @@ void writer::optionconsts() {
 }
 
 void writer::nfalisting() {
-    if (lexout) nfaprint();
+    std::vector<bool> seen;
+    if (lexout) ::nfalisting(lexout, s, seen); // transitional: the driver's stream
 }
 
 void writer::accept() {
-    scanout = elemout = scan; // transitional
-    writeaccept();
-    scanout = elemout = nullptr; // transitional
+    ::accept t = computeaccept(s);
+    if (lexout) dfalisting(lexout, s, t); // transitional: the driver's stream
+    scanout = elemout = scan;             // transitional
+    writeaccept(s, t, lexout != nullptr); // transitional
+    scanout = elemout = nullptr;          // transitional
 }
 
 void writescanner(const backend &b, const directplan &p, prototype &proto, scannerfiles &out,

@@ -46,6 +46,11 @@ void vend();                                                  // transitional
 void vdefer(const char *mode);                                // transitional
 void vrelease(const char *type, const char *name, int count); // transitional
 
+// --- accepting states and look-ahead tables (accept.cpp) -------------------
+// transitional: YY_LA_SIZE, yy_la_act, yy_look and yy_final over the table
+// framing above; listing: whether the -T listing is written.
+void writeaccept(const spec &s, const accept &t, bool listing);
+
 // --- the automaton as code (direct.cpp) ------------------------------------
 class writer;
 // Whether the scanner is written as code: with -j or %option direct, for a

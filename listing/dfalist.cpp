@@ -1,27 +1,13 @@
 // The DFA half of the -T listing: the start pairs and, per state, its node
 // set, accepted rules, look-ahead rules, own transitions and default.
-// writeaccept calls these pieces as it walks the states.
 #include "driver/driver.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
 
-void dfalisthead() {
-    fputs("\nMinimised DFA for complete syntax\n", lexout);
-    for (int j = 0; j < 2 * limits.nstart; j++)
-        fprintf(lexout, "start condition %d: state %d\n", j, startstates[j]);
-}
-
-void dfaliststate(int i) {
-    fprintf(lexout, "\nstate %d ", i);
-    setprint(lexout, &dfaspace[i]);
-}
-
-void dfalistrule(int rule) { fprintf(lexout, ", rule %d", rule); }
-
 // Lists one run of the state's slots, from slot e along link: consecutive
 // characters with one target. Returns the slot after the run, or -1. A slot
 // that cancels a transition of the default shows endst, as yy_next holds it.
-static int32_t printmoves(int state, int32_t e) {
+static int32_t printmoves(FILE *f, int state, int32_t e) {
     int32_t base = dfaspace[state].base;
     int32_t target = moveat(uint32_t(e)).target;
     int32_t last = e;
@@ -31,34 +17,49 @@ static int32_t printmoves(int state, int32_t e) {
         last = nx;
     }
     int c0 = int(e - base), c1 = int(last - base);
-    fputc('\t', lexout);
+    fputc('\t', f);
     if (c0 == c1) {
-        charprint(c0);
+        charprint(f, c0);
     } else {
-        fputc('[', lexout);
+        fputc('[', f);
         if (c1 - c0 <= 4) {
             for (int c = c0; c <= c1; c++)
-                charprint(c);
+                charprint(f, c);
         } else {
-            charprint(c0);
-            fputc('-', lexout);
-            charprint(c1);
+            charprint(f, c0);
+            fputc('-', f);
+            charprint(f, c1);
         }
-        fputc(']', lexout);
+        fputc(']', f);
     }
-    fprintf(lexout, "\t%d\n", target < 0 ? endst : int(target));
+    fprintf(f, "\t%d\n", target < 0 ? endst : int(target));
     return moveat(uint32_t(last)).link;
 }
 
-void dfalistrest(int i, const unsigned char *look, int lasize) {
-    fputs(", look-ahead", lexout);
-    for (size_t r = 0; r < ruletab.size(); r++) {
-        int k = ruletab[r].lookahead;
-        if (k < 0 || k >= lacount) continue;
-        if (look[k * lasize + (i >> 3)] & (1 << (i & 7))) fprintf(lexout, " %d ", int(r));
+static void liststate(FILE *f, const spec &s, const accept &t, int i) {
+    const DfaState &d = dfaspace[i];
+    fprintf(f, "\nstate %d ", i);
+    setprint(f, &d);
+    for (int j = 0; j < d.nfacount; j++) {
+        const NfaNode &n = nfaspace[d.nfaset[j]];
+        if (n.type == NODE_FINAL) fprintf(f, ", rule %d", n.rule);
     }
-    fputc('\n', lexout);
-    for (int32_t e = dfaspace[i].firstmove; e != -1;)
-        e = printmoves(i, e);
-    if (dfaspace[i].deflt >= 0) fprintf(lexout, "\t.\tsame as %d\n", int(dfaspace[i].deflt));
+    fputs(", look-ahead", f);
+    for (size_t r = 0; r < s.rules.size(); r++) {
+        int k = s.rules[r].lookahead;
+        if (k < 0 || k >= s.lacount) continue;
+        if (t.looks(k, i)) fprintf(f, " %d ", int(r));
+    }
+    fputc('\n', f);
+    for (int32_t e = d.firstmove; e != -1;)
+        e = printmoves(f, i, e);
+    if (d.deflt >= 0) fprintf(f, "\t.\tsame as %d\n", int(d.deflt));
+}
+
+void dfalisting(FILE *f, const spec &s, const accept &t) {
+    fputs("\nMinimised DFA for complete syntax\n", f);
+    for (int j = 0; j < 2 * limits.nstart; j++)
+        fprintf(f, "start condition %d: state %d\n", j, startstates[j]);
+    for (int i = 0; i < endst; i++)
+        liststate(f, s, t, i);
 }

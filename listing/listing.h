@@ -1,26 +1,30 @@
-// Listings: the -T listing of the NFA and the DFA ("l.out") and the printers
-// that the debug traces share with it.
+// Listings: the -T listing of the NFA and the DFA ("l.out"), the DFA as a
+// Graphviz graph (-G), and the printers they share with the debug traces.
 #pragma once
 #include <cstdio>
+#include <vector>
 
 #include "automaton/automaton.h"
 
-extern FILE *lexout; // the listing stream, nullptr without -T
+struct spec;
 
-void nfaprint();                           // the NFA section
-void nodeprint(int node);                  // a node and every unmarked node reachable from it
-void classprint(int cls);                  // members of a class, as characters and ranges
-void charprint(int c);                     // one character in escaped form, to lexout
-void charprintto(FILE *f, int c);          // the same to another stream
+extern FILE *lexout; // transitional: the driver's listing stream, nullptr without -T
+
+// The whole -T listing: the NFA of every rule, then the DFA.
+void writelisting(FILE *f, const spec &s, const accept &t);
+// The NFA section: every rule and the nodes it reaches that no earlier rule
+// reached; seen marks the nodes listed.
+void nfalisting(FILE *f, const spec &s, std::vector<bool> &seen);
+// The DFA section: the start pairs and, per state, its node set, accepted
+// rules, look-ahead rules, own transitions and default.
+void dfalisting(FILE *f, const spec &s, const accept &t);
+
+// A node and every node reachable from it that is not seen yet, depth first.
+void nodeprint(FILE *f, const spec &s, int node, std::vector<bool> &seen);
+// The members of class cls up to maxchar, as characters and ranges.
+void classprint(FILE *f, const spec &s, int cls, int maxchar);
+void charprint(FILE *f, int c);            // one character in escaped form
 void setprint(FILE *f, const DfaState *s); // "{ n n ...}"
 
 // The DFA as a Graphviz graph (-G), from the finished automaton.
 void dotprint(FILE *f);
-
-// DFA listing, written by writeaccept as it walks the states.
-void dfalisthead();         // header and the start pairs
-void dfaliststate(int i);   // "\nstate %d " and the set
-void dfalistrule(int rule); // ", rule %d"
-void dfalistrest(int i, const unsigned char *look, int lasize);
-// look-ahead rules (look: one lasize-byte vector per
-// look-ahead number), own transitions, default

@@ -1,15 +1,15 @@
 // The NFA half of the -T listing ("l.out") and the printers that the DFA
 // listing and the debug traces share with it: characters, classes and the
-// node set of a DFA state. nfaprint is called by the scanner assembly.
+// node set of a DFA state.
 #include <vector>
 
 #include "driver/driver.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
 
-FILE *lexout;
+FILE *lexout; // transitional
 
-void charprintto(FILE *f, int c) {
+void charprint(FILE *f, int c) {
     switch (c) {
     case 8:
         fputs("\\b", f);
@@ -30,34 +30,31 @@ void charprintto(FILE *f, int c) {
         fprintf(f, "\\%o", unsigned(c));
 }
 
-void charprint(int c) { charprintto(lexout, c); }
-
 // Prints the run of members that starts at the first member from c on and
-// returns the code after it (maxchar + 1 when no member is left). Runs of
-// six or more members print as first-last.
-static int printrun(int cls, int c) {
-    int top = limits.maxchar;
-    while (c <= top && !inclass(cls, c))
+// returns the code after it (top + 1 when no member is left). Runs of six or
+// more members print as first-last.
+static int printrun(FILE *f, const spec &s, int cls, int c, int top) {
+    while (c <= top && !s.inclass(cls, c))
         c++;
     if (c > top) return top + 1;
     int last = c;
-    while (last < top && inclass(cls, last + 1))
+    while (last < top && s.inclass(cls, last + 1))
         last++;
     if (last - c > 4) {
-        charprint(c);
-        fputc('-', lexout);
-        charprint(last);
+        charprint(f, c);
+        fputc('-', f);
+        charprint(f, last);
     } else {
         for (int k = c; k <= last; k++)
-            charprint(k);
+            charprint(f, k);
     }
     return last + 1;
 }
 
-void classprint(int cls) {
+void classprint(FILE *f, const spec &s, int cls, int maxchar) {
     int c = 0;
-    while (c <= limits.maxchar)
-        c = printrun(cls, c);
+    while (c <= maxchar)
+        c = printrun(f, s, cls, c, maxchar);
 }
 
 void setprint(FILE *f, const DfaState *s) {
@@ -69,60 +66,67 @@ void setprint(FILE *f, const DfaState *s) {
 
 // One node's entry: its number, the "/" of a trailing-context start and the
 // move or edges it has.
-static void nodeline(int pos) {
+static void nodeline(FILE *f, const spec &s, int pos) {
     const NfaNode &n = nfaspace[pos];
-    fprintf(lexout, "state %d\n", pos);
-    if (n.flags & NF_SLASH) fputc('/', lexout);
+    fprintf(f, "state %d\n", pos);
+    if (n.flags & NF_SLASH) fputc('/', f);
     switch (n.type) {
     case NODE_EPSILON:
-        fprintf(lexout, "\tepsilon %d", n.out[0]);
-        if (n.out[1]) fprintf(lexout, " and %d", n.out[1]);
-        fputc('\n', lexout);
+        fprintf(f, "\tepsilon %d", n.out[0]);
+        if (n.out[1]) fprintf(f, " and %d", n.out[1]);
+        fputc('\n', f);
         break;
     case NODE_FINAL:
-        fputs("\tfinal state\n", lexout);
+        fputs("\tfinal state\n", f);
         break;
     case NODE_CCL:
-        fputs("\t[", lexout);
-        classprint(n.ccl);
-        fprintf(lexout, "]  %d\n", n.out[0]);
+        fputs("\t[", f);
+        classprint(f, s, n.ccl, limits.maxchar);
+        fprintf(f, "]  %d\n", n.out[0]);
         break;
     default:
-        fputc('\t', lexout);
-        charprint(n.type);
-        fprintf(lexout, "  %d\n", n.out[0]);
+        fputc('\t', f);
+        charprint(f, n.type);
+        fprintf(f, "  %d\n", n.out[0]);
         break;
     }
-    fputc('\n', lexout);
+    fputc('\n', f);
 }
 
-// Depth first, out[0] before out[1], each node once (NF_MARK stays set). A
-// string is a chain as long as itself, so the walk keeps its own stack.
-void nodeprint(int node) {
+// Depth first, out[0] before out[1], each node once. A string is a chain as
+// long as itself, so the walk keeps its own stack.
+void nodeprint(FILE *f, const spec &s, int node, std::vector<bool> &seen) {
     std::vector<uint16_t> stack{uint16_t(node)};
     while (!stack.empty()) {
         uint16_t pos = stack.back();
         stack.pop_back();
-        NfaNode &n = nfaspace[pos];
-        if (n.flags & NF_MARK) continue;
-        n.flags |= NF_MARK;
-        nodeline(pos);
+        if (seen.size() <= pos) seen.resize(size_t(pos) + 1, false);
+        if (seen[pos]) continue;
+        seen[pos] = true;
+        const NfaNode &n = nfaspace[pos];
+        nodeline(f, s, pos);
         if (n.out[1]) stack.push_back(n.out[1]);
         if (n.out[0]) stack.push_back(n.out[0]);
     }
 }
 
-void nfaprint() {
-    fputs("\nNFA for complete syntax\n\n", lexout);
-    for (size_t r = 0; r < ruletab.size(); r++) {
-        const RuleEntry &rule = ruletab[r];
-        fprintf(lexout, "Line %d: rule %d", rule.line, int(r));
-        fputs(", start set", lexout);
+void nfalisting(FILE *f, const spec &s, std::vector<bool> &seen) {
+    fputs("\nNFA for complete syntax\n\n", f);
+    for (size_t r = 0; r < s.rules.size(); r++) {
+        const RuleEntry &rule = s.rules[r];
+        fprintf(f, "Line %d: rule %d", rule.line, int(r));
+        fputs(", start set", f);
         for (int i = 0; i < 2 * limits.nstart; i++)
-            if (rule.startset[i]) fprintf(lexout, " %d", i);
-        if (rule.lookahead >= 0) fprintf(lexout, ", look-ahead %d", rule.lookahead);
-        fputs("\n\n", lexout);
-        nodeprint(rule.nfa);
+            if (rule.startset[i]) fprintf(f, " %d", i);
+        if (rule.lookahead >= 0) fprintf(f, ", look-ahead %d", rule.lookahead);
+        fputs("\n\n", f);
+        nodeprint(f, s, rule.nfa, seen);
     }
-    fputc('\n', lexout);
+    fputc('\n', f);
+}
+
+void writelisting(FILE *f, const spec &s, const accept &t) {
+    std::vector<bool> seen;
+    nfalisting(f, s, seen);
+    dfalisting(f, s, t);
 }

@@ -1,5 +1,5 @@
 // The -T listing printers, fed hand-made NFA nodes, classes and DFA states:
-// characters, classes, the NFA walk and the DFA blocks that writeaccept writes.
+// characters, classes, the NFA walk and the DFA blocks of every state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,27 +10,26 @@
 #include <vector>
 
 #include "automaton/automaton.h"
-#include "generator/generator.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
 #include "support/fixtures.h"
 
 namespace {
 
-// lexout captured in memory.
+// A listing stream captured in memory.
 struct Listing {
     char *buf = nullptr;
     size_t size = 0;
-    Listing() { lexout = open_memstream(&buf, &size); }
+    FILE *f;
+    Listing() { f = open_memstream(&buf, &size); }
     ~Listing() {
-        fclose(lexout);
-        lexout = nullptr;
+        fclose(f);
         free(buf);
     }
     std::string text() {
-        fflush(lexout);
+        fflush(f);
         std::string t(buf, size);
-        rewind(lexout);
+        rewind(f);
         return t;
     }
 };
@@ -56,7 +55,7 @@ TEST(Printers, CharacterForms) {
     };
     Listing l;
     for (auto [c, want] : cases) {
-        charprint(c);
+        charprint(l.f, c);
         EXPECT_EQ(l.text(), want) << c;
     }
 }
@@ -87,8 +86,7 @@ TEST(Printers, ClassRuns) {
     Listing l;
     for (const Case &c : cases) {
         setclass(1, c.members);
-        limits.maxchar = c.maxchar;
-        classprint(1);
+        classprint(l.f, readspecvalue, 1, c.maxchar);
         EXPECT_EQ(l.text(), c.want) << c.want;
     }
 }
@@ -97,8 +95,8 @@ TEST(Printers, NodeSet) {
     uint16_t nodes[] = {2, 5, 17};
     DfaState s{-1, -1, -1, 0, 2, 3, nodes}, empty{-1, -1, -1, 0, 2, 0, nullptr};
     Listing l;
-    setprint(lexout, &s);
-    setprint(lexout, &empty);
+    setprint(l.f, &s);
+    setprint(l.f, &empty);
     EXPECT_EQ(l.text(), "{ 2 5 17}{}");
 }
 
@@ -133,7 +131,8 @@ TEST(NfaListing, RulesAndNodes) {
     static uint8_t both[2] = {1, 1}, none[2] = {0, 0};
     ruletab = {RuleEntry{0, 7, 1, both, "t.l"}, RuleEntry{-1, 9, 7, none, "t.l"}};
     Listing l;
-    nfaprint();
+    std::vector<bool> seen;
+    nfalisting(l.f, readspecvalue, seen);
     EXPECT_EQ(l.text(), "\nNFA for complete syntax\n\n"
                         "Line 7: rule 0, start set 0 1, look-ahead 0\n\n"
                         "state 1\n\tx  2\n\n"
@@ -149,7 +148,7 @@ TEST(NfaListing, RulesAndNodes) {
                         "state 11\n\tepsilon 12\n\n"
                         "\n");
     for (int pos : {1, 2, 4, 6, 7, 8, 9, 10, 11, 12})
-        EXPECT_TRUE(nfaspace[pos].flags & NF_MARK) << pos;
+        EXPECT_TRUE(pos < int(seen.size()) && seen[size_t(pos)]) << pos;
 }
 
 // A long string is a chain of nodes as deep as it is long; the walk must not
@@ -161,7 +160,8 @@ TEST(NfaListing, LongChainOnSmallStack) {
     for (int i = 1; i < n; i++)
         node(i, 'a', uint16_t(i + 1));
     node(n, NODE_FINAL);
-    lexout = fopen("/dev/null", "w");
+    static FILE *sink = fopen("/dev/null", "w");
+    static std::vector<bool> seen;
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, 256 * 1024);
@@ -169,13 +169,13 @@ TEST(NfaListing, LongChainOnSmallStack) {
     ASSERT_EQ(pthread_create(
                   &t, &attr,
                   [](void *) -> void * {
-                      nodeprint(1);
+                      nodeprint(sink, readspecvalue, 1, seen);
                       return nullptr;
                   },
                   nullptr),
               0);
     pthread_join(t, nullptr);
-    EXPECT_TRUE(nfaspace[n].flags & NF_MARK);
+    EXPECT_TRUE(n < int(seen.size()) && seen[size_t(n)]);
 }
 
 // Runs of one, five and six characters, neighbours with different targets,
@@ -203,11 +203,8 @@ TEST(DfaListing, StatesRunsAndDefaults) {
     row(0, 0, moves);
     row(2, 200, {{'a', -1}});
     startstates = static_cast<uint16_t *>(tablealloc(2, 2, "start states"));
-    char *buf = nullptr;
-    size_t size = 0;
-    scanout = elemout = open_memstream(&buf, &size);
     Listing l;
-    writeaccept();
+    dfalisting(l.f, readspecvalue, computeaccept(readspecvalue));
     EXPECT_EQ(l.text(), "\nMinimised DFA for complete syntax\n"
                         "start condition 0: state 0\n"
                         "start condition 1: state 0\n"
@@ -223,8 +220,6 @@ TEST(DfaListing, StatesRunsAndDefaults) {
                         "\nstate 2 { 2 3}, rule 1, look-ahead 1 \n"
                         "\ta\t3\n"
                         "\t.\tsame as 0\n");
-    fclose(scanout);
-    free(buf);
 }
 
 } // namespace

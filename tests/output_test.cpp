@@ -212,7 +212,7 @@ void acceptdfa(TargetLanguage language) {
 std::string accepttables() {
     Capture c;
     scanout = elemout = c.f;
-    writeaccept();
+    writeaccept(readspecvalue, computeaccept(readspecvalue), false);
     return c.text();
 }
 
