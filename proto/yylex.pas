@@ -37,7 +37,7 @@ type
   yy_bytes = array[0..$7FFFFFFF] of byte;
   yy_words = array[0..1] of qword;
   (* The automaton runs on cells.  Each state has a record of cells: first
-     its facts (YY_FACTS of them, see yy_derive), then, when its
+     its facts (YY_FACTS of them, see yy_fillrec), then, when its
      transitions are expanded, one cell per input byte holding the record
      of the next state, so that a step is one load.  The cells after the
      last record are marks (see yy_dead). *)
@@ -45,7 +45,8 @@ type
   yy_cell = record
     case integer of
       0: (t: yy_cellp);         (* a transition, or a fact that is a cell *)
-      1: (n: sizeint)           (* the state's number; an accept mark's rule *)
+      1: (n: sizeint);          (* the state's number; an accept mark's rule *)
+      2: (y: ^yy_bytes)         (* the state's stay row *)
   end;
   yy_cellarr = array[0..$0FFFFFFF] of yy_cell;
   yy_cellps = array[0..$0FFFFFFF] of yy_cellp;
@@ -64,7 +65,7 @@ const
   yy_pend: boolean = false;     (* the states of the token are not kept yet *)
   yy_scap: longint = 0;         (* entries in yy_sbuf *)
   yy_lengmax: longint = $7FFFFFFF; (* longest token; a longer one stops the scanner *)
-  yy_expandmax: longint = 4096; (* most states whose rows are expanded *)
+  yy_expandmax: longint = 4096; (* most states whose rows are expanded (read by the first yylex) *)
   yy_cells: yy_cellp = nil;     (* the records, then the marks *)
   YY_FACTS = 5;
 
@@ -87,14 +88,19 @@ var
        yy_nulmk      a NUL byte: the end of the data, or a NUL in it (the
                      state's fact 3 is its target)
        yy_nlmk       a newline, counted for yylineno (fact 2 is its target)
+       yy_loopmk     a transition of the state to itself (expanded rows
+                     only): a run follows, in which the state's stay row
+                     (fact 4: 1 for each byte it stays in on) tells where
+                     the run ends
        yy_lazy + t   a transition to state t, whose record is not filled
                      in yet (expanded rows only)
        yy_acc + r    no transition, and rule r takes the token at once; the
                      mark's n is r *)
-  yy_dead, yy_nulmk, yy_nlmk, yy_lazy, yy_acc: yy_cellp;
+  yy_dead, yy_nulmk, yy_nlmk, yy_loopmk, yy_lazy, yy_acc: yy_cellp;
   yy_width: longint;            (* cells in a record *)
   yy_expanded: boolean;         (* records hold their rows *)
   yy_woken: ^yy_flags;          (* records filled in *)
+  yy_stays: ^yy_bytes;          (* the stay rows, yy_endst * 256 bytes *)
   yy_scell: ^yy_cellps;         (* the record of each yy_begin state *)
   yy_s0: yy_cellp;              (* the token's start record *)
   yy_kw: longint;               (* characters the walk took *)
@@ -352,7 +358,7 @@ begin
       s := s^[3].t
     else if c = 10 then
       s := s^[2].t
-    else
+    else if s^[YY_FACTS + c].t <> yy_loopmk then
       s := s^[YY_FACTS + c].t;
     yy_sbuf^[i] := s
   end;
@@ -489,6 +495,7 @@ var
   a, t, u, d: yy_cellp;
   q, nl, n: sizeint;
   f, w: ^yy_words;
+  y: ^yy_bytes;
 begin
   q := yy_cp;
   if not yy_more or (yy_tp > q) then
@@ -528,6 +535,28 @@ begin
       a := u;
       inc(q, 2)
     until false;
+    if t >= yy_acc then
+      break;
+    if t = yy_loopmk then
+    begin
+      (* A run in the state: the next address does not wait for the load
+         before it. *)
+      y := a^[4].y;
+      repeat
+        if y^[b^[q + 1]] = 0 then
+        begin
+          inc(q);
+          break
+        end;
+        if y^[b^[q + 2]] = 0 then
+        begin
+          inc(q, 2);
+          break
+        end;
+        inc(q, 2)
+      until false;
+      continue
+    end;
     (* A newline or a NUL in the data leads where the state's fact says;
        yylex fills in the record of a state reached the first time. *)
     if t = yy_nlmk then
@@ -657,12 +686,14 @@ var
 
   (* Fills in the record of state s: its facts (0: its number, 1: its
      mark for no transition, 2 and 3: the cells that a newline and a NUL
-     lead to) and, when the rows are expanded, its row, in which the NUL
-     and the newline lead to their marks. *)
+     lead to, 4: its stay row) and, when the rows are expanded, its row,
+     in which the NUL and the newline lead to their marks, and the bytes
+     it stays in on to yy_loopmk. *)
   procedure yy_fillrec(s: longint);
   var
-    r, m: yy_cellp;
+    r, m, t: yy_cellp;
     c: integer;
+    y: ^yy_bytes;
   begin
     r := addr(yy_cells^[s * yy_width]);
     m := yy_deadmark(s);
@@ -670,10 +701,22 @@ var
     r^[1].t := m;
     r^[2].t := yy_target(s, yy_map[10], m);
     r^[3].t := yy_target(s, yy_map[0], m);
+    r^[4].y := nil;
     if yy_expanded then
     begin
+      y := addr(yy_stays^[s * 256]);
+      fillchar(y^, 256, 0);
       for c := 1 to 255 do
-        r^[YY_FACTS + c].t := yy_target(s, yy_map[c], m);
+      begin
+        t := yy_target(s, yy_map[c], m);
+        if (t = r) and (c <> 10) then
+        begin
+          t := yy_loopmk;
+          y^[c] := 1;
+          r^[4].y := y
+        end;
+        r^[YY_FACTS + c].t := t
+      end;
       r^[YY_FACTS].t := yy_nulmk;
       r^[YY_FACTS + 10].t := yy_nlmk
     end
@@ -724,13 +767,15 @@ var
       yy_width := YY_FACTS + 256;
       nl := yy_endst;
       getmem(yy_woken, yy_endst + 1);
-      fillchar(yy_woken^, yy_endst + 1, 0)
+      fillchar(yy_woken^, yy_endst + 1, 0);
+      getmem(yy_stays, longint(yy_endst) * 256)
     end;
-    getmem(yy_cells, (longint(yy_endst) * yy_width + 3 + nl + nr) * sizeof(yy_cell));
+    getmem(yy_cells, (longint(yy_endst) * yy_width + 4 + nl + nr) * sizeof(yy_cell));
     yy_dead := addr(yy_cells^[yy_endst * yy_width]);
     yy_nulmk := addr(yy_dead^[1]);
     yy_nlmk := addr(yy_dead^[2]);
-    yy_lazy := addr(yy_dead^[3]);
+    yy_loopmk := addr(yy_dead^[3]);
+    yy_lazy := addr(yy_dead^[4]);
     yy_acc := addr(yy_lazy^[nl]);
     for i := 0 to nr - 1 do
       yy_acc^[i].n := i;
@@ -838,6 +883,8 @@ begin
           break;
         if yy_n >= yy_lazy then
           yy_n := yy_awake(yy_s^[YY_FACTS + ord(yy_buf^[yy_q])])
+        else if yy_n = yy_loopmk then
+          yy_n := yy_s
         else if yy_n = yy_nlmk then
         begin
           yy_n := yy_awake(yy_s^[2]);
@@ -1070,5 +1117,30 @@ used for nothing but the markers.
 The arm "-1: ;" closes the case statement whatever section 3 holds: a
 last rule whose action is a lone vertical bar leaves a label list open.
 
-This driver walks the packed tables directly and keeps the state after
-every character; the C and C++ drivers are the fast ones.
+The automaton runs as the C driver's does: a state is a record of cells
+(its facts, then, for at most yy_expandmax states, its row of 256 cells
+by input byte, filled in from the packed tables on the first transition
+to it), a cell points at the next record, and the marks lie behind the
+last record, so that one comparison with yy_dead per character ends the
+walk.  The facts come first, so that the row is at a constant offset
+and a step is one load.  Cells are pointers in a variant record (no
+conversions between pointers and ordinals, which fpc warns about), and
+the arrays start at 0: Free Pascal 3.2 loads a byte index of an array
+with a negative lower bound sign-extended.  The byte at yy_ep is a NUL,
+which the NUL column of every row turns into yy_nulmk, so the walk needs
+no test for the end of the data.
+
+yy_scan takes most tokens: it is a function of its own that calls
+nothing on its path (Free Pascal keeps the variables of such a function
+in registers, and those of yylex, which has nested routines and the
+actions, in memory), and it sets yytext in two 8-byte words for a token
+of at most 16 characters.  The record after each character is kept
+(yy_record, or yy_pwalk on the packed tables) only when the rule search
+needs it: a state whose first rule has trailing context or that is a
+start state, and reject.  unput keeps it first when it is still to be
+made, as it changes the text that the token was matched on.
+
+yy_fill reads through the text file's own read routine, pointed at the
+buffer for one call, so that a read is one system call for as much as
+the buffer has room for; what the file has buffered already (after a
+read of the program's own) is taken first.
