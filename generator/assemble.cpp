@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -55,22 +56,19 @@ void writer::piece() {
     if (!protoeof) copypiece();
 }
 
-// An action-file section is copied verbatim; the stream is read in order,
-// so each call starts where the previous section ended.
-void writer::section(FILE *act, int section) {
+// A code section is copied verbatim.
+void writer::section(int section) {
     d.trace("copyaction(%d) at-EOF=%d\n", section, int(protoeof));
     if (protoeof) return;
-    for (int32_t n = sectionpos[section + 1] - sectionpos[section]; n > 0; n--) {
-        int c = getc(act);
-        if (c == EOF) d.fatal("premature eof copyfile(%p,%d)\n", static_cast<void *>(act), section);
-        fputc(c, scan);
-    }
+    size_t from = size_t(s.sectionpos[section]), to = size_t(s.sectionpos[section + 1]);
+    assert(from <= to && to <= s.code.size());
+    fwrite(s.code.data() + from, 1, to - from, scan);
 }
 
-void writer::rest(FILE *act, int from) {
-    for (int s = from; s <= SECT_USER; s++) {
+void writer::rest(int from) {
+    for (int k = from; k <= SECT_USER; k++) {
         piece();
-        section(act, s);
+        section(k);
     }
 }
 
@@ -155,9 +153,8 @@ void writescanner(const backend &b, const directplan &p, prototype &proto, scann
     w.header = out.header;
     w.headerdone = out.headerdone;
     w.useproto(proto);
-    FILE *act = actreader();
     if (p.on)
-        writedirect(w, act, p);
+        writedirect(w, p);
     else
-        b.assemble(w, act);
+        b.assemble(w);
 }

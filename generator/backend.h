@@ -80,7 +80,7 @@ class backend {
 
     // --- assembly ------------------------------------------------------------
     // The scanner, from the pieces the writer offers, in the language's order.
-    virtual void assemble(writer &w, FILE *act) const = 0;
+    virtual void assemble(writer &w) const = 0;
 };
 
 // The back end of a language.

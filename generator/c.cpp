@@ -95,14 +95,14 @@ class cback : public backend {
 
     // The constants, the tables, then every prototype piece with the code
     // section after it.
-    void assemble(writer &w, FILE *act) const override {
+    void assemble(writer &w) const override {
         w.newlineconst();
-        body(w, act);
+        body(w);
     }
 
   protected:
     // Everything after YYNEWLINE.
-    static void body(writer &w, FILE *act) {
+    static void body(writer &w) {
         w.startconsts();
         w.sizes();
         w.optionconsts();
@@ -111,7 +111,7 @@ class cback : public backend {
         w.statetype();
         w.tables();
         w.text("\n");
-        w.rest(act, SECT_DEFS);
+        w.rest(SECT_DEFS);
     }
 };
 
@@ -129,7 +129,7 @@ class cplusback : public cback {
 
     // The header gets the state type, YYNEWLINE and piece 1; nothing more
     // is written to it, so a write that failed is reported then.
-    void assemble(writer &w, FILE *act) const override {
+    void assemble(writer &w) const override {
         FILE *scanner = w.scan;
         w.to(w.header);
         w.statetype();
@@ -137,7 +137,7 @@ class cplusback : public cback {
         w.piece();
         w.headerdone();
         w.to(scanner);
-        body(w, act);
+        body(w);
     }
 };
 

@@ -19,18 +19,6 @@ namespace {
 
 constexpr char MARKER[] = "@state code follows@";
 
-// The text of the four code sections, read back from the action file.
-std::string sectiontext() {
-    std::string s;
-    FILE *f = actreader();
-    if (!f) return s;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-        s.append(buf, n);
-    return s;
-}
-
 bool identchar(char c) {
     return c == '_' || (c >= '0' && c <= '9') || ((c | 32) >= 'a' && (c | 32) <= 'z');
 }
@@ -64,7 +52,7 @@ const char *refusal(const backend &b, const RunOptions &o, const spec &s, bool &
     if (const char *why = b.nodirect()) return why;
     if (s.lacount > 0) return "trailing context needs the tables";
     if (s.transgiven) return "a %T table needs the tables";
-    std::string text = sectiontext();
+    const std::string &text = s.code;
     if (hasword(text, "REJECT")) return "REJECT needs the tables";
     if (hasword(text, "YY_MAP")) return "YY_MAP needs the tables";
     moreused = hasword(text, "yymore") || hasword(text, (std::string(o.prefix) + "more").c_str());
@@ -550,7 +538,7 @@ directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
 // The constants, the listings (the tables that the accept writer computes
 // for them go nowhere), the plan of every state's code and its bit tables,
 // then five prototype pieces, the state code after the third.
-void writedirect(writer &w, FILE *act, const directplan &p) {
+void writedirect(writer &w, const directplan &p) {
     w.newlineconst();
     w.startconsts();
     w.optionconsts();
@@ -568,9 +556,9 @@ void writedirect(writer &w, FILE *act, const directplan &p) {
     code.tables();
     for (int section = SECT_DEFS; section <= SECT_RULESHEAD; section++) {
         w.piece();
-        w.section(act, section);
+        w.section(section);
     }
     w.piece();
     if (!w.protoended()) code.write();
-    w.rest(act, SECT_ACTIONS);
+    w.rest(SECT_ACTIONS);
 }

@@ -67,7 +67,7 @@ directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
 // The constants, the plan of every state's code and the bit tables it
 // tests, then the prototype pieces with the dispatch and the block of every
 // state at the state-code marker.
-void writedirect(writer &w, FILE *act, const directplan &p);
+void writedirect(writer &w, const directplan &p);
 
 // --- assembly (assemble.cpp) ---------------------------------------------
 // The prototype, opened before the automaton is built, so that one that

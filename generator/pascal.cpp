@@ -104,8 +104,8 @@ class pascalback : public backend {
 
     // The definitions' code, the types and constants, then piece 1; the
     // tables follow it.
-    void assemble(writer &w, FILE *act) const override {
-        w.section(act, SECT_DEFS);
+    void assemble(writer &w) const override {
+        w.section(SECT_DEFS);
         w.statetype();
         w.text("const\n");
         w.newlineconst();
@@ -119,7 +119,7 @@ class pascalback : public backend {
         w.accept();
         w.tables();
         w.text("\n");
-        w.rest(act, SECT_RULESHEAD);
+        w.rest(SECT_RULESHEAD);
     }
 };
 

@@ -62,12 +62,12 @@ class writer {
     void copydone(); // the trace after the Turbo Pascal head
     // The next prototype piece, after a newline and a line directive.
     void piece();
-    // Section section of the action file act (left out once the prototype
-    // has ended).
-    void section(FILE *act, int section);
+    // Code section section of the specification (left out once the
+    // prototype has ended).
+    void section(int section);
     // Every prototype piece and action section from section on: a piece,
     // then the section, up to the user code.
-    void rest(FILE *act, int section);
+    void rest(int section);
 
     // --- the prototype (assemble.cpp) ----------------------------------------
     void useproto(prototype &p);
