@@ -3,7 +3,6 @@
 // numbers) and its bit in the look-ahead vector of every trailing-context
 // rule whose context starts there.
 #include "automaton/automaton.h"
-#include "driver/driver.h"
 #include "reader/reader.h"
 
 namespace {
@@ -22,19 +21,19 @@ int accept::vectorof(const spec &s, int rule) {
     return k >= 0 && k < s.lacount ? k : -1;
 }
 
-accept computeaccept(const spec &s) {
+accept computeaccept(const spec &s, const dfa &a, const TableLimits &lim, ledger &l) {
     accept t;
-    t.lasize = (endst - 1) / 8 + 1;
+    t.lasize = (a.count - 1) / 8 + 1;
     t.wide = !(s.rules.size() <= NARROW_RULES && s.lacount <= NARROW_LOOKAHEAD);
     int shift = t.wide ? 16 : 9;
-    t.final.assign(size_t(endst), 0);
+    t.final.assign(size_t(a.count), 0);
     t.look.assign(size_t(s.lacount) * size_t(t.lasize), 0);
     // Charged as the tables the scanner gets: a yy_final entry per slot of
     // the state space, and the vectors.
-    tablecharge(limits.dfalimit, 2, "final states");
-    tablecharge(uint32_t(s.lacount), uint16_t(t.lasize), "look-ahead vector");
-    for (int i = 0; i < endst; i++) {
-        const DfaState &d = dfaspace[i];
+    l.charge(lim.dfalimit, 2, "final states");
+    l.charge(uint32_t(s.lacount), uint16_t(t.lasize), "look-ahead vector");
+    for (int i = 0; i < a.count; i++) {
+        const DfaState &d = a.states[i];
         t.final[size_t(i)] = uint32_t(t.laact.size());
         for (int j = 0; j < d.nfacount; j++) {
             const NfaNode &n = nfaspace[d.nfaset[j]];

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/diag.h"
+#include "base/ledger.h"
+#include "base/options.h"
+
 // --- NFA (nfa.cpp) -------------------------------------------------------
 enum : int16_t {
     NODE_CCL = 256,     // moves on every member of class ccl
@@ -76,13 +80,15 @@ constexpr int MOVE_BLOCK = 1024;
 constexpr int MOVE_BLOCKS = 64;      // as many as 16-bit indices address
 constexpr int MOVE_ENTRY_BYTES = 10; // nominal; each block is charged 16384 bytes
 
-extern DfaState *dfaspace; // limits.dfalimit slots
-extern int dfanext;        // next free state slot (starts at 0)
-extern MoveEntry *moveblocks[MOVE_BLOCKS];
-inline MoveEntry &moveat(uint32_t i) { return moveblocks[i / MOVE_BLOCK][i % MOVE_BLOCK]; }
-extern uint16_t *startstates; // 2 x nstart start states
-extern int32_t nxtmax;        // highest slot in use
-extern int endst;             // number of states after construction
+// The move space: the packed rows of every state, in blocks of MOVE_BLOCK
+// entries (as many blocks as the limit needs, more as it grows).
+struct movespace {
+    MoveEntry *blocks[MOVE_BLOCKS] = {};
+    int32_t nxtmax = 0; // highest slot in use
+    MoveEntry &at(uint32_t i) const { return blocks[i / MOVE_BLOCK][i % MOVE_BLOCK]; }
+    // Makes the blocks that hold the first entries entries, all free.
+    void reserve(uint16_t entries, ledger &l);
+};
 
 // A transition of a built state: on code ch to state target.
 struct RowMove {
@@ -100,27 +106,45 @@ struct DfaNote {
     std::string text; // the trace text, or the rule's file
 };
 
-// What the subset construction hands to the compression: the order in which
-// the states were completed, their moves in order of first appearance, what
-// it had to tell, and, when it ran out of states, the message it ends with.
-// Each state is compressed as if it had been at its completion: a state's
-// candidate defaults are the states completed before it.
+// The DFA: its states, the start state of every (start condition, variant)
+// pair, and what the subset construction hands to the compression: the
+// order in which the states were completed, their moves in order of first
+// appearance, what it had to tell, and, when it ran out of states, the
+// message it ends with. Each state is compressed as if it had been at its
+// completion: a state's candidate defaults are the states completed before
+// it. The compression fills in the states' bases, rows and defaults.
 struct dfa {
+    DfaState *states = nullptr;   // limits.dfalimit slots
+    int count = 0;                // states made
+    std::vector<uint16_t> starts; // 2 x nstart start states
     std::vector<int> order;
     std::vector<std::vector<RowMove>> moves; // per state
     std::vector<DfaNote> notes;              // in order of `at`
     std::string failure;                     // empty: the construction is complete
 };
 
-// Builds the DFA of every (start condition, variant) pair, in pair order.
-dfa makedfa();
+extern dfa rundfa;                      // transitional: the run's DFA
+extern movespace runmoves;              // transitional: the run's move space
+extern DfaState *&dfaspace;             // transitional: rundfa.states
+extern int &dfanext;                    // transitional: rundfa.count
+extern int &endst;                      // transitional: rundfa.count
+extern std::vector<uint16_t> &startstates; // transitional: rundfa.starts
+extern int32_t &nxtmax;                 // transitional: runmoves.nxtmax
+extern MoveEntry *(&moveblocks)[MOVE_BLOCKS]; // transitional: runmoves.blocks
+inline MoveEntry &moveat(uint32_t i) { return runmoves.at(i); } // transitional
+
+struct spec;
+
+// Builds the DFA of every (start condition, variant) pair, in pair order,
+// into a, whose state space is allocated.
+void makedfa(const spec &s, dfa &a, TableLimits &lim, diag &d, ledger &l);
 
 // --- compression (compress.cpp) --------------------------------------------
-// Chooses each state's default and packs the rest of its moves into the move
-// space, in completion order, telling the construction's notes as it reaches
-// them; ends the run with the construction's failure after the last state it
+// Chooses each state's default and packs the rest of its moves into m, in
+// completion order, telling the construction's notes as it reaches them;
+// ends the run with the construction's failure after the last state it
 // completed, or earlier with its own when the move space is full.
-void compress(const dfa &a);
+void compress(dfa &a, movespace &m, TableLimits &lim, diag &d, ledger &l);
 
 // The compression's working state, for one move space: each state is placed
 // once, and the states placed before it are its candidate defaults.
@@ -130,9 +154,17 @@ struct DfaMove {
     DfaMove *next;
 };
 struct packer {
+    packer(dfa &a, movespace &m, TableLimits &lim, diag &d, ledger &l)
+        : a(a), m(m), lim(lim), d(d), l(l) {}
     // Chooses state s's default and places its row; moves in order of
     // first appearance.
     void place(int s, const std::vector<RowMove> &moves);
+
+    dfa &a;
+    movespace &m;
+    TableLimits &lim;
+    diag &d;
+    ledger &l;
 
     DfaMove list[256]; // the row being placed, in list order; move c is record c
     DfaMove head;      // its head; only next is used
@@ -157,6 +189,7 @@ struct packer {
     void consider(int cur, int s, int n, uint16_t &best, int32_t &chosen);
     void usedefault(int def);
     int32_t findbase();
+    bool grow();
     void placerow(int state, int32_t base);
 };
 
@@ -179,9 +212,10 @@ struct accept {
     // trailing context was refused carry -1 and so never reach a vector.
     static int vectorof(const spec &s, int rule);
 };
-accept computeaccept(const spec &s);
+accept computeaccept(const spec &s, const dfa &a, const TableLimits &lim, ledger &l);
 
 // --- what the DFA tells about the rules (reach.cpp) -----------------------
 // Warns of every rule that no state chooses, and with %option nodefault of
 // the start conditions where the default action can be reached.
-void checkrules();
+void checkrules(const spec &s, const RunOptions &o, const TableLimits &lim, const dfa &a,
+                const movespace &m, diag &d);

@@ -8,22 +8,27 @@
 #include <vector>
 
 #include "automaton/automaton.h"
-#include "driver/driver.h"
 #include "reader/reader.h"
 
-DfaState *dfaspace;
-int dfanext;
-MoveEntry *moveblocks[MOVE_BLOCKS];
-uint16_t *startstates;
-int32_t nxtmax;
-int endst;
+dfa rundfa;                                            // transitional
+movespace runmoves;                                    // transitional
+DfaState *&dfaspace = rundfa.states;                   // transitional
+int &dfanext = rundfa.count;                           // transitional
+int &endst = rundfa.count;                             // transitional
+std::vector<uint16_t> &startstates = rundfa.starts;    // transitional
+int32_t &nxtmax = runmoves.nxtmax;                     // transitional
+MoveEntry *(&moveblocks)[MOVE_BLOCKS] = runmoves.blocks; // transitional
 
 namespace {
 
 // Work storage of one makedfa run, charged as "dfa construction", and what
 // the run records into the dfa value.
 struct work {
+    const spec &s;
     dfa &a;
+    TableLimits &lim;
+    diag &d;
+    ledger &l;
     uint16_t *nodelist = nullptr;   // the closure being computed (%e entries)
     uint16_t *closestack = nullptr; // nodes still to expand (%e entries)
     int32_t *buildstack = nullptr;  // states scheduled for building (%n entries)
@@ -48,7 +53,8 @@ struct work {
     uint8_t hasmove[256] = {}; // addmove: the character has a move in the list
     int lastwarnline = -1; // line of the last look-ahead warning, -1 none
 
-    explicit work(dfa &a) : a(a) {}
+    work(const spec &s, dfa &a, TableLimits &lim, diag &d, ledger &l)
+        : s(s), a(a), lim(lim), d(d), l(l) {}
 };
 
 uint32_t hashset(const uint16_t *set, int n) {
@@ -61,7 +67,7 @@ uint32_t hashset(const uint16_t *set, int n) {
 // A trace line, told when the compression reaches this point.
 void note(work &w, const char *fmt, ...) LEX_PRINTF(2, 3);
 void note(work &w, const char *fmt, ...) {
-    if (opts.debug == 0) return;
+    if (w.d.debug == 0) return;
     va_list ap, again;
     va_start(ap, fmt);
     va_copy(again, ap);
@@ -96,7 +102,7 @@ void emptylist(work &w) {
 // The list holds every node of the space, each at most once.
 bool appendnode(work &w, uint16_t n) {
     if (w.inlist[n] == w.liststamp) return false;
-    assert(w.nodecount < limits.nfalimit);
+    assert(w.nodecount < w.lim.nfalimit);
     w.inlist[n] = w.liststamp;
     w.nodelist[w.nodecount++] = n;
     return true;
@@ -122,9 +128,9 @@ void makeindex(work &w, size_t size, int count) {
 // After the DFA space has grown: the storage sized by the state limit
 // follows it, and the index is rebuilt over the states before s.
 void followgrowth(work &w, int s) {
-    w.buildstack = static_cast<int32_t *>(tablegrow(w.buildstack, w.worklimit, limits.dfalimit, 4,
+    w.buildstack = static_cast<int32_t *>(w.l.grow(w.buildstack, w.worklimit, w.lim.dfalimit, 4,
                                                     "dfa construction", sizeof(int32_t)));
-    w.worklimit = limits.dfalimit;
+    w.worklimit = w.lim.dfalimit;
     w.sethash.resize(w.worklimit, 0);
     size_t size = w.setindex.size();
     while (size < 2 * size_t(w.worklimit))
@@ -132,9 +138,35 @@ void followgrowth(work &w, int s) {
     if (size != w.setindex.size()) makeindex(w, size, s);
 }
 
-// Whether the DFA space has no slot left for another state.
-bool spacefull() {
-    return dfanext >= limits.dfalimit && (limits.dfafixed || limits.dfalimit >= TABLE_COUNT_MAX);
+// The size an undeclared state space grows to when it must hold more than
+// need slots: doubled until it does, at most TABLE_COUNT_MAX; the limit
+// itself when it cannot grow.
+uint16_t grownsize(const TableLimits &lim, uint32_t need) {
+    if (lim.dfafixed || need < lim.dfalimit) return lim.dfalimit;
+    uint32_t size = lim.dfalimit ? lim.dfalimit : 1;
+    while (size <= need && size < TABLE_COUNT_MAX)
+        size *= 2;
+    return uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
+}
+
+// The next state slot, the space grown when it is full and may grow; -1
+// when it may not, after recording the failure.
+int newstate(work &w) {
+    int s = w.a.count;
+    if (s >= w.lim.dfalimit) {
+        uint16_t size = grownsize(w.lim, uint32_t(s));
+        if (size <= s) {
+            w.a.failure =
+                "Out of DFA state space: increase %n from " + std::to_string(w.lim.dfalimit);
+            return -1;
+        }
+        w.a.states = static_cast<DfaState *>(w.l.grow(w.a.states, w.lim.dfalimit, size,
+                                                      DFA_STATE_BYTES, "dfa nodes (%n)",
+                                                      sizeof(DfaState)));
+        w.lim.dfalimit = size;
+    }
+    w.a.count++;
+    return s;
 }
 
 // The state whose set is nodelist (sorted here), existing or new; -1 when a
@@ -144,22 +176,18 @@ int findstate(work &w) {
     uint32_t h = hashset(w.nodelist, w.nodecount);
     size_t mask = w.setindex.size() - 1;
     for (size_t i = h & mask; w.setindex[i] != -1; i = (i + 1) & mask) {
-        const DfaState &d = dfaspace[w.setindex[i]];
+        const DfaState &d = w.a.states[w.setindex[i]];
         if (w.sethash[size_t(w.setindex[i])] == h && d.nfacount == w.nodecount &&
             std::equal(w.nodelist, w.nodelist + w.nodecount, d.nfaset))
             return w.setindex[i];
     }
-    if (spacefull()) {
-        w.a.failure =
-            "Out of DFA state space: increase %n from " + std::to_string(limits.dfalimit);
-        return -1;
-    }
-    int s = newstate();
-    if (limits.dfalimit != w.worklimit) followgrowth(w, s);
-    DfaState &d = dfaspace[s];
+    int s = newstate(w);
+    if (s < 0) return -1;
+    if (w.lim.dfalimit != w.worklimit) followgrowth(w, s);
+    DfaState &d = w.a.states[s];
     d.nfacount = uint16_t(w.nodecount);
     d.nfaset =
-        static_cast<uint16_t *>(tablealloc(uint16_t(w.nodecount), 4, "NFA set", sizeof(uint16_t)));
+        static_cast<uint16_t *>(w.l.alloc(uint16_t(w.nodecount), 4, "NFA set", sizeof(uint16_t)));
     std::copy(w.nodelist, w.nodelist + w.nodecount, d.nfaset);
     d.mark = 0;
     indexstate(w, s, h);
@@ -200,8 +228,8 @@ void getmoves(work &w, uint16_t p, std::vector<RowMove> &row) {
         return;
     }
     if (n.type == NODE_CCL)
-        for (int c = 0; c <= limits.maxchar && c < 256; c++)
-            if (inclass(n.ccl, c)) {
+        for (int c = 0; c <= w.lim.maxchar && c < 256; c++)
+            if (w.s.inclass(n.ccl, c)) {
                 w.movers[c].push_back(p);
                 addmove(w, c, row);
             }
@@ -209,7 +237,7 @@ void getmoves(work &w, uint16_t p, std::vector<RowMove> &row) {
 
 // Collects q's moves into row, in order of first appearance.
 void collectmoves(work &w, DfaState &q, std::vector<RowMove> &row) {
-    for (int c = 0; c <= limits.maxchar && c < 256; c++)
+    for (int c = 0; c <= w.lim.maxchar && c < 256; c++)
         w.hasmove[c] = 0;
     for (std::vector<uint16_t> &m : w.movers)
         m.clear();
@@ -220,8 +248,8 @@ void collectmoves(work &w, DfaState &q, std::vector<RowMove> &row) {
 }
 
 void lookwarning(work &w, const NfaNode &n) {
-    if (n.rule < 0 || size_t(n.rule) >= ruletab.size()) return;
-    const RuleEntry &r = ruletab[size_t(n.rule)];
+    if (n.rule < 0 || size_t(n.rule) >= w.s.rules.size()) return;
+    const RuleEntry &r = w.s.rules[size_t(n.rule)];
     if (r.line == w.lastwarnline) return;
     w.a.notes.push_back(DfaNote{int(w.a.order.size()), r.line, r.file});
     w.lastwarnline = r.line;
@@ -254,10 +282,10 @@ int movetarget(work &w, int q, uint16_t ch) {
 // Schedules state t unless it is scheduled already; each state is scheduled
 // once, so the stack of as many entries as states never overflows.
 void schedule(work &w, int t) {
-    DfaState &d = dfaspace[t];
+    DfaState &d = w.a.states[t];
     if (d.mark != 0) return;
     d.mark = 1;
-    assert(w.buildtop < limits.dfalimit);
+    assert(w.buildtop < w.lim.dfalimit);
     w.buildstack[w.buildtop++] = t;
 }
 
@@ -266,16 +294,16 @@ void schedule(work &w, int t) {
 bool buildone(work &w, int q) {
     if (w.a.moves.size() <= size_t(q)) w.a.moves.resize(size_t(q) + 1);
     std::vector<RowMove> &row = w.a.moves[size_t(q)];
-    collectmoves(w, dfaspace[q], row);
-    note(w, "build state %d %s\n", q, setnote(dfaspace[q]).c_str());
+    collectmoves(w, w.a.states[q], row);
+    note(w, "build state %d %s\n", q, setnote(w.a.states[q]).c_str());
     for (RowMove &m : row) {
         m.target = movetarget(w, q, m.ch);
         if (m.target < 0) return false;
         note(w, "\t%c %d\t%s\n", m.ch, int(w.movers[m.ch].size()),
-             setnote(dfaspace[m.target]).c_str());
+             setnote(w.a.states[m.target]).c_str());
         schedule(w, m.target);
     }
-    dfaspace[q].mark = 2;
+    w.a.states[q].mark = 2;
     w.a.order.push_back(q);
     return true;
 }
@@ -283,8 +311,8 @@ bool buildone(work &w, int q) {
 // Builds every state reachable from start that is not built yet; the state
 // pushed last is built next. False when the states ran out.
 bool dfabuild(work &w, int start) {
-    if (dfaspace[start].mark != 0) return true;
-    dfaspace[start].mark = 1;
+    if (w.a.states[start].mark != 0) return true;
+    w.a.states[start].mark = 1;
     w.buildstack[w.buildtop++] = start;
     while (w.buildtop > 0)
         if (!buildone(w, w.buildstack[--w.buildtop])) return false;
@@ -293,42 +321,43 @@ bool dfabuild(work &w, int start) {
 
 void startwork(work &w) {
     w.nodelist = static_cast<uint16_t *>(
-        tablealloc(limits.nfalimit, 4, "dfa construction", sizeof(uint16_t)));
+        w.l.alloc(w.lim.nfalimit, 4, "dfa construction", sizeof(uint16_t)));
     w.closestack = static_cast<uint16_t *>(
-        tablealloc(limits.nfalimit, 4, "dfa construction", sizeof(uint16_t)));
+        w.l.alloc(w.lim.nfalimit, 4, "dfa construction", sizeof(uint16_t)));
     w.buildstack =
-        static_cast<int32_t *>(tablealloc(limits.dfalimit, 4, "dfa construction", sizeof(int32_t)));
-    w.worklimit = limits.dfalimit;
-    w.inlist.assign(limits.nfalimit, 0);
+        static_cast<int32_t *>(w.l.alloc(w.lim.dfalimit, 4, "dfa construction", sizeof(int32_t)));
+    w.worklimit = w.lim.dfalimit;
+    w.inlist.assign(w.lim.nfalimit, 0);
     size_t size = 16;
-    while (size < 2 * size_t(limits.dfalimit))
+    while (size < 2 * size_t(w.lim.dfalimit))
         size *= 2;
     w.setindex.assign(size, -1);
-    w.sethash.assign(limits.dfalimit, 0);
+    w.sethash.assign(w.lim.dfalimit, 0);
 }
-
-std::vector<uint16_t> startstore; // backs startstates
 
 } // namespace
 
-dfa makedfa() {
-    dfa a;
-    work w(a);
+void makedfa(const spec &s, dfa &a, TableLimits &lim, diag &d, ledger &l) {
+    work w(s, a, lim, d, l);
+    if (!a.states)
+        a.states = static_cast<DfaState *>(
+            l.alloc(lim.dfalimit, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
+    a.order.clear();
+    a.moves.clear();
+    a.notes.clear();
+    a.failure.clear();
     startwork(w);
-    int pairs = 2 * limits.nstart;
-    startstore.assign(size_t(pairs), 0);
-    startstates = startstore.data();
+    int pairs = 2 * lim.nstart;
+    a.starts.assign(size_t(pairs), 0);
     for (int j = 0; j < pairs; j++) {
         emptylist(w);
-        for (const RuleEntry &r : ruletab)
+        for (const RuleEntry &r : s.rules)
             if (r.startset[j]) appendnode(w, r.nfa);
-        int s = eclosure(w);
-        if (s < 0 || !dfabuild(w, s)) break;
-        startstates[j] = uint16_t(s);
+        int q = eclosure(w);
+        if (q < 0 || !dfabuild(w, q)) break;
+        a.starts[size_t(j)] = uint16_t(q);
     }
-    endst = dfanext;
-    tablefree(w.nodelist);
-    tablefree(w.closestack);
-    tablefree(w.buildstack);
-    return a;
+    l.free(w.nodelist);
+    l.free(w.closestack);
+    l.free(w.buildstack);
 }

@@ -12,39 +12,37 @@
 #include <vector>
 
 #include "automaton/automaton.h"
-#include "driver/driver.h"
-#include "listing/listing.h"
 #include "reader/reader.h"
 
 namespace {
 
 // The state that s moves to on internal code c, -1 for none: s's own slot,
 // else the slot of its default, and so on down the chain.
-int32_t moveof(int32_t s, int c) {
+int32_t moveof(const dfa &a, const movespace &m, int32_t s, int c) {
     while (s >= 0) {
-        const DfaState &d = dfaspace[s];
+        const DfaState &d = a.states[s];
         int64_t i = int64_t(d.base) + c;
-        if (d.base >= 0 && i <= nxtmax && moveat(uint32_t(i)).owner == s)
-            return moveat(uint32_t(i)).target;
+        if (d.base >= 0 && i <= m.nxtmax && m.at(uint32_t(i)).owner == s)
+            return m.at(uint32_t(i)).target;
         s = d.deflt;
     }
     return -1;
 }
 
 // States that a transition enters.
-std::vector<bool> enteredstates() {
-    std::vector<bool> entered(size_t(endst), false);
-    for (int32_t i = 0; i <= nxtmax; i++) {
-        const MoveEntry &m = moveat(uint32_t(i));
-        if (m.owner >= 0 && m.target >= 0 && m.target < endst) entered[size_t(m.target)] = true;
+std::vector<bool> enteredstates(const dfa &a, const movespace &m) {
+    std::vector<bool> entered(size_t(a.count), false);
+    for (int32_t i = 0; i <= m.nxtmax; i++) {
+        const MoveEntry &e = m.at(uint32_t(i));
+        if (e.owner >= 0 && e.target >= 0 && e.target < a.count) entered[size_t(e.target)] = true;
     }
     return entered;
 }
 
-bool validrule(int r) { return r >= 0 && size_t(r) < ruletab.size(); }
+bool validrule(const spec &sp, int r) { return r >= 0 && size_t(r) < sp.rules.size(); }
 
-bool accepting(int32_t s) {
-    const DfaState &d = dfaspace[s];
+bool accepting(const dfa &a, int32_t s) {
+    const DfaState &d = a.states[s];
     for (int j = 0; j < d.nfacount; j++)
         if (nfaspace[d.nfaset[j]].type == NODE_FINAL) return true;
     return false;
@@ -87,27 +85,30 @@ std::string whereis(const RuleEntry &of, const RuleEntry &r) {
 // Does the specification's code use REJECT (reject in Turbo Pascal, where
 // case does not count)? The code is searched as text, so a mention in a
 // comment counts too: then no rule is reported that REJECT could reach.
-bool usesreject() { return actmentions("REJECT", opts.language == LANG_PASCAL); }
+bool usesreject(const spec &sp, const RunOptions &o) {
+    return sp.mentions("REJECT", o.language == LANG_PASCAL);
+}
 
 } // namespace
 
-void checkrules() {
+void checkrules(const spec &sp, const RunOptions &o, const TableLimits &lim, const dfa &a,
+                const movespace &m, diag &d) {
     // After an error the automaton is not the specification's: a rule that
     // was a syntax error stands there for no text.
-    if (endst <= 0 || ruletab.empty() || errcount > 0) return;
-    std::vector<bool> entered = enteredstates();
+    if (a.count <= 0 || sp.rules.empty() || d.errors > 0) return;
+    std::vector<bool> entered = enteredstates(a, m);
     // Per rule: chosen in some state; accepted in some state; the first
     // rule of the states that accept it (-1 none yet, -2 more than one).
-    size_t n = ruletab.size();
+    size_t n = sp.rules.size();
     std::vector<bool> chosen(n, false), accepted(n, false);
     std::vector<int> shadow(n, -1);
-    for (int32_t s = 0; s < endst; s++) {
+    for (int32_t s = 0; s < a.count; s++) {
         if (!entered[size_t(s)]) continue;
-        const DfaState &d = dfaspace[s];
+        const DfaState &st = a.states[s];
         int first = -1;
-        for (int j = 0; j < d.nfacount; j++) {
-            const NfaNode &node = nfaspace[d.nfaset[j]];
-            if (node.type != NODE_FINAL || !validrule(node.rule)) continue;
+        for (int j = 0; j < st.nfacount; j++) {
+            const NfaNode &node = nfaspace[st.nfaset[j]];
+            if (node.type != NODE_FINAL || !validrule(sp, node.rule)) continue;
             size_t r = size_t(node.rule);
             accepted[r] = true;
             if (first < 0) {
@@ -120,51 +121,51 @@ void checkrules() {
             }
         }
     }
-    bool reject = usesreject();
+    bool reject = usesreject(sp, o);
     for (size_t r = 0; r < n; r++) {
-        const RuleEntry &e = ruletab[r];
+        const RuleEntry &e = sp.rules[r];
         if (chosen[r] || e.nfa == 0) continue;
         if (accepted[r] && reject) continue; // the next rule of a state, after a REJECT
         if (shadow[r] >= 0)
-            messageat(e.file.c_str(), e.line,
+            d.messageat(e.file, e.line,
                       "?rule can never be matched: the rule at %s takes all its text",
-                      whereis(ruletab[size_t(shadow[r])], e).c_str());
+                      whereis(sp.rules[size_t(shadow[r])], e).c_str());
         else if (accepted[r])
-            messageat(e.file.c_str(), e.line,
+            d.messageat(e.file, e.line,
                       "?rule can never be matched: earlier rules take all its text");
         else
-            messageat(e.file.c_str(), e.line, "?rule can never be matched");
+            d.messageat(e.file, e.line, "?rule can never be matched");
     }
-    if (!opts.nodefault) return;
+    if (!o.nodefault) return;
     // The default action runs when the first character has no transition
     // from a start state of the condition, or leads to a state that accepts
     // nothing, where the input may end. One such input byte is named: the
     // first printable one, if any. After a %T table the byte is looked up
     // through it; bytes it does not list have the code 0.
     std::vector<int> bytes;
-    int top = transgiven ? 255 : std::min(limits.maxchar, 255);
+    int top = sp.transgiven ? 255 : std::min(lim.maxchar, 255);
     for (int b = 32; b <= 126 && b <= top; b++)
         bytes.push_back(b);
     for (int b = 0; b <= top; b++)
         if (b < 32 || b > 126) bytes.push_back(b);
-    for (size_t k = 0; k < starttab.size(); k++) {
+    for (size_t k = 0; k < sp.conds.size(); k++) {
         for (int b : bytes) {
-            int c = transgiven ? transtab[b] : b;
-            if (c > limits.maxchar) continue;
+            int c = sp.transgiven ? sp.trans[b] : b;
+            if (c > lim.maxchar) continue;
             bool none = false, alone = false;
             for (int v = 0; v < 2; v++) {
-                int32_t t = moveof(startstates[2 * k + size_t(v)], c);
+                int32_t t = moveof(a, m, a.starts[2 * k + size_t(v)], c);
                 none = none || t < 0;
-                alone = alone || (t >= 0 && !accepting(t));
+                alone = alone || (t >= 0 && !accepting(a, t));
             }
             if (!none && !alone) continue;
-            messageat(opts.nodefaultfile.c_str(), opts.nodefaultline,
+            d.messageat(o.nodefaultfile, o.nodefaultline,
                       none ? "?default action can be reached in start condition %s: no rule "
                              "matches a text "
                              "that begins with %s"
                            : "?default action can be reached in start condition %s: %s alone "
                              "matches no rule",
-                      starttab[k].name.c_str(), charname(b).c_str());
+                      sp.conds[k].name.c_str(), charname(b).c_str());
             break;
         }
     }

@@ -208,7 +208,7 @@ static std::string dotname() {
 static void writedot() {
     std::string name = dotname();
     FILE *f = openoutput(name.c_str());
-    dotprint(f);
+    dotprint(f, readspecvalue, limits, rundfa, runmoves);
     closeoutput(f, name.c_str());
 }
 
@@ -238,9 +238,10 @@ static int run(int argc, char **argv) {
                          headerfile = nullptr;
                      }};
     prototype proto(direct.on ? direct.proto.c_str() : opts.protoname, rundiag);
-    compress(makedfa());
+    makedfa(readspecvalue, rundfa, limits, rundiag, runledger);
+    compress(rundfa, runmoves, limits, rundiag, runledger);
     trace("dfabuild max=%d\n", int(nxtmax));
-    checkrules();
+    checkrules(readspecvalue, opts, limits, rundfa, runmoves, rundiag);
     writescanner(b, direct, proto, out, opts, limits, readspecvalue, rundiag);
     closeoutput(out.scanner, opts.outname ? opts.outname : "<stdout>");
     closelisting();

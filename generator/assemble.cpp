@@ -138,8 +138,8 @@ void writer::nfalisting() {
 }
 
 void writer::accept() {
-    ::accept t = computeaccept(s);
-    if (lexout) dfalisting(lexout, s, t); // transitional: the driver's stream
+    ::accept t = computeaccept(s, rundfa, l, runledger);            // transitional: the run's DFA
+    if (lexout) dfalisting(lexout, s, l, rundfa, runmoves, t); // transitional: the driver's stream
     scanout = elemout = scan;             // transitional
     writeaccept(s, t, lexout != nullptr); // transitional
     scanout = elemout = nullptr;          // transitional

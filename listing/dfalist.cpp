@@ -1,19 +1,18 @@
 // The DFA half of the -T listing: the start pairs and, per state, its node
 // set, accepted rules, look-ahead rules, own transitions and default.
-#include "driver/driver.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
 
 // Lists one run of the state's slots, from slot e along link: consecutive
 // characters with one target. Returns the slot after the run, or -1. A slot
 // that cancels a transition of the default shows endst, as yy_next holds it.
-static int32_t printmoves(FILE *f, int state, int32_t e) {
-    int32_t base = dfaspace[state].base;
-    int32_t target = moveat(uint32_t(e)).target;
+static int32_t printmoves(FILE *f, const dfa &a, const movespace &m, int state, int32_t e) {
+    int32_t base = a.states[state].base;
+    int32_t target = m.at(uint32_t(e)).target;
     int32_t last = e;
     for (;;) {
-        int32_t nx = moveat(uint32_t(last)).link;
-        if (nx != last + 1 || moveat(uint32_t(nx)).target != target) break;
+        int32_t nx = m.at(uint32_t(last)).link;
+        if (nx != last + 1 || m.at(uint32_t(nx)).target != target) break;
         last = nx;
     }
     int c0 = int(e - base), c1 = int(last - base);
@@ -32,12 +31,13 @@ static int32_t printmoves(FILE *f, int state, int32_t e) {
         }
         fputc(']', f);
     }
-    fprintf(f, "\t%d\n", target < 0 ? endst : int(target));
-    return moveat(uint32_t(last)).link;
+    fprintf(f, "\t%d\n", target < 0 ? a.count : int(target));
+    return m.at(uint32_t(last)).link;
 }
 
-static void liststate(FILE *f, const spec &s, const accept &t, int i) {
-    const DfaState &d = dfaspace[i];
+static void liststate(FILE *f, const spec &s, const dfa &a, const movespace &m, const accept &t,
+                      int i) {
+    const DfaState &d = a.states[i];
     fprintf(f, "\nstate %d ", i);
     setprint(f, &d);
     for (int j = 0; j < d.nfacount; j++) {
@@ -52,14 +52,15 @@ static void liststate(FILE *f, const spec &s, const accept &t, int i) {
     }
     fputc('\n', f);
     for (int32_t e = d.firstmove; e != -1;)
-        e = printmoves(f, i, e);
+        e = printmoves(f, a, m, i, e);
     if (d.deflt >= 0) fprintf(f, "\t.\tsame as %d\n", int(d.deflt));
 }
 
-void dfalisting(FILE *f, const spec &s, const accept &t) {
+void dfalisting(FILE *f, const spec &s, const TableLimits &lim, const dfa &a, const movespace &m,
+                const accept &t) {
     fputs("\nMinimised DFA for complete syntax\n", f);
-    for (int j = 0; j < 2 * limits.nstart; j++)
-        fprintf(f, "start condition %d: state %d\n", j, startstates[j]);
-    for (int i = 0; i < endst; i++)
-        liststate(f, s, t, i);
+    for (int j = 0; j < 2 * lim.nstart; j++)
+        fprintf(f, "start condition %d: state %d\n", j, a.starts[size_t(j)]);
+    for (int i = 0; i < a.count; i++)
+        liststate(f, s, a, m, t, i);
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
 
@@ -16,12 +15,12 @@ namespace {
 
 // The transition of state s on code c as the generated scanner finds it in
 // the packed tables: s's own slot, else its default's answer; -1 for none.
-int lookup(int s, int c) {
-    for (int hops = 0; s >= 0 && hops <= endst; hops++) {
-        const DfaState &st = dfaspace[s];
-        if (st.base >= 0 && st.base + c <= nxtmax) {
-            const MoveEntry &m = moveat(uint32_t(st.base + c));
-            if (m.owner == s) return m.target;
+int lookup(const dfa &a, const movespace &m, int s, int c) {
+    for (int hops = 0; s >= 0 && hops <= a.count; hops++) {
+        const DfaState &st = a.states[s];
+        if (st.base >= 0 && st.base + c <= m.nxtmax) {
+            const MoveEntry &e = m.at(uint32_t(st.base + c));
+            if (e.owner == s) return e.target;
         }
         s = st.deflt;
     }
@@ -125,23 +124,23 @@ std::string literal(const std::string &s) {
 }
 
 // The look-ahead number of a rule that has one, else -1.
-int lookaheadof(int rule) {
-    if (rule < 0 || size_t(rule) >= ruletab.size()) return -1;
-    int k = ruletab[rule].lookahead;
-    return k >= 0 && k < lacount ? k : -1;
+int lookaheadof(const spec &sp, int rule) {
+    if (rule < 0 || size_t(rule) >= sp.rules.size()) return -1;
+    int k = sp.rules[size_t(rule)].lookahead;
+    return k >= 0 && k < sp.lacount ? k : -1;
 }
 
-void startmarkers(FILE *f) {
-    int pairs = 2 * limits.nstart;
-    std::vector<bool> done(size_t(endst), false);
+void startmarkers(FILE *f, const spec &sp, const TableLimits &lim, const dfa &a) {
+    int pairs = 2 * lim.nstart;
+    std::vector<bool> done(size_t(a.count), false);
     for (int j = 0; j < pairs; j++) {
-        int s = startstates[j];
-        if (s < 0 || s >= endst || done[size_t(s)]) continue;
+        int s = a.starts[size_t(j)];
+        if (s < 0 || s >= a.count || done[size_t(s)]) continue;
         done[size_t(s)] = true;
         std::string label;
         for (int i = j; i < pairs; i++) {
-            if (startstates[i] != s) continue;
-            const std::string &name = starttab[size_t(i / 2)].name;
+            if (a.starts[size_t(i)] != s) continue;
+            const std::string &name = sp.conds[size_t(i / 2)].name;
             label += (label.empty() ? "" : "\\n") + ("<" + name + ">") + (i % 2 ? "^" : "");
         }
         fprintf(f, "\tstart%d [shape=plaintext, label=%s];\n", s, quoted(label).c_str());
@@ -149,14 +148,14 @@ void startmarkers(FILE *f) {
     }
 }
 
-void statenode(FILE *f, int s) {
-    const DfaState &st = dfaspace[s];
+void statenode(FILE *f, const spec &sp, const dfa &a, int s) {
+    const DfaState &st = a.states[s];
     std::string rules, looks;
-    std::vector<bool> look(ruletab.size(), false);
+    std::vector<bool> look(sp.rules.size(), false);
     for (int j = 0; j < st.nfacount; j++) {
         const NfaNode &n = nfaspace[st.nfaset[j]];
         if (n.type == NODE_FINAL) rules += " " + std::to_string(n.rule);
-        if ((n.flags & NF_SLASH) && lookaheadof(n.rule) >= 0) look[size_t(n.rule)] = true;
+        if ((n.flags & NF_SLASH) && lookaheadof(sp, n.rule) >= 0) look[size_t(n.rule)] = true;
     }
     for (size_t r = 0; r < look.size(); r++)
         if (look[r]) looks += " " + std::to_string(r);
@@ -170,10 +169,10 @@ void statenode(FILE *f, int s) {
 }
 
 // The edges of state s, one per target in target order, then its default.
-void stateedges(FILE *f, int s, int top) {
+void stateedges(FILE *f, const dfa &a, const movespace &m, int s, int top) {
     std::map<int, std::vector<bool>> edges;
     for (int c = 0; c <= top; c++) {
-        int t = lookup(s, c);
+        int t = lookup(a, m, s, c);
         if (t < 0) continue;
         std::vector<bool> &in = edges[t];
         if (in.empty()) in.resize(size_t(top) + 1, false);
@@ -181,28 +180,29 @@ void stateedges(FILE *f, int s, int top) {
     }
     for (const auto &e : edges)
         fprintf(f, "\t%d -> %d [label=%s];\n", s, e.first, literal(edgelabel(e.second)).c_str());
-    if (dfaspace[s].deflt >= 0)
-        fprintf(f, "\t%d -> %d [style=dashed, constraint=false];\n", s, int(dfaspace[s].deflt));
+    if (a.states[s].deflt >= 0)
+        fprintf(f, "\t%d -> %d [style=dashed, constraint=false];\n", s, int(a.states[s].deflt));
 }
 
 } // namespace
 
-void dotprint(FILE *f) {
+void dotprint(FILE *f, const spec &sp, const TableLimits &lim, const dfa &a,
+              const movespace &m) {
     // The codes are those of the tables; a code above the highest one only
     // occurs for the end-of-line code of an empty %T table, and then every
     // code is shown.
-    int top = limits.maxchar < 0 ? 255 : limits.maxchar;
-    for (int s = 0; s < endst && top < 255; s++)
+    int top = lim.maxchar < 0 ? 255 : lim.maxchar;
+    for (int s = 0; s < a.count && top < 255; s++)
         for (int c = top + 1; c <= 255; c++)
-            if (lookup(s, c) >= 0) {
+            if (lookup(a, m, s, c) >= 0) {
                 top = 255;
                 break;
             }
     fputs("digraph dfa {\n\trankdir=LR;\n\tnode [shape=ellipse];\n", f);
-    startmarkers(f);
-    for (int s = 0; s < endst; s++)
-        statenode(f, s);
-    for (int s = 0; s < endst; s++)
-        stateedges(f, s, top);
+    startmarkers(f, sp, lim, a);
+    for (int s = 0; s < a.count; s++)
+        statenode(f, sp, a, s);
+    for (int s = 0; s < a.count; s++)
+        stateedges(f, a, m, s, top);
     fputs("}\n", f);
 }

@@ -125,8 +125,9 @@ void nfalisting(FILE *f, const spec &s, std::vector<bool> &seen) {
     fputc('\n', f);
 }
 
-void writelisting(FILE *f, const spec &s, const accept &t) {
+void writelisting(FILE *f, const spec &s, const TableLimits &lim, const dfa &a, const movespace &m,
+                  const accept &t) {
     std::vector<bool> seen;
     nfalisting(f, s, seen);
-    dfalisting(f, s, t);
+    dfalisting(f, s, lim, a, m, t);
 }

@@ -22,9 +22,15 @@ using testing::internal::GetCapturedStderr;
 
 std::unique_ptr<packer> pk; // the compression of the states placed by hand
 
+// The construction and the compression of the run's automaton.
+void build() {
+    makedfa(readspecvalue, rundfa, limits, rundiag, runledger);
+    compress(rundfa, runmoves, limits, rundiag, runledger);
+}
+
 void setup(int nstart = 1, uint16_t movelimit = 2500, uint16_t dfalimit = 500) {
     releasespaces();
-    opts.debug = 0;
+    opts.debug = rundiag.debug = 0;
     limits.nfalimit = 1000;
     limits.dfalimit = dfalimit;
     limits.movelimit = movelimit;
@@ -35,7 +41,7 @@ void setup(int nstart = 1, uint16_t movelimit = 2500, uint16_t dfalimit = 500) {
     ruletab.clear();
     nxtmax = 0;
     alloctables();
-    pk = std::make_unique<packer>();
+    pk = std::make_unique<packer>(rundfa, runmoves, limits, rundiag, runledger);
 }
 
 std::deque<std::vector<uint8_t>> startsets;
@@ -96,7 +102,7 @@ TEST(Subset, SharedStartStatesAndTheEmptyStartState) {
     setup(2);
     addrule(str("ab"), {1, 1, 0, 0}); // 1 a, 2 b, 3 final
     addrule(str("b"), {1, 1, 0, 0});  // 4 b, 5 final
-    compress(makedfa());
+    build();
     // State 0 moves to 1 and 2; 2 is built first (last pushed). State 1 rates
     // 0 at 2 and the empty 2 at 1, too dear for one move; its b goes to 99.
     EXPECT_EQ(states(), "0 {1 4} d-1 b0 a>1 b>2\n"
@@ -124,7 +130,7 @@ void classfixture() {
 
 TEST(Subset, DefaultTakenAtRatingZero) {
     classfixture();
-    compress(makedfa());
+    build();
     EXPECT_EQ(states(), "0 {1 3} d-1 b0 a>1 b>2\n"
                         "1 {2 4} d2 b-1\n"
                         "2 {4} d-1 b0 c>3\n"
@@ -135,9 +141,9 @@ TEST(Subset, DefaultTakenAtRatingZero) {
 
 TEST(Subset, DebugTraceOfConstructionAndCompression) {
     classfixture();
-    opts.debug = 1;
+    opts.debug = rundiag.debug = 1;
     CaptureStderr();
-    compress(makedfa());
+    build();
     EXPECT_EQ(GetCapturedStderr(), "build state 0 { 1 3}\n"
                                    "\ta 2\t{ 2 4}\n"
                                    "\tb 1\t{ 4}\n"
@@ -182,7 +188,7 @@ TEST(Subset, LookAheadWarningOncePerLineRun) {
         addrule(loopslash(letters[k]), {1, 1}, lines[k], files[k]);
     curline = 42;
     CaptureStderr();
-    compress(makedfa());
+    build();
     // Built in the order d, c, b, a; a's warning repeats the last line.
     EXPECT_EQ(GetCapturedStderr(), "three.l 3: (Warning) can't determine look ahead\n"
                                    "two.l 5: (Warning) can't determine look ahead\n"
@@ -201,7 +207,7 @@ TEST(Subset, OutOfStateSpace) {
     setup(1, 2500, 3);
     limits.dfafixed = true;      // %n 3
     addrule(str("abc"), {1, 1}); // needs 4 states
-    EXPECT_EXIT(stopped([&] { compress(makedfa()); }), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { build(); }), ::testing::ExitedWithCode(1),
                 "^Out of DFA state space: increase %n from 3\n$");
 }
 
@@ -225,7 +231,7 @@ TEST(Subset, OutOfRoomWhereTheFirstSpaceFills) {
         setup(1, 266, c.states);
         limits.dfafixed = limits.movefixed = true;
         addrule(str(std::string(30, 'a').c_str()), {1, 1});
-        EXPECT_EXIT(stopped([&] { compress(makedfa()); }), ::testing::ExitedWithCode(1), c.want)
+        EXPECT_EXIT(stopped([&] { build(); }), ::testing::ExitedWithCode(1), c.want)
             << c.states;
     }
 }
@@ -236,8 +242,8 @@ TEST(Subset, TraceOfARunOutOfStates) {
     setup(1, 2500, 3);
     limits.dfafixed = true;
     addrule(str("aaa"), {1, 1}); // 1 a, 2 a, 3 a, 4 final
-    opts.debug = 1;
-    EXPECT_EXIT(stopped([&] { compress(makedfa()); }), ::testing::ExitedWithCode(1),
+    opts.debug = rundiag.debug = 1;
+    EXPECT_EXIT(stopped([&] { build(); }), ::testing::ExitedWithCode(1),
                 "^build state 0 \\{ 1\\}\n"
                 "\ta 1\t\\{ 2\\}\n"
                 "State 0, default:\n"
@@ -262,7 +268,7 @@ TEST(Subset, UndeclaredStateSpaceGrows) {
     for (uint16_t start : {uint16_t(3), uint16_t(64)}) {
         setup(1, 2500, start);
         addrule(str(chain.c_str()), {1, 1});
-        compress(makedfa());
+        build();
         EXPECT_EQ(endst, 41);
         EXPECT_EQ(limits.dfalimit, start == 3 ? 48 : 64); // 3 doubled until it holds 41
         std::string all;
@@ -388,11 +394,11 @@ TEST(Compress, DefaultChoiceAndPlacement) {
         int s = 0;
         for (const Moves &m : c.earlier)
             place(s++, m);
-        opts.debug = 1;
+        opts.debug = rundiag.debug = 1;
         CaptureStderr();
         place(s, c.cur);
         std::string trace = GetCapturedStderr();
-        opts.debug = 0;
+        opts.debug = rundiag.debug = 0;
         std::string head = c.cur.empty() ? "" : "State " + std::to_string(s) + ", default:\n";
         EXPECT_EQ(trace.substr(0, trace.find("Setbase: ")), head + c.ratings);
         EXPECT_EQ(dfaspace[s].deflt, c.deflt);

@@ -335,7 +335,8 @@ TEST(Differential, CompressedRowsAndAcceptanceAgreeWithNaiveModels) {
         SCOPED_TRACE("specification " + std::to_string(spec));
         makespec(g);
         if (rules.empty()) continue;
-        compress(makedfa());
+        makedfa(readspecvalue, rundfa, limits, rundiag, runledger);
+        compress(rundfa, runmoves, limits, rundiag, runledger);
         checkrows();
         checkwords();
         if (HasFatalFailure()) break;

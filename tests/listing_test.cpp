@@ -202,9 +202,10 @@ TEST(DfaListing, StatesRunsAndDefaults) {
     std::sort(moves.begin(), moves.end());
     row(0, 0, moves);
     row(2, 200, {{'a', -1}});
-    startstates = static_cast<uint16_t *>(tablealloc(2, 2, "start states"));
+    startstates.assign(2, 0);
     Listing l;
-    dfalisting(l.f, readspecvalue, computeaccept(readspecvalue));
+    dfalisting(l.f, readspecvalue, limits, rundfa, runmoves,
+               computeaccept(readspecvalue, rundfa, limits, runledger));
     EXPECT_EQ(l.text(), "\nMinimised DFA for complete syntax\n"
                         "start condition 0: state 0\n"
                         "start condition 1: state 0\n"

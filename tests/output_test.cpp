@@ -52,7 +52,7 @@ void spaces(int states, TargetLanguage language, const char *prefix = "yy") {
         limits.movelimit = 40960;
         alloctables();
         limits.nstart = 1;
-        startstates = static_cast<uint16_t *>(tablealloc(2, 2, "start states"));
+        startstates.assign(2, 0);
     }
     for (int32_t i = 0; i <= nxtmax; i++)
         moveat(uint32_t(i)) = MoveEntry{-1, -1, -1};
@@ -212,7 +212,7 @@ void acceptdfa(TargetLanguage language) {
 std::string accepttables() {
     Capture c;
     scanout = elemout = c.f;
-    writeaccept(readspecvalue, computeaccept(readspecvalue), false);
+    writeaccept(readspecvalue, computeaccept(readspecvalue, rundfa, limits, runledger), false);
     return c.text();
 }
 
