@@ -242,7 +242,9 @@ static int run(int argc, char **argv) {
     compress(rundfa, runmoves, limits, rundiag, runledger);
     trace("dfabuild max=%d\n", int(nxtmax));
     checkrules(readspecvalue, opts, limits, rundfa, runmoves, rundiag);
-    writescanner(b, direct, proto, out, opts, limits, readspecvalue, rundiag);
+    accept t = computeaccept(readspecvalue, rundfa, limits, runledger);
+    if (lexout) writelisting(lexout, readspecvalue, limits, rundfa, runmoves, t);
+    writescanner(b, direct, proto, out, opts, limits, readspecvalue, t, rundiag);
     closeoutput(out.scanner, opts.outname ? opts.outname : "<stdout>");
     closelisting();
     if (opts.dot) writedot();

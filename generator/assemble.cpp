@@ -132,26 +132,15 @@ void writer::optionconsts() {
     b.shorttable(scan, prefix, "_eofrule", labels);
 }
 
-void writer::nfalisting() {
-    std::vector<bool> seen;
-    if (lexout) ::nfalisting(lexout, s, seen); // transitional: the driver's stream
-}
-
-void writer::accept() {
-    ::accept t = computeaccept(s, rundfa, l, runledger);            // transitional: the run's DFA
-    if (lexout) dfalisting(lexout, s, l, rundfa, runmoves, t); // transitional: the driver's stream
-    scanout = elemout = scan;             // transitional
-    writeaccept(s, t, lexout != nullptr); // transitional
-    scanout = elemout = nullptr;          // transitional
-}
-
 void writescanner(const backend &b, const directplan &p, prototype &proto, scannerfiles &out,
-                  const RunOptions &o, const TableLimits &l, const spec &s, diag &d) {
+                  const RunOptions &o, const TableLimits &l, const spec &s, const accept &t,
+                  diag &d) {
     d.debug = o.debug;   // transitional: the switches still live in the options
     d.nowarn = o.nowarn; // transitional
     writer w(b, o, l, s, d, out.scanner);
     w.header = out.header;
     w.headerdone = out.headerdone;
+    w.acc = &t;
     w.useproto(proto);
     if (p.on)
         writedirect(w, p);

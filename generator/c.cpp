@@ -106,8 +106,7 @@ class cback : public backend {
         w.startconsts();
         w.sizes();
         w.optionconsts();
-        w.nfalisting();
-        w.accept();
+        w.accepting();
         w.statetype();
         w.tables();
         w.text("\n");

@@ -535,21 +535,12 @@ directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
     return p;
 }
 
-// The constants, the listings (the tables that the accept writer computes
-// for them go nowhere), the plan of every state's code and its bit tables,
-// then five prototype pieces, the state code after the third.
+// The constants, the plan of every state's code and its bit tables, then
+// five prototype pieces, the state code after the third.
 void writedirect(writer &w, const directplan &p) {
     w.newlineconst();
     w.startconsts();
     w.optionconsts();
-    w.nfalisting();
-    FILE *scanner = w.scan;
-    FILE *sink = fopen("/dev/null", "w");
-    if (!sink) w.d.fatal("Cannot open file '%s': %s", "/dev/null", strerror(errno));
-    w.to(sink);
-    w.accept();
-    fclose(sink);
-    w.to(scanner);
     if (!p.moreused) fputs("#define YY_NOMORE 1\n", w.scan);
     codewriter code(w);
     code.prepare();

@@ -33,24 +33,6 @@ struct LanguageStrings {
 extern const LanguageStrings langstrings[2];                              // transitional
 inline const LanguageStrings &lang() { return langstrings[langindex()]; } // transitional
 
-// --- table emission (emit.cpp) -------------------------------------------
-// transitional: the table framing over two global streams that writeaccept
-// still calls; the writer (writer.h) does the same for one scanner.
-extern FILE *scanout;         // transitional
-extern FILE *elemout;         // transitional
-extern const char elemname[]; // name of the Pascal element buffer in messages
-const char *elemsinkname();   // transitional
-void vstart(const char *type, const char *name, int count);   // transitional
-void velement(const char *fmt, ...) LEX_PRINTF(1, 2);         // transitional
-void vend();                                                  // transitional
-void vdefer(const char *mode);                                // transitional
-void vrelease(const char *type, const char *name, int count); // transitional
-
-// --- accepting states and look-ahead tables (accept.cpp) -------------------
-// transitional: YY_LA_SIZE, yy_la_act, yy_look and yy_final over the table
-// framing above; listing: whether the -T listing is written.
-void writeaccept(const spec &s, const accept &t, bool listing);
-
 // --- the automaton as code (direct.cpp) ------------------------------------
 class writer;
 // Whether the scanner is written as code: with -j or %option direct, for a
@@ -95,4 +77,5 @@ struct scannerfiles {
 // The scanner (and the C++ header) in the language of b, from the prototype,
 // written as code when p says so.
 void writescanner(const backend &b, const directplan &p, prototype &proto, scannerfiles &out,
-                  const RunOptions &o, const TableLimits &l, const spec &s, diag &d);
+                  const RunOptions &o, const TableLimits &l, const spec &s, const accept &t,
+                  diag &d);

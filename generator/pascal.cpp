@@ -115,8 +115,7 @@ class pascalback : public backend {
         w.piece();
         w.copydone();
         w.newlineconst();
-        w.nfalisting();
-        w.accept();
+        w.accepting();
         w.tables();
         w.text("\n");
         w.rest(SECT_RULESHEAD);

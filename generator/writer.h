@@ -35,6 +35,7 @@ class writer {
     // between defer and release.
     FILE *elem;
     void to(FILE *f) { scan = elem = f; }
+    const ::accept *acc = nullptr;    // what the accept tables say
     FILE *header = nullptr;           // the C++ header
     std::function<void()> headerdone; // closes it
 
@@ -55,9 +56,8 @@ class writer {
     void sizes();        // yy_endst, yy_nxtmax
     void optionconsts(); // the %option settings, the trace tables, yy_eofrule
     void statetype();
-    void tables(); // yy_begin, yy_next, yy_check, yy_default, yy_base
-    void accept(); // YY_LA_SIZE, yy_la_act, yy_look, yy_final
-    void nfalisting();
+    void tables();    // yy_begin, yy_next, yy_check, yy_default, yy_base
+    void accepting(); // YY_LA_SIZE, yy_la_act, yy_look, yy_final (accept.cpp)
     void text(const char *s) { fputs(s, scan); }
     void copydone(); // the trace after the Turbo Pascal head
     // The next prototype piece, after a newline and a line directive.

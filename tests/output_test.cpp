@@ -211,8 +211,10 @@ void acceptdfa(TargetLanguage language) {
 
 std::string accepttables() {
     Capture c;
-    scanout = elemout = c.f;
-    writeaccept(readspecvalue, computeaccept(readspecvalue, rundfa, limits, runledger), false);
+    writer w(backendfor(opts.language), opts, limits, readspecvalue, rundiag, c.f);
+    accept t = computeaccept(readspecvalue, rundfa, limits, runledger);
+    w.acc = &t;
+    w.accepting();
     return c.text();
 }
 
