@@ -10,6 +10,7 @@
 #include "base/diag.h"
 #include "base/ledger.h"
 #include "base/options.h"
+#include "reader/reader.h"
 
 // --- NFA (nfa.cpp) -------------------------------------------------------
 enum : int16_t {
@@ -37,27 +38,68 @@ struct NfaFragment {
     int32_t start, end;
 };
 
-extern NfaNode *nfaspace; // limits.nfalimit slots
-extern uint16_t nfanext;  // next free position, starts at 1
+// The NFA: the nodes of every rule's expression, in the order they were
+// made; slot 0 is never used.
+struct nfa {
+    NfaNode *nodes = nullptr; // limits.nfalimit slots
+    uint16_t next = 1;        // next free position
+};
 
-uint16_t nodealloc(uint16_t n);
-uint16_t newnode(int type, uint16_t o0 = 0, uint16_t o1 = 0);
-NfaFragment *newfrag(int32_t start, int32_t end);
-void freefrag(NfaFragment *f);
-NfaFragment *emptyfrag();
-NfaFragment *alternate(NfaFragment *f1, NfaFragment *f2); // returns f1; f2 is not released
-NfaFragment *concat(NfaFragment *f1, NfaFragment *f2);    // returns f1; f2 is not released
-NfaFragment *closure(NfaFragment *f);                     // r*
-NfaFragment *plusfrag(NfaFragment *f);                    // r+ (releases its own record)
-NfaFragment *optfrag(NfaFragment *f);                     // r? (releases its own record)
-NfaFragment *repeat(NfaFragment *f, uint8_t min, uint8_t max);
-void markrange(uint16_t node);
-NfaFragment *copyfrag(NfaFragment *f);
-void marktrail(uint16_t node);
-NfaFragment *strfrag(const unsigned char *s, int len); // a string; empty gives emptyfrag
-NfaFragment *cclfrag(int ccl);                         // a class
-NfaFragment *trailfrag(NfaFragment *s); // /s: marks s (may move its start), returns s
-NfaFragment *eolfrag();                 // $
+extern nfa runnfa;          // transitional: the run's NFA
+extern NfaNode *&nfaspace;  // transitional: runnfa.nodes
+extern uint16_t &nfanext;   // transitional: runnfa.next
+
+// The Thompson construction over an NFA, with the small constructions of the
+// grammar actions (+, ?, strings, classes, / and $). A new node carries the
+// number of rules entered so far; the space grows, when %e was not given, as
+// it fills.
+class nfabuild : public nfabuilder {
+  public:
+    nfabuild(nfa &n, const spec &s, TableLimits &lim, diag &d, ledger &l)
+        : n(n), s(s), lim(lim), d(d), l(l) {}
+
+    void start() override; // the space of lim.nfalimit nodes
+    NfaFragment *str(const unsigned char *text, int len) override;
+    NfaFragment *ccl(int k) override;
+    NfaFragment *empty() override;
+    NfaFragment *eol() override;
+    NfaFragment *alternate(NfaFragment *f1, NfaFragment *f2) override;
+    NfaFragment *concat(NfaFragment *f1, NfaFragment *f2) override;
+    NfaFragment *closure(NfaFragment *f) override;
+    NfaFragment *plus(NfaFragment *f) override;
+    NfaFragment *opt(NfaFragment *f) override;
+    NfaFragment *repeat(NfaFragment *f, uint8_t min, uint8_t max) override;
+    NfaFragment *trail(NfaFragment *f) override;
+    void release(NfaFragment *f) override;
+    uint16_t first(const NfaFragment *f) override { return uint16_t(f->start); }
+    uint16_t last(const NfaFragment *f) override { return uint16_t(f->end); }
+    bool trailing(uint16_t end) override { return n.nodes[end].flags & NF_TRAIL; }
+    bool hasslash(int rule) override;
+    void clearslash(int rule) override;
+
+    uint16_t nodealloc(uint16_t count);
+    uint16_t newnode(int type, uint16_t o0 = 0, uint16_t o1 = 0);
+    NfaFragment *newfrag(int32_t start, int32_t end);
+    void markrange(uint16_t node);
+    NfaFragment *copyfrag(NfaFragment *f);
+    void marktrail(uint16_t node);
+
+  private:
+    nfa &n;
+    const spec &s;
+    TableLimits &lim;
+    diag &d;
+    ledger &l;
+    // Slot range found by the last markrange; copyfrag copies exactly this range.
+    uint16_t rangelow = 0, rangehigh = 0;
+    // Work stack and visit list of the traversals; they only ever grow to
+    // the number of nodes in the space, and are no generator table.
+    std::vector<uint16_t> walkstack, visited;
+    NfaNode &node(uint16_t k) { return n.nodes[k]; }
+    void visit(uint16_t k);
+    void unvisit();
+    std::vector<char> reachable(std::vector<uint16_t> work);
+};
 
 // --- DFA states and move space (dfa.cpp) ---------------------------------
 struct DfaState {
@@ -133,7 +175,6 @@ extern int32_t &nxtmax;                 // transitional: runmoves.nxtmax
 extern MoveEntry *(&moveblocks)[MOVE_BLOCKS]; // transitional: runmoves.blocks
 inline MoveEntry &moveat(uint32_t i) { return runmoves.at(i); } // transitional
 
-struct spec;
 
 // Builds the DFA of every (start condition, variant) pair, in pair order,
 // into a, whose state space is allocated.
@@ -194,7 +235,6 @@ struct packer {
 };
 
 // --- accepting states and look-ahead tables (accept.cpp) -----------------
-struct spec;
 // What the scanner's yy_la_act, yy_look and yy_final say.
 struct accept {
     int lasize = 0;    // bytes per look-ahead vector: a bit per state

@@ -1,81 +1,89 @@
-// The NFA space and the Thompson construction operations on it, including the
-// small constructions of the grammar actions (+, ?, strings, classes, / and $).
-// Called by the grammar actions while the rules section is parsed.
+// The NFA and the Thompson construction operations on it, including the
+// small constructions of the grammar actions (+, ?, strings, classes, / and
+// $). Called by the grammar actions while the rules section is parsed.
 #include <algorithm>
 #include <cassert>
 #include <vector>
 
 #include "automaton/automaton.h"
-#include "driver/driver.h"
-#include "reader/reader.h"
 
-NfaNode *nfaspace;
-uint16_t nfanext = 1;
+nfa runnfa;                            // transitional
+NfaNode *&nfaspace = runnfa.nodes;     // transitional
+uint16_t &nfanext = runnfa.next;       // transitional
 
-namespace {
-
-// Slot range found by the last markrange; copyfrag copies exactly this range.
-uint16_t rangelow, rangehigh;
-
-// Work stack and visit list of the traversals; they only ever grow to the
-// number of nodes in the space, and are no generator table.
-std::vector<uint16_t> walkstack, visited;
-
-NfaNode &node(uint16_t n) { return nfaspace[n]; }
-
-// Marks n as visited and schedules it, unless it is none or already visited.
-void visit(uint16_t n) {
-    if (n == 0 || (node(n).flags & NF_MARK)) return;
-    node(n).flags |= NF_MARK;
-    visited.push_back(n);
-    walkstack.push_back(n);
+// Marks k as visited and schedules it, unless it is none or already visited.
+void nfabuild::visit(uint16_t k) {
+    if (k == 0 || (node(k).flags & NF_MARK)) return;
+    node(k).flags |= NF_MARK;
+    visited.push_back(k);
+    walkstack.push_back(k);
 }
 
 // Clears the visit marks set since the traversal began.
-void unvisit() {
-    for (uint16_t n : visited)
-        node(n).flags &= uint8_t(~NF_MARK);
+void nfabuild::unvisit() {
+    for (uint16_t k : visited)
+        node(k).flags &= uint8_t(~NF_MARK);
     visited.clear();
     walkstack.clear();
 }
 
-} // namespace
-
-// Hands out n consecutive fresh slots. The test is made on the position after
-// the allocation, so a limit of L holds at most L - 2 nodes (slot 0 is unused).
-// The space may move when it grows: nodes are known by their positions.
-uint16_t nodealloc(uint16_t n) {
-    uint16_t p = nfanext;
-    uint32_t after = uint32_t(nfanext) + n;
-    if (after >= limits.nfalimit && !nfagrow(after))
-        fatal("Out of NFA state space: increase %%e from %d", limits.nfalimit);
-    nfanext = uint16_t(after);
-    return p;
+void nfabuild::start() {
+    n.nodes = static_cast<NfaNode *>(
+        l.alloc(lim.nfalimit, NFA_NODE_BYTES, "nfa nodes (%e)", sizeof(NfaNode)));
+    n.next = 1;
 }
 
+// The size an undeclared space grows to when it must hold more than need
+// slots: doubled until it does, at most TABLE_COUNT_MAX; the limit itself
+// when it cannot grow.
+static uint16_t grownsize(const TableLimits &lim, uint32_t need) {
+    if (lim.nfafixed || need < lim.nfalimit) return lim.nfalimit;
+    uint32_t size = lim.nfalimit ? lim.nfalimit : 1;
+    while (size <= need && size < TABLE_COUNT_MAX)
+        size *= 2;
+    return uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
+}
+
+// Hands out count consecutive fresh slots. The test is made on the position
+// after the allocation, so a limit of L holds at most L - 2 nodes (slot 0 is
+// unused). The space may move when it grows: nodes are known by their
+// positions.
+uint16_t nfabuild::nodealloc(uint16_t count) {
+    uint16_t p = n.next;
+    uint32_t after = uint32_t(n.next) + count;
+    if (after >= lim.nfalimit) {
+        uint16_t size = grownsize(lim, after);
+        if (size <= after) d.fatal("Out of NFA state space: increase %%e from %d", lim.nfalimit);
+        n.nodes = static_cast<NfaNode *>(l.grow(n.nodes, lim.nfalimit, size, NFA_NODE_BYTES,
+                                                "nfa nodes (%e)", sizeof(NfaNode)));
+        lim.nfalimit = size;
+    }
+    n.next = uint16_t(after);
+    return p;
+}
 // A fresh node; its rule is the number of rules entered so far.
-uint16_t newnode(int type, uint16_t o0, uint16_t o1) {
+uint16_t nfabuild::newnode(int type, uint16_t o0, uint16_t o1) {
     uint16_t p = nodealloc(1);
-    NfaNode &n = node(p);
-    n.type = int16_t(type);
-    n.out[0] = o0;
-    n.out[1] = o1;
-    n.rule = int16_t(ruletab.size());
-    n.flags = 0;
+    NfaNode &x = node(p);
+    x.type = int16_t(type);
+    x.out[0] = o0;
+    x.out[1] = o1;
+    x.rule = int16_t(s.rules.size());
+    x.flags = 0;
     return p;
 }
 
-NfaFragment *newfrag(int32_t start, int32_t end) {
-    auto *f = static_cast<NfaFragment *>(tablealloc(1, 8, "dfa input", sizeof(NfaFragment)));
+NfaFragment *nfabuild::newfrag(int32_t start, int32_t end) {
+    auto *f = static_cast<NfaFragment *>(l.alloc(1, 8, "dfa input", sizeof(NfaFragment)));
     f->start = start;
     f->end = end;
     return f;
 }
 
-void freefrag(NfaFragment *f) { tablefree(f); }
+void nfabuild::release(NfaFragment *f) { l.free(f); }
 
 // S -> E: matches the empty string.
-NfaFragment *emptyfrag() {
+NfaFragment *nfabuild::empty() {
     uint16_t s = newnode(NODE_EPSILON);
     uint16_t e = newnode(NODE_FINAL);
     node(s).out[0] = e;
@@ -84,7 +92,7 @@ NfaFragment *emptyfrag() {
 
 // r|s: a new split node before both, a new end after both; the end carries
 // the trailing-context flags of either operand.
-NfaFragment *alternate(NfaFragment *f1, NfaFragment *f2) {
+NfaFragment *nfabuild::alternate(NfaFragment *f1, NfaFragment *f2) {
     uint16_t e1 = uint16_t(f1->end), e2 = uint16_t(f2->end);
     uint8_t x = node(e1).flags | node(e2).flags;
     f1->start = newnode(NODE_EPSILON, uint16_t(f1->start), uint16_t(f2->start));
@@ -99,7 +107,7 @@ NfaFragment *alternate(NfaFragment *f1, NfaFragment *f2) {
 }
 
 // rs: r's end becomes a copy of s's start, which is left abandoned in its slot.
-NfaFragment *concat(NfaFragment *f1, NfaFragment *f2) {
+NfaFragment *nfabuild::concat(NfaFragment *f1, NfaFragment *f2) {
     uint16_t e1 = uint16_t(f1->end);
     f1->end = f2->end;
     node(e1) = node(uint16_t(f2->start));
@@ -108,7 +116,7 @@ NfaFragment *concat(NfaFragment *f1, NfaFragment *f2) {
 
 // r*: a split node in front that may skip to a new end, and r's end looping
 // back to r's start or leaving to the new end.
-NfaFragment *closure(NfaFragment *f) {
+NfaFragment *nfabuild::closure(NfaFragment *f) {
     uint16_t a = uint16_t(f->start), e = uint16_t(f->end);
     uint16_t s = newnode(NODE_EPSILON, a);
     f->start = s;
@@ -124,29 +132,29 @@ NfaFragment *closure(NfaFragment *f) {
 
 // r+ as r followed by r*, where the closure is built on r's own nodes: the
 // closure's split node is abandoned and r's end becomes the loop node.
-NfaFragment *plusfrag(NfaFragment *f) {
+NfaFragment *nfabuild::plus(NfaFragment *f) {
     NfaFragment *g = newfrag(f->start, f->end);
     closure(g);
     concat(f, g);
-    freefrag(g);
+    release(g);
     return f;
 }
 
 // r? as r|empty.
-NfaFragment *optfrag(NfaFragment *f) {
-    NfaFragment *e = emptyfrag();
+NfaFragment *nfabuild::opt(NfaFragment *f) {
+    NfaFragment *e = empty();
     alternate(f, e);
-    freefrag(e);
+    release(e);
     return f;
 }
 
 // r{min,max}: a chain of max relocated copies of r's slot range between a new
 // start S and end E, with an exit to E after every copy i >= min (and from S
 // when min is 0). r's own nodes are left unreachable. f is not released.
-NfaFragment *repeat(NfaFragment *f, uint8_t min, uint8_t max) {
+NfaFragment *nfabuild::repeat(NfaFragment *f, uint8_t min, uint8_t max) {
     rangelow = rangehigh = uint16_t(f->start);
     markrange(uint16_t(f->start));
-    NfaFragment *r = emptyfrag();
+    NfaFragment *r = empty();
     uint16_t s = uint16_t(r->start), e = uint16_t(r->end);
     uint16_t cur = e;
     for (int i = max; i >= 1; i--) {
@@ -156,17 +164,17 @@ NfaFragment *repeat(NfaFragment *f, uint8_t min, uint8_t max) {
         end.out[0] = cur;
         if (i >= min) end.out[1] = e;
         cur = uint16_t(c->start);
-        freefrag(c);
+        release(c);
     }
     node(s).out[0] = cur;
     if (min == 0) node(s).out[1] = e;
     return r;
 }
 
-// Widens [rangelow, rangehigh] to every node reachable from n. Each node is
+// Widens [rangelow, rangehigh] to every node reachable from k. Each node is
 // visited once (cycles included) and every visit mark is cleared on return.
-void markrange(uint16_t n) {
-    visit(n);
+void nfabuild::markrange(uint16_t k) {
+    visit(k);
     while (!walkstack.empty()) {
         uint16_t q = walkstack.back();
         walkstack.pop_back();
@@ -180,9 +188,9 @@ void markrange(uint16_t n) {
 
 // A copy of the slot range of the last markrange in fresh slots, every
 // reference in it moved by the same distance.
-NfaFragment *copyfrag(NfaFragment *f) {
-    uint16_t n = uint16_t(rangehigh - rangelow + 1);
-    uint16_t p = nodealloc(n);
+NfaFragment *nfabuild::copyfrag(NfaFragment *f) {
+    uint16_t count = uint16_t(rangehigh - rangelow + 1);
+    uint16_t p = nodealloc(count);
     uint16_t d = uint16_t(p - rangelow);
     assert(p > rangehigh);
     for (uint32_t q = rangelow; q <= rangehigh; q++) {
@@ -194,11 +202,11 @@ NfaFragment *copyfrag(NfaFragment *f) {
     return newfrag(f->start + d, f->end + d);
 }
 
-// Sets NF_SLASH on every non-epsilon node reachable from n through epsilon
+// Sets NF_SLASH on every non-epsilon node reachable from k through epsilon
 // nodes alone: the first consuming nodes of a trailing context (or its end,
 // when it can be empty). Each epsilon node is followed once.
-void marktrail(uint16_t n) {
-    visit(n);
+void nfabuild::marktrail(uint16_t k) {
+    visit(k);
     while (!walkstack.empty()) {
         uint16_t q = walkstack.back();
         walkstack.pop_back();
@@ -215,40 +223,38 @@ void marktrail(uint16_t n) {
 
 // A chain of one node per character and a final node; raises maxchar to the
 // highest code seen.
-NfaFragment *strfrag(const unsigned char *s, int len) {
-    if (len == 0) return emptyfrag();
+NfaFragment *nfabuild::str(const unsigned char *text, int len) {
+    if (len == 0) return empty();
     uint16_t first = 0, prev = 0;
     for (int i = 0; i < len; i++) {
-        uint16_t n = newnode(s[i]);
-        if (s[i] > limits.maxchar) limits.maxchar = s[i];
+        uint16_t k = newnode(text[i]);
+        if (text[i] > lim.maxchar) lim.maxchar = text[i];
         if (prev)
-            node(prev).out[0] = n;
+            node(prev).out[0] = k;
         else
-            first = n;
-        prev = n;
+            first = k;
+        prev = k;
     }
     uint16_t e = newnode(NODE_FINAL);
     node(prev).out[0] = e;
     return newfrag(first, e);
 }
 
-NfaFragment *cclfrag(int ccl) {
-    uint16_t n = newnode(NODE_CCL);
-    node(n).ccl = uint16_t(ccl);
+NfaFragment *nfabuild::ccl(int k) {
+    uint16_t c = newnode(NODE_CCL);
+    node(c).ccl = uint16_t(k);
     uint16_t e = newnode(NODE_FINAL);
-    node(n).out[0] = e;
-    return newfrag(n, e);
+    node(c).out[0] = e;
+    return newfrag(c, e);
 }
 
-namespace {
-
-bool consuming(const NfaNode &n) { return n.type != NODE_EPSILON && n.type != NODE_FINAL; }
+static bool consuming(const NfaNode &x) { return x.type != NODE_EPSILON && x.type != NODE_FINAL; }
 
 // Every node reachable from the nodes in work, as a flag per position.
-std::vector<char> reachable(std::vector<uint16_t> work) {
-    std::vector<char> in(nfanext, 0);
-    for (uint16_t n : work)
-        in[n] = 1;
+std::vector<char> nfabuild::reachable(std::vector<uint16_t> work) {
+    std::vector<char> in(n.next, 0);
+    for (uint16_t k : work)
+        in[k] = 1;
     while (!work.empty()) {
         uint16_t q = work.back();
         work.pop_back();
@@ -260,8 +266,6 @@ std::vector<char> reachable(std::vector<uint16_t> work) {
     }
     return in;
 }
-
-} // namespace
 
 // /s: marks where the trailing context begins and flags its end.
 //
@@ -277,12 +281,12 @@ std::vector<char> reachable(std::vector<uint16_t> work) {
 // marked epsilon node in front of the end (a second accepting node would
 // accept the rule twice). The originals stay in place for the paths that
 // come back, unmarked.
-NfaFragment *trailfrag(NfaFragment *s) {
-    uint16_t start = uint16_t(s->start);
-    node(uint16_t(s->end)).flags |= NF_TRAIL;
+NfaFragment *nfabuild::trail(NfaFragment *f) {
+    uint16_t start = uint16_t(f->start);
+    node(uint16_t(f->end)).flags |= NF_TRAIL;
     // The entry region, in ascending position.
     std::vector<uint16_t> entry;
-    std::vector<char> inentry(nfanext, 0);
+    std::vector<char> inentry(n.next, 0);
     std::vector<uint16_t> work{start};
     inentry[start] = 1;
     while (!work.empty()) {
@@ -300,16 +304,16 @@ NfaFragment *trailfrag(NfaFragment *s) {
     // What s reaches after one of its characters.
     std::vector<char> all = reachable({start});
     std::vector<uint16_t> after;
-    for (uint16_t q = 1; q < nfanext; q++)
+    for (uint16_t q = 1; q < n.next; q++)
         if (all[q] && consuming(node(q))) after.push_back(node(q).out[0]);
     std::vector<char> again = reachable(after);
-    std::vector<uint16_t> copy(nfanext, 0);
+    std::vector<uint16_t> copy(n.next, 0);
     bool returns = false;
     for (uint16_t q : entry)
         returns = returns || again[q];
     if (!returns) {
         marktrail(start);
-        return s;
+        return f;
     }
     for (uint16_t q : entry)
         if (again[q]) copy[q] = nodealloc(1);
@@ -339,17 +343,34 @@ NfaFragment *trailfrag(NfaFragment *s) {
             c.flags |= NF_SLASH;
         }
     }
-    if (copy[start] != 0) s->start = copy[start];
-    return s;
+    if (copy[start] != 0) f->start = copy[start];
+    return f;
 }
 
 // $: a trailing context made of the (translated) newline.
-NfaFragment *eolfrag() {
-    uint16_t n = newnode(transtab[static_cast<unsigned char>('\n')]);
+NfaFragment *nfabuild::eol() {
+    uint16_t k = newnode(s.trans[static_cast<unsigned char>('\n')]);
     uint16_t e = newnode(NODE_FINAL);
-    node(n).out[0] = e;
-    NfaFragment *f = newfrag(n, e);
-    marktrail(n);
+    node(k).out[0] = e;
+    NfaFragment *f = newfrag(k, e);
+    marktrail(k);
     node(e).flags |= NF_TRAIL;
     return f;
+}
+
+// The nodes made while rule r was read sit at the top of the space, since
+// nodes are handed out in order and carry the number of rules entered
+// before them.
+bool nfabuild::hasslash(int rule) {
+    bool found = false;
+    for (int i = n.next - 1; i >= 1 && n.nodes[i].rule == rule; i--)
+        found = found || (n.nodes[i].flags & NF_SLASH);
+    return found;
+}
+
+// A rule whose trailing context cannot be used is entered as a plain rule:
+// without its marks no look-ahead bit is ever looked for.
+void nfabuild::clearslash(int rule) {
+    for (int i = n.next - 1; i >= 1 && n.nodes[i].rule == rule; i--)
+        n.nodes[i].flags &= uint8_t(~NF_SLASH);
 }

@@ -91,49 +91,8 @@ void printstats() {
     fprintf(stderr, "%ld bytes obtained for sets, namelists, and NFA storage\n", long(bytetotal));
 }
 
-// transitional: the NFA builder over the NFA space, until the NFA is a value
-// of its own.
-namespace {
-struct spacebuilder : nfabuilder {
-    void start() override { alloctables(); }
-    NfaFragment *str(const unsigned char *s, int len) override { return strfrag(s, len); }
-    NfaFragment *ccl(int k) override { return cclfrag(k); }
-    NfaFragment *empty() override { return emptyfrag(); }
-    NfaFragment *eol() override { return eolfrag(); }
-    NfaFragment *alternate(NfaFragment *a, NfaFragment *b) override { return ::alternate(a, b); }
-    NfaFragment *concat(NfaFragment *a, NfaFragment *b) override { return ::concat(a, b); }
-    NfaFragment *closure(NfaFragment *f) override { return ::closure(f); }
-    NfaFragment *plus(NfaFragment *f) override { return plusfrag(f); }
-    NfaFragment *opt(NfaFragment *f) override { return optfrag(f); }
-    NfaFragment *repeat(NfaFragment *f, uint8_t min, uint8_t max) override {
-        return ::repeat(f, min, max);
-    }
-    NfaFragment *trail(NfaFragment *s) override { return trailfrag(s); }
-    void release(NfaFragment *f) override { freefrag(f); }
-    uint16_t first(const NfaFragment *f) override { return uint16_t(f->start); }
-    uint16_t last(const NfaFragment *f) override { return uint16_t(f->end); }
-    bool trailing(uint16_t end) override { return nfaspace[end].flags & NF_TRAIL; }
-    // The nodes made while rule n was read sit at the top of the NFA space,
-    // since nodes are handed out in order and carry the number of rules
-    // entered before them.
-    template <typename F> void rulenodes(int n, F f) {
-        for (int i = nfanext - 1; i >= 1 && nfaspace[i].rule == n; i--)
-            f(nfaspace[i]);
-    }
-    bool hasslash(int rule) override {
-        bool found = false;
-        rulenodes(rule, [&](NfaNode &x) { found = found || (x.flags & NF_SLASH); });
-        return found;
-    }
-    // A rule whose trailing context cannot be used is entered as a plain
-    // rule: without its marks no look-ahead bit is ever looked for.
-    void clearslash(int rule) override {
-        rulenodes(rule, [](NfaNode &x) { x.flags &= uint8_t(~NF_SLASH); });
-    }
-};
-} // namespace
-
+// transitional: the NFA builder over the run's NFA.
 nfabuilder &spacenfa() {
-    static spacebuilder b;
+    static nfabuild b(runnfa, readspecvalue, limits, rundiag, runledger);
     return b;
 }

@@ -56,7 +56,7 @@ void addrule(NfaFragment *f, std::vector<uint8_t> set, int line = 1, const char 
     r.startset = startsets.back().data();
     r.file = file;
     ruletab.push_back(r);
-    freefrag(f);
+    nb().release(f);
 }
 
 std::string chname(int c) {
@@ -124,7 +124,7 @@ void classfixture() {
     classtab[0].bits['a' >> 3] |= 1 << ('a' & 7);
     classtab[0].bits['b' >> 3] |= 1 << ('b' & 7);
     addrule(str("a"), {1, 1});   // 1 a, 2 final
-    NfaFragment *f = cclfrag(0); // 3 class, 4 c (copied from 5), 6 final
+    NfaFragment *f = nb().ccl(0); // 3 class, 4 c (copied from 5), 6 final
     addrule(cat(f, str("c")), {1, 1});
 }
 
@@ -175,8 +175,8 @@ TEST(Subset, DebugTraceOfConstructionAndCompression) {
 // each of those loops to itself with one mover in x* and one at the start
 // of the trailing x.
 NfaFragment *loopslash(const char *x) {
-    NfaFragment *f = closure(str(x));
-    return cat(f, trailfrag(str(x)));
+    NfaFragment *f = nb().closure(str(x));
+    return cat(f, nb().trail(str(x)));
 }
 
 TEST(Subset, LookAheadWarningOncePerLineRun) {

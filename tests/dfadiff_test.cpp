@@ -103,39 +103,39 @@ NfaFragment *build(int x) {
     switch (r.kind) {
     case Rx::CHR:
     case Rx::STR:
-        return strfrag(reinterpret_cast<const unsigned char *>(r.text.data()), int(r.text.size()));
+        return nb().str(reinterpret_cast<const unsigned char *>(r.text.data()), int(r.text.size()));
     case Rx::CCL: {
         CharClass cc{};
         for (int k = 0; k < 3; k++)
             if (r.mask & (1u << k)) cc.bits[('a' + k) >> 3] |= uint8_t(1 << (('a' + k) & 7));
         classtab[classcount] = cc;
-        return cclfrag(classcount++);
+        return nb().ccl(classcount++);
     }
     case Rx::CAT:
     case Rx::ALT: {
         NfaFragment *f = build(r.a);
         NfaFragment *g = build(r.b);
         if (r.kind == Rx::CAT)
-            concat(f, g);
+            nb().concat(f, g);
         else
-            alternate(f, g);
-        freefrag(g);
+            nb().alternate(f, g);
+        nb().release(g);
         return f;
     }
     case Rx::STAR:
-        return closure(build(r.a));
+        return nb().closure(build(r.a));
     case Rx::PLUS:
-        return plusfrag(build(r.a));
+        return nb().plus(build(r.a));
     case Rx::OPT:
-        return optfrag(build(r.a));
+        return nb().opt(build(r.a));
     case Rx::REP: {
         NfaFragment *f = build(r.a);
-        NfaFragment *g = repeat(f, uint8_t(r.min), uint8_t(r.max));
-        freefrag(f);
+        NfaFragment *g = nb().repeat(f, uint8_t(r.min), uint8_t(r.max));
+        nb().release(f);
         return g;
     }
     default:
-        return emptyfrag();
+        return nb().empty();
     }
 }
 
@@ -271,9 +271,9 @@ void makespec(Gen &g) {
         budget -= need;
         NfaFragment *f = build(r.expr);
         if (r.trail >= 0) {
-            NfaFragment *t = trailfrag(build(r.trail));
-            concat(f, t);
-            freefrag(t);
+            NfaFragment *t = nb().trail(build(r.trail));
+            nb().concat(f, t);
+            nb().release(t);
         }
         r.end = uint16_t(f->end);
         std::vector<uint8_t> set(size_t(2 * limits.nstart));
@@ -292,7 +292,7 @@ void makespec(Gen &g) {
         e.file = "random.l";
         ruletab.push_back(e);
         rules.push_back(r);
-        freefrag(f);
+        nb().release(f);
     }
 }
 

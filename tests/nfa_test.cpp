@@ -38,15 +38,15 @@ class Nfa : public ::testing::Test {
 };
 
 NfaFragment *alt(NfaFragment *a, NfaFragment *b) {
-    alternate(a, b);
-    freefrag(b);
+    nb().alternate(a, b);
+    nb().release(b);
     return a;
 }
 
 // repeat leaves r's record to its caller.
 NfaFragment *rep(NfaFragment *r, int min, int max) {
-    NfaFragment *f = repeat(r, uint8_t(min), uint8_t(max));
-    freefrag(r);
+    NfaFragment *f = nb().repeat(r, uint8_t(min), uint8_t(max));
+    nb().release(r);
     return f;
 }
 
@@ -57,7 +57,7 @@ NfaFragment *seq(const char *a, const char *b) {
 }
 NfaFragment *slash(const char *a, NfaFragment *(*trail)()) {
     NfaFragment *f = str(a);
-    return cat(f, trailfrag(trail()));
+    return cat(f, nb().trail(trail()));
 }
 
 // Every slot handed out, as "pos what out0 out1 flags": a literal prints as
@@ -109,8 +109,8 @@ TEST_F(Nfa, StringsClassesAndConcatenation) {
         {"x[a-z]/y",
          [] {
              NfaFragment *f = str("x");
-             f = cat(f, cclfrag(7));
-             return cat(f, trailfrag(str("y")));
+             f = cat(f, nb().ccl(7));
+             return cat(f, nb().trail(str("y")));
          },
          "1 x 2; 2 C7 4; 3 C7 4; 4 y 6 /; 5 y 6 /; 6 F T; ", "1-6"},
         {"a|bc",
@@ -122,7 +122,7 @@ TEST_F(Nfa, StringsClassesAndConcatenation) {
         // the closure's split node 3 is abandoned; 2 becomes the loop node
         {"a+b",
          [] {
-             NfaFragment *f = plusfrag(str("a"));
+             NfaFragment *f = nb().plus(str("a"));
              return cat(f, str("b"));
          },
          "1 a 2; 2 E 1 4; 3 E 1 4; 4 b 6; 5 b 6; 6 F; ", "1-6"},
@@ -130,12 +130,12 @@ TEST_F(Nfa, StringsClassesAndConcatenation) {
         {"ca+",
          [] {
              NfaFragment *f = str("c");
-             return cat(f, plusfrag(str("a")));
+             return cat(f, nb().plus(str("a")));
          },
          "1 c 2; 2 a 4; 3 a 4; 4 E 3 6; 5 E 3 6; 6 F; ", "1-6"},
-        {"a?", [] { return optfrag(str("a")); }, "1 a 2; 2 E 6; 3 E 4; 4 E 6; 5 E 1 3; 6 F; ",
+        {"a?", [] { return nb().opt(str("a")); }, "1 a 2; 2 E 6; 3 E 4; 4 E 6; 5 E 1 3; 6 F; ",
          "5-6"},
-        {"a*", [] { return closure(str("a")); }, "1 a 2; 2 E 1 4; 3 E 1 4; 4 F; ", "3-4"},
+        {"a*", [] { return nb().closure(str("a")); }, "1 a 2; 2 E 1 4; 3 E 1 4; 4 F; ", "3-4"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +143,7 @@ TEST_F(Nfa, StringsClassesAndConcatenation) {
         NfaFragment *f = c.build();
         EXPECT_EQ(dump(), c.nodes);
         EXPECT_EQ(frag(f), c.result);
-        freefrag(f);
+        nb().release(f);
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(Nfa, RepeatCopiesTheSlotRange) {
         NfaFragment *f = rep(str("a"), c.min, c.max);
         EXPECT_EQ(dump(), c.nodes);
         EXPECT_EQ(frag(f), "3-4");
-        freefrag(f);
+        nb().release(f);
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(Nfa, RepeatRelocatesAbandonedAndLowerSlots) {
     EXPECT_EQ(frag(f), "5-6");
 
     // (a|b){2}: the start 5 lies above the slots 1-4, the range is 1-6.
-    freefrag(f);
+    nb().release(f);
     nfanext = 1;
     f = str("a");
     f = rep(alt(f, str("b")), 2, 2);
@@ -188,7 +188,7 @@ TEST_F(Nfa, RepeatRelocatesAbandonedAndLowerSlots) {
                       "9 a 10; 10 E 14; 11 b 12; 12 E 14; 13 E 9 11; 14 E 8 8; "
                       "15 a 16; 16 E 20; 17 b 18; 18 E 20; 19 E 15 17; 20 E 13; ");
     EXPECT_EQ(frag(f), "7-8");
-    freefrag(f);
+    nb().release(f);
 }
 
 TEST_F(Nfa, LongChainIsCopiedWhole) {
@@ -208,7 +208,7 @@ TEST_F(Nfa, LongChainIsCopiedWhole) {
     EXPECT_EQ(nfaspace[4004].out[0], 2003);
     for (int i = 1; i < nfanext; i++)
         ASSERT_EQ(nfaspace[i].flags & NF_MARK, 0) << i;
-    freefrag(f);
+    nb().release(f);
 }
 
 TEST_F(Nfa, TrailingContextMarks) {
@@ -220,18 +220,18 @@ TEST_F(Nfa, TrailingContextMarks) {
     const Case cases[] = {
         // The loop of y+ returns to its first node 3: the entry gets a marked
         // copy 7 (which the concatenation copies into 2), 3 stays unmarked.
-        {"x/y+", [] { return slash("x", [] { return plusfrag(str("y")); }); },
+        {"x/y+", [] { return slash("x", [] { return nb().plus(str("y")); }); },
          "1 x 2; 2 y 4 /; 3 y 4; 4 E 3 6; 5 E 3 6; 6 F T; 7 y 4 /; "},
         // b* returns to b and to its end: the split 5 leads to a marked copy
         // 7 of b and to a marked epsilon 8 in front of the end
-        {"a/b*", [] { return slash("a", [] { return closure(str("b")); }); },
+        {"a/b*", [] { return slash("a", [] { return nb().closure(str("b")); }); },
          "1 a 2; 2 E 7 8; 3 b 4; 4 E 3 6; 5 E 7 8; 6 F T; 7 b 4 /; 8 E 6 /; "},
         // an epsilon-only cycle 5 -> 6 -> 5 inside the trailing part; the
         // copies 10 -> 11 -> 10 keep it
-        {"a/(b*)*", [] { return slash("a", [] { return closure(closure(str("b"))); }); },
+        {"a/(b*)*", [] { return slash("a", [] { return nb().closure(nb().closure(str("b"))); }); },
          "1 a 2; 2 E 10 12; 3 b 4; 4 E 3 6; 5 E 3 6; 6 E 5 8; 7 E 10 12; 8 F T; "
          "9 b 4 /; 10 E 9 11; 11 E 10 12; 12 E 8 /; "},
-        {"a/(b?)*", [] { return slash("a", [] { return closure(optfrag(str("b"))); }); },
+        {"a/(b?)*", [] { return slash("a", [] { return nb().closure(nb().opt(str("b"))); }); },
          "1 a 2; 2 E 14 16; 3 b 4; 4 E 8; 5 E 6; 6 E 8; 7 E 3 5; 8 E 7 10; 9 E 14 16; 10 F T; "
          "11 b 4 /; 12 E 13; 13 E 15; 14 E 11 12; 15 E 14 16; 16 E 10 /; "},
         // a trailing part that does not come back is marked in place
@@ -239,14 +239,14 @@ TEST_F(Nfa, TrailingContextMarks) {
          [] {
              return slash("a", [] {
                  NfaFragment *f = str("b");
-                 return cat(f, closure(str("c")));
+                 return cat(f, nb().closure(str("c")));
              });
          },
          "1 a 2; 2 b 4 /; 3 b 4 /; 4 E 5 8; 5 c 6; 6 E 5 8; 7 E 5 8; 8 F T; "},
         {"a$",
          [] {
              NfaFragment *f = str("a");
-             return cat(f, eolfrag());
+             return cat(f, nb().eol());
          },
          "1 a 2; 2 #10 4 /; 3 #10 4 /; 4 F T; "},
         // the end of an alternation carries either side's trailing flag
@@ -256,13 +256,13 @@ TEST_F(Nfa, TrailingContextMarks) {
              return alt(f, str("c"));
          },
          "1 a 2; 2 b 4 /; 3 b 4 /; 4 E 8 T; 5 c 6; 6 E 8; 7 E 1 5; 8 F T; "},
-        {"(a/b)*", [] { return closure(slash("a", [] { return str("b"); })); },
+        {"(a/b)*", [] { return nb().closure(slash("a", [] { return str("b"); })); },
          "1 a 2; 2 b 4 /; 3 b 4 /; 4 E 1 6 T; 5 E 1 6; 6 F T; "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         nfanext = 1;
-        freefrag(c.build());
+        nb().release(c.build());
         EXPECT_EQ(dump(), c.nodes);
     }
 }
@@ -271,7 +271,7 @@ TEST_F(Nfa, NodesRecordTheRuleAndLiteralsRaiseMaxchar) {
     ruletab.resize(2);
     const unsigned char s[] = {'a', 200, 150};
     int32_t before = bytetotal;
-    freefrag(strfrag(s, 3));
+    nb().release(nb().str(s, 3));
     EXPECT_EQ(nfaspace[1].rule, 2);
     EXPECT_EQ(nfaspace[4].rule, 2);
     EXPECT_EQ(limits.maxchar, 200);
@@ -279,7 +279,7 @@ TEST_F(Nfa, NodesRecordTheRuleAndLiteralsRaiseMaxchar) {
 
     // $ uses the translated newline and leaves maxchar alone
     transtab[int('\n')] = 230;
-    freefrag(eolfrag());
+    nb().release(nb().eol());
     EXPECT_EQ(nfaspace[5].type, 230);
     EXPECT_EQ(limits.maxchar, 200);
 }
@@ -287,16 +287,16 @@ TEST_F(Nfa, NodesRecordTheRuleAndLiteralsRaiseMaxchar) {
 TEST_F(Nfa, SpaceHoldsTwoNodesFewerThanItsLimit) {
     limits.nfafixed = true; // %e 1000
     for (int i = 0; i < 998; i++)
-        newnode(NODE_FINAL);
+        nb().newnode(NODE_FINAL);
     EXPECT_EQ(nfanext, 999);
-    EXPECT_EXIT(stopped([&] { newnode(NODE_FINAL); }), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { nb().newnode(NODE_FINAL); }), ::testing::ExitedWithCode(1),
                 "^Out of NFA state space: increase %e from 1000\n$");
     // a copy that does not fit fails as a whole
     nfanext = 990;
     NfaFragment *f = str("abc"); // 990-993
-    EXPECT_EXIT(stopped([&] { repeat(f, 1, 1); }), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { nb().repeat(f, 1, 1); }), ::testing::ExitedWithCode(1),
                 "increase %e from 1000");
-    freefrag(f);
+    nb().release(f);
 }
 
 // Without %e the space doubles when it is full, keeping every node, and the
@@ -305,9 +305,9 @@ TEST_F(Nfa, UndeclaredSpaceGrows) {
     NfaFragment *f = str("abc"); // 1-4
     int32_t before = bytetotal;
     nfanext = 998;
-    newnode('x'); // 998: the last slot of 1000
+    nb().newnode('x'); // 998: the last slot of 1000
     EXPECT_EQ(limits.nfalimit, 1000);
-    newnode('y'); // 999
+    nb().newnode('y'); // 999
     EXPECT_EQ(limits.nfalimit, 2000);
     EXPECT_EQ(bytetotal - before, 1000 * NFA_NODE_BYTES);
     EXPECT_EQ(nfaspace[1].type, 'a');
@@ -316,15 +316,15 @@ TEST_F(Nfa, UndeclaredSpaceGrows) {
     EXPECT_EQ(nfaspace[1500].type, 0); // new slots are zero-filled
     // a copy larger than the doubled space doubles it again
     nfanext = 1990;
-    markrange(uint16_t(f->start));
-    freefrag(repeat(f, 2, 2)); // 1990-1991 and two copies of 1-4
+    nb().markrange(uint16_t(f->start));
+    nb().release(nb().repeat(f, 2, 2)); // 1990-1991 and two copies of 1-4
     EXPECT_EQ(limits.nfalimit, 4000);
-    freefrag(f);
+    nb().release(f);
     // at the largest space a node more is too many
     nfanext = 65533;
-    newnode('z');
+    nb().newnode('z');
     EXPECT_EQ(limits.nfalimit, 65535);
-    EXPECT_EXIT(stopped([&] { newnode(NODE_FINAL); }), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(stopped([&] { nb().newnode(NODE_FINAL); }), ::testing::ExitedWithCode(1),
                 "^Out of NFA state space: increase %e from 65535\n$");
 }
 

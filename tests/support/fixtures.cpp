@@ -44,13 +44,18 @@ void releasespaces() {
     }
 }
 
+nfabuild &nb() {
+    static nfabuild b(runnfa, readspecvalue, limits, rundiag, runledger);
+    return b;
+}
+
 NfaFragment *str(const char *s) {
-    return strfrag(reinterpret_cast<const unsigned char *>(s), int(std::string(s).size()));
+    return nb().str(reinterpret_cast<const unsigned char *>(s), int(std::string(s).size()));
 }
 
 NfaFragment *cat(NfaFragment *a, NfaFragment *b) {
-    concat(a, b);
-    freefrag(b);
+    nb().concat(a, b);
+    nb().release(b);
     return a;
 }
 

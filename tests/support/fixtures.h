@@ -31,6 +31,9 @@ void identitytrans();
 // construction in this process, so that alloctables() can run again.
 void releasespaces();
 
+// The construction over the run's NFA.
+nfabuild &nb();
+
 // A string fragment, and a concatenation that releases b's record as the
 // grammar does.
 NfaFragment *str(const char *s);
