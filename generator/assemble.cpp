@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -56,13 +55,20 @@ void writer::piece() {
     if (!protoeof) copypiece();
 }
 
-// A code section is copied verbatim.
+// A code section is copied verbatim. The code is read in order, so each
+// section starts where the previous one ended, and a section whose end lies
+// before its start (the reading stopped before it was reached) is empty.
 void writer::section(int section) {
     d.trace("copyaction(%d) at-EOF=%d\n", section, int(protoeof));
     if (protoeof) return;
-    size_t from = size_t(s.sectionpos[section]), to = size_t(s.sectionpos[section + 1]);
-    assert(from <= to && to <= s.code.size());
-    fwrite(s.code.data() + from, 1, to - from, scan);
+    int32_t n = s.sectionpos[section + 1] - s.sectionpos[section];
+    if (n <= 0) return;
+    size_t left = s.code.size() - codeat;
+    size_t take = std::min(size_t(n), left);
+    fwrite(s.code.data() + codeat, 1, take, scan);
+    codeat += take;
+    if (take < size_t(n))
+        d.fatal("premature eof copyfile(%p,%d)\n", static_cast<const void *>(s.code.data()), section);
 }
 
 void writer::rest(int from) {

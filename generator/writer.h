@@ -85,6 +85,7 @@ class writer {
     int protoline = 1;
     bool protoeof = false; // read to its end: every later piece is empty and every
                            // later action section is left out
+    size_t codeat = 0;     // the code sections are read in order: the next byte
     void copypiece();
     bool widestates() const;
 };
