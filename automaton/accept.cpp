@@ -21,7 +21,8 @@ int accept::vectorof(const spec &s, int rule) {
     return k >= 0 && k < s.lacount ? k : -1;
 }
 
-accept computeaccept(const spec &s, const dfa &a, const TableLimits &lim, ledger &l) {
+accept computeaccept(const spec &s, const nfa &n, const dfa &a, const TableLimits &lim,
+                     ledger &l) {
     accept t;
     t.lasize = (a.count - 1) / 8 + 1;
     t.wide = !(s.rules.size() <= NARROW_RULES && s.lacount <= NARROW_LOOKAHEAD);
@@ -36,16 +37,16 @@ accept computeaccept(const spec &s, const dfa &a, const TableLimits &lim, ledger
         const DfaState &d = a.states[i];
         t.final[size_t(i)] = uint32_t(t.laact.size());
         for (int j = 0; j < d.nfacount; j++) {
-            const NfaNode &n = nfaspace[d.nfaset[j]];
-            int k = accept::vectorof(s, n.rule);
-            if ((n.flags & NF_SLASH) && k >= 0)
+            const NfaNode &x = n.nodes[d.nfaset[j]];
+            int k = accept::vectorof(s, x.rule);
+            if ((x.flags & NF_SLASH) && k >= 0)
                 t.look[size_t(k * t.lasize + (i >> 3))] |= uint8_t(1 << (i & 7));
-            if (n.type != NODE_FINAL) continue;
-            int la = n.rule >= 0 && size_t(n.rule) < s.rules.size()
-                         ? s.rules[size_t(n.rule)].lookahead
+            if (x.type != NODE_FINAL) continue;
+            int la = x.rule >= 0 && size_t(x.rule) < s.rules.size()
+                         ? s.rules[size_t(x.rule)].lookahead
                          : -1;
             t.laact.push_back(uint32_t((static_cast<unsigned long>(la + 1) << shift) |
-                                       unsigned(n.rule)));
+                                       unsigned(x.rule)));
         }
     }
     return t;

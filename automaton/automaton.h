@@ -21,8 +21,7 @@ enum : int16_t {
 enum : uint8_t {
     NF_SLASH = 0x01, // first node of a trailing context, entered only from the leading part
     NF_TRAIL = 0x02, // on a fragment's end: the expression has trailing context
-    NF_MARK = 0x04,  // transient visit mark (left set by the NFA listing)
-    NF_AMBIG = 0x08  // transient look-ahead ambiguity mark of the subset construction
+    NF_MARK = 0x04   // transient visit mark of the construction's traversals
 };
 
 struct NfaNode {
@@ -178,7 +177,7 @@ inline MoveEntry &moveat(uint32_t i) { return runmoves.at(i); } // transitional
 
 // Builds the DFA of every (start condition, variant) pair, in pair order,
 // into a, whose state space is allocated.
-void makedfa(const spec &s, dfa &a, TableLimits &lim, diag &d, ledger &l);
+void makedfa(const spec &s, const nfa &n, dfa &a, TableLimits &lim, diag &d, ledger &l);
 
 // --- compression (compress.cpp) --------------------------------------------
 // Chooses each state's default and packs the rest of its moves into m, in
@@ -252,10 +251,11 @@ struct accept {
     // trailing context was refused carry -1 and so never reach a vector.
     static int vectorof(const spec &s, int rule);
 };
-accept computeaccept(const spec &s, const dfa &a, const TableLimits &lim, ledger &l);
+accept computeaccept(const spec &s, const nfa &n, const dfa &a, const TableLimits &lim,
+                     ledger &l);
 
 // --- what the DFA tells about the rules (reach.cpp) -----------------------
 // Warns of every rule that no state chooses, and with %option nodefault of
 // the start conditions where the default action can be reached.
-void checkrules(const spec &s, const RunOptions &o, const TableLimits &lim, const dfa &a,
-                const movespace &m, diag &d);
+void checkrules(const spec &s, const RunOptions &o, const TableLimits &lim, const nfa &n,
+                const dfa &a, const movespace &m, diag &d);

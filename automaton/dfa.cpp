@@ -25,6 +25,7 @@ namespace {
 // the run records into the dfa value.
 struct work {
     const spec &s;
+    const nfa &n;
     dfa &a;
     TableLimits &lim;
     diag &d;
@@ -50,11 +51,16 @@ struct work {
     // set order. The vectors keep their capacity from state to state.
     std::vector<uint16_t> movers[256];
 
+    // Per node, while a move's target is worked out: its rule's movers on
+    // the code differ in whether they begin a trailing context, so the
+    // look-ahead cannot be determined.
+    std::vector<char> ambig;
+
     uint8_t hasmove[256] = {}; // addmove: the character has a move in the list
     int lastwarnline = -1; // line of the last look-ahead warning, -1 none
 
-    work(const spec &s, dfa &a, TableLimits &lim, diag &d, ledger &l)
-        : s(s), a(a), lim(lim), d(d), l(l) {}
+    work(const spec &s, const nfa &n, dfa &a, TableLimits &lim, diag &d, ledger &l)
+        : s(s), n(n), a(a), lim(lim), d(d), l(l) {}
 };
 
 uint32_t hashset(const uint16_t *set, int n) {
@@ -204,7 +210,7 @@ int eclosure(work &w) {
         w.closestack[top++] = w.nodelist[i];
     }
     while (top > 0) {
-        const NfaNode &n = nfaspace[w.closestack[--top]];
+        const NfaNode &n = w.n.nodes[w.closestack[--top]];
         if (n.type != NODE_EPSILON) continue;
         for (uint16_t o : n.out)
             if (o != 0 && appendnode(w, o)) w.closestack[top++] = o;
@@ -221,7 +227,7 @@ void addmove(work &w, int c, std::vector<RowMove> &row) {
 
 // Appends the moves of node p and records p as a mover on each of its codes.
 void getmoves(work &w, uint16_t p, std::vector<RowMove> &row) {
-    const NfaNode &n = nfaspace[p];
+    const NfaNode &n = w.n.nodes[p];
     if (n.type >= 0 && n.type < 256) {
         w.movers[n.type].push_back(p);
         addmove(w, n.type, row);
@@ -264,17 +270,16 @@ int movetarget(work &w, int q, uint16_t ch) {
     int prevrule = -1;
     uint8_t prevflags = 0;
     for (uint16_t p : from) {
-        NfaNode &n = nfaspace[p];
+        const NfaNode &n = w.n.nodes[p];
         appendnode(w, n.out[0]);
-        if (n.rule == prevrule && ((n.flags ^ prevflags) & NF_SLASH)) n.flags |= NF_AMBIG;
+        if (n.rule == prevrule && ((n.flags ^ prevflags) & NF_SLASH)) w.ambig[p] = 1;
         prevrule = n.rule;
         prevflags = n.flags;
     }
     int t = eclosure(w);
     for (uint16_t p : from) {
-        NfaNode &n = nfaspace[p];
-        if (t == q && (n.flags & NF_AMBIG)) lookwarning(w, n);
-        n.flags &= uint8_t(~NF_AMBIG);
+        if (t == q && w.ambig[p]) lookwarning(w, w.n.nodes[p]);
+        w.ambig[p] = 0;
     }
     return t;
 }
@@ -328,6 +333,7 @@ void startwork(work &w) {
         static_cast<int32_t *>(w.l.alloc(w.lim.dfalimit, 4, "dfa construction", sizeof(int32_t)));
     w.worklimit = w.lim.dfalimit;
     w.inlist.assign(w.lim.nfalimit, 0);
+    w.ambig.assign(w.lim.nfalimit, 0);
     size_t size = 16;
     while (size < 2 * size_t(w.lim.dfalimit))
         size *= 2;
@@ -337,8 +343,8 @@ void startwork(work &w) {
 
 } // namespace
 
-void makedfa(const spec &s, dfa &a, TableLimits &lim, diag &d, ledger &l) {
-    work w(s, a, lim, d, l);
+void makedfa(const spec &s, const nfa &n, dfa &a, TableLimits &lim, diag &d, ledger &l) {
+    work w(s, n, a, lim, d, l);
     if (!a.states)
         a.states = static_cast<DfaState *>(
             l.alloc(lim.dfalimit, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));

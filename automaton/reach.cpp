@@ -41,10 +41,10 @@ std::vector<bool> enteredstates(const dfa &a, const movespace &m) {
 
 bool validrule(const spec &sp, int r) { return r >= 0 && size_t(r) < sp.rules.size(); }
 
-bool accepting(const dfa &a, int32_t s) {
+bool accepting(const nfa &n, const dfa &a, int32_t s) {
     const DfaState &d = a.states[s];
     for (int j = 0; j < d.nfacount; j++)
-        if (nfaspace[d.nfaset[j]].type == NODE_FINAL) return true;
+        if (n.nodes[d.nfaset[j]].type == NODE_FINAL) return true;
     return false;
 }
 
@@ -91,8 +91,8 @@ bool usesreject(const spec &sp, const RunOptions &o) {
 
 } // namespace
 
-void checkrules(const spec &sp, const RunOptions &o, const TableLimits &lim, const dfa &a,
-                const movespace &m, diag &d) {
+void checkrules(const spec &sp, const RunOptions &o, const TableLimits &lim, const nfa &nf,
+                const dfa &a, const movespace &m, diag &d) {
     // After an error the automaton is not the specification's: a rule that
     // was a syntax error stands there for no text.
     if (a.count <= 0 || sp.rules.empty() || d.errors > 0) return;
@@ -107,7 +107,7 @@ void checkrules(const spec &sp, const RunOptions &o, const TableLimits &lim, con
         const DfaState &st = a.states[s];
         int first = -1;
         for (int j = 0; j < st.nfacount; j++) {
-            const NfaNode &node = nfaspace[st.nfaset[j]];
+            const NfaNode &node = nf.nodes[st.nfaset[j]];
             if (node.type != NODE_FINAL || !validrule(sp, node.rule)) continue;
             size_t r = size_t(node.rule);
             accepted[r] = true;
@@ -156,7 +156,7 @@ void checkrules(const spec &sp, const RunOptions &o, const TableLimits &lim, con
             for (int v = 0; v < 2; v++) {
                 int32_t t = moveof(a, m, a.starts[2 * k + size_t(v)], c);
                 none = none || t < 0;
-                alone = alone || (t >= 0 && !accepting(a, t));
+                alone = alone || (t >= 0 && !accepting(nf, a, t));
             }
             if (!none && !alone) continue;
             d.messageat(o.nodefaultfile, o.nodefaultline,

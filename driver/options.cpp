@@ -208,7 +208,7 @@ static std::string dotname() {
 static void writedot() {
     std::string name = dotname();
     FILE *f = openoutput(name.c_str());
-    dotprint(f, readspecvalue, limits, rundfa, runmoves);
+    dotprint(f, readspecvalue, limits, runnfa, rundfa, runmoves);
     closeoutput(f, name.c_str());
 }
 
@@ -238,12 +238,12 @@ static int run(int argc, char **argv) {
                          headerfile = nullptr;
                      }};
     prototype proto(direct.on ? direct.proto.c_str() : opts.protoname, rundiag);
-    makedfa(readspecvalue, rundfa, limits, rundiag, runledger);
+    makedfa(readspecvalue, runnfa, rundfa, limits, rundiag, runledger);
     compress(rundfa, runmoves, limits, rundiag, runledger);
     trace("dfabuild max=%d\n", int(nxtmax));
-    checkrules(readspecvalue, opts, limits, rundfa, runmoves, rundiag);
-    accept t = computeaccept(readspecvalue, rundfa, limits, runledger);
-    if (lexout) writelisting(lexout, readspecvalue, limits, rundfa, runmoves, t);
+    checkrules(readspecvalue, opts, limits, runnfa, rundfa, runmoves, rundiag);
+    accept t = computeaccept(readspecvalue, runnfa, rundfa, limits, runledger);
+    if (lexout) writelisting(lexout, readspecvalue, limits, runnfa, rundfa, runmoves, t);
     writescanner(b, direct, proto, out, opts, limits, readspecvalue, t, rundiag);
     closeoutput(out.scanner, opts.outname ? opts.outname : "<stdout>");
     closelisting();

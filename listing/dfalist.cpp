@@ -35,14 +35,14 @@ static int32_t printmoves(FILE *f, const dfa &a, const movespace &m, int state, 
     return m.at(uint32_t(last)).link;
 }
 
-static void liststate(FILE *f, const spec &s, const dfa &a, const movespace &m, const accept &t,
-                      int i) {
+static void liststate(FILE *f, const spec &s, const nfa &n, const dfa &a, const movespace &m,
+                      const accept &t, int i) {
     const DfaState &d = a.states[i];
     fprintf(f, "\nstate %d ", i);
     setprint(f, &d);
     for (int j = 0; j < d.nfacount; j++) {
-        const NfaNode &n = nfaspace[d.nfaset[j]];
-        if (n.type == NODE_FINAL) fprintf(f, ", rule %d", n.rule);
+        const NfaNode &x = n.nodes[d.nfaset[j]];
+        if (x.type == NODE_FINAL) fprintf(f, ", rule %d", x.rule);
     }
     fputs(", look-ahead", f);
     for (size_t r = 0; r < s.rules.size(); r++) {
@@ -56,11 +56,11 @@ static void liststate(FILE *f, const spec &s, const dfa &a, const movespace &m, 
     if (d.deflt >= 0) fprintf(f, "\t.\tsame as %d\n", int(d.deflt));
 }
 
-void dfalisting(FILE *f, const spec &s, const TableLimits &lim, const dfa &a, const movespace &m,
-                const accept &t) {
+void dfalisting(FILE *f, const spec &s, const TableLimits &lim, const nfa &n, const dfa &a,
+                const movespace &m, const accept &t) {
     fputs("\nMinimised DFA for complete syntax\n", f);
     for (int j = 0; j < 2 * lim.nstart; j++)
         fprintf(f, "start condition %d: state %d\n", j, a.starts[size_t(j)]);
     for (int i = 0; i < a.count; i++)
-        liststate(f, s, a, m, t, i);
+        liststate(f, s, n, a, m, t, i);
 }

@@ -148,12 +148,12 @@ void startmarkers(FILE *f, const spec &sp, const TableLimits &lim, const dfa &a)
     }
 }
 
-void statenode(FILE *f, const spec &sp, const dfa &a, int s) {
+void statenode(FILE *f, const spec &sp, const nfa &nf, const dfa &a, int s) {
     const DfaState &st = a.states[s];
     std::string rules, looks;
     std::vector<bool> look(sp.rules.size(), false);
     for (int j = 0; j < st.nfacount; j++) {
-        const NfaNode &n = nfaspace[st.nfaset[j]];
+        const NfaNode &n = nf.nodes[st.nfaset[j]];
         if (n.type == NODE_FINAL) rules += " " + std::to_string(n.rule);
         if ((n.flags & NF_SLASH) && lookaheadof(sp, n.rule) >= 0) look[size_t(n.rule)] = true;
     }
@@ -186,7 +186,7 @@ void stateedges(FILE *f, const dfa &a, const movespace &m, int s, int top) {
 
 } // namespace
 
-void dotprint(FILE *f, const spec &sp, const TableLimits &lim, const dfa &a,
+void dotprint(FILE *f, const spec &sp, const TableLimits &lim, const nfa &nf, const dfa &a,
               const movespace &m) {
     // The codes are those of the tables; a code above the highest one only
     // occurs for the end-of-line code of an empty %T table, and then every
@@ -201,7 +201,7 @@ void dotprint(FILE *f, const spec &sp, const TableLimits &lim, const dfa &a,
     fputs("digraph dfa {\n\trankdir=LR;\n\tnode [shape=ellipse];\n", f);
     startmarkers(f, sp, lim, a);
     for (int s = 0; s < a.count; s++)
-        statenode(f, sp, a, s);
+        statenode(f, sp, nf, a, s);
     for (int s = 0; s < a.count; s++)
         stateedges(f, a, m, s, top);
     fputs("}\n", f);

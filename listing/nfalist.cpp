@@ -3,7 +3,6 @@
 // node set of a DFA state.
 #include <vector>
 
-#include "driver/driver.h"
 #include "listing/listing.h"
 #include "reader/reader.h"
 
@@ -66,8 +65,7 @@ void setprint(FILE *f, const DfaState *s) {
 
 // One node's entry: its number, the "/" of a trailing-context start and the
 // move or edges it has.
-static void nodeline(FILE *f, const spec &s, int pos) {
-    const NfaNode &n = nfaspace[pos];
+static void nodeline(FILE *f, const spec &s, const TableLimits &lim, const NfaNode &n, int pos) {
     fprintf(f, "state %d\n", pos);
     if (n.flags & NF_SLASH) fputc('/', f);
     switch (n.type) {
@@ -81,7 +79,7 @@ static void nodeline(FILE *f, const spec &s, int pos) {
         break;
     case NODE_CCL:
         fputs("\t[", f);
-        classprint(f, s, n.ccl, limits.maxchar);
+        classprint(f, s, n.ccl, lim.maxchar);
         fprintf(f, "]  %d\n", n.out[0]);
         break;
     default:
@@ -95,7 +93,8 @@ static void nodeline(FILE *f, const spec &s, int pos) {
 
 // Depth first, out[0] before out[1], each node once. A string is a chain as
 // long as itself, so the walk keeps its own stack.
-void nodeprint(FILE *f, const spec &s, int node, std::vector<bool> &seen) {
+void nodeprint(FILE *f, const spec &s, const TableLimits &lim, const nfa &nf, int node,
+               std::vector<bool> &seen) {
     std::vector<uint16_t> stack{uint16_t(node)};
     while (!stack.empty()) {
         uint16_t pos = stack.back();
@@ -103,31 +102,32 @@ void nodeprint(FILE *f, const spec &s, int node, std::vector<bool> &seen) {
         if (seen.size() <= pos) seen.resize(size_t(pos) + 1, false);
         if (seen[pos]) continue;
         seen[pos] = true;
-        const NfaNode &n = nfaspace[pos];
-        nodeline(f, s, pos);
+        const NfaNode &n = nf.nodes[pos];
+        nodeline(f, s, lim, n, pos);
         if (n.out[1]) stack.push_back(n.out[1]);
         if (n.out[0]) stack.push_back(n.out[0]);
     }
 }
 
-void nfalisting(FILE *f, const spec &s, std::vector<bool> &seen) {
+void nfalisting(FILE *f, const spec &s, const TableLimits &lim, const nfa &n,
+                std::vector<bool> &seen) {
     fputs("\nNFA for complete syntax\n\n", f);
     for (size_t r = 0; r < s.rules.size(); r++) {
         const RuleEntry &rule = s.rules[r];
         fprintf(f, "Line %d: rule %d", rule.line, int(r));
         fputs(", start set", f);
-        for (int i = 0; i < 2 * limits.nstart; i++)
+        for (int i = 0; i < 2 * lim.nstart; i++)
             if (rule.startset[i]) fprintf(f, " %d", i);
         if (rule.lookahead >= 0) fprintf(f, ", look-ahead %d", rule.lookahead);
         fputs("\n\n", f);
-        nodeprint(f, s, rule.nfa, seen);
+        nodeprint(f, s, lim, n, rule.nfa, seen);
     }
     fputc('\n', f);
 }
 
-void writelisting(FILE *f, const spec &s, const TableLimits &lim, const dfa &a, const movespace &m,
-                  const accept &t) {
+void writelisting(FILE *f, const spec &s, const TableLimits &lim, const nfa &n, const dfa &a,
+                  const movespace &m, const accept &t) {
     std::vector<bool> seen;
-    nfalisting(f, s, seen);
-    dfalisting(f, s, lim, a, m, t);
+    nfalisting(f, s, lim, n, seen);
+    dfalisting(f, s, lim, n, a, m, t);
 }

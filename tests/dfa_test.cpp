@@ -24,7 +24,7 @@ std::unique_ptr<packer> pk; // the compression of the states placed by hand
 
 // The construction and the compression of the run's automaton.
 void build() {
-    makedfa(readspecvalue, rundfa, limits, rundiag, runledger);
+    makedfa(readspecvalue, runnfa, rundfa, limits, rundiag, runledger);
     compress(rundfa, runmoves, limits, rundiag, runledger);
 }
 
@@ -187,6 +187,9 @@ TEST(Subset, LookAheadWarningOncePerLineRun) {
     for (int k = 0; k < 4; k++)
         addrule(loopslash(letters[k]), {1, 1}, lines[k], files[k]);
     curline = 42;
+    std::vector<uint8_t> flags;
+    for (int i = 1; i < nfanext; i++)
+        flags.push_back(nfaspace[i].flags);
     CaptureStderr();
     build();
     // Built in the order d, c, b, a; a's warning repeats the last line.
@@ -196,8 +199,9 @@ TEST(Subset, LookAheadWarningOncePerLineRun) {
     EXPECT_EQ(curline, 42);
     EXPECT_EQ(errcount, 0);
     EXPECT_EQ(endst, 5);
+    // The construction leaves the NFA as it was.
     for (int i = 1; i < nfanext; i++)
-        ASSERT_EQ(nfaspace[i].flags & NF_AMBIG, 0) << i;
+        ASSERT_EQ(nfaspace[i].flags, flags[size_t(i - 1)]) << i;
     // a: nodes 1 a, 2 loop, 3 split, 4 trailing a, 6 final
     EXPECT_EQ(dfaspace[1].nfacount, 4);
     EXPECT_EQ(dfaspace[1].nfaset[3], 6);

@@ -335,7 +335,7 @@ TEST(Differential, CompressedRowsAndAcceptanceAgreeWithNaiveModels) {
         SCOPED_TRACE("specification " + std::to_string(spec));
         makespec(g);
         if (rules.empty()) continue;
-        makedfa(readspecvalue, rundfa, limits, rundiag, runledger);
+        makedfa(readspecvalue, runnfa, rundfa, limits, rundiag, runledger);
         compress(rundfa, runmoves, limits, rundiag, runledger);
         checkrows();
         checkwords();

@@ -132,7 +132,7 @@ TEST(NfaListing, RulesAndNodes) {
     ruletab = {RuleEntry{0, 7, 1, both, "t.l"}, RuleEntry{-1, 9, 7, none, "t.l"}};
     Listing l;
     std::vector<bool> seen;
-    nfalisting(l.f, readspecvalue, seen);
+    nfalisting(l.f, readspecvalue, limits, runnfa, seen);
     EXPECT_EQ(l.text(), "\nNFA for complete syntax\n\n"
                         "Line 7: rule 0, start set 0 1, look-ahead 0\n\n"
                         "state 1\n\tx  2\n\n"
@@ -169,7 +169,7 @@ TEST(NfaListing, LongChainOnSmallStack) {
     ASSERT_EQ(pthread_create(
                   &t, &attr,
                   [](void *) -> void * {
-                      nodeprint(sink, readspecvalue, 1, seen);
+                      nodeprint(sink, readspecvalue, limits, runnfa, 1, seen);
                       return nullptr;
                   },
                   nullptr),
@@ -204,8 +204,8 @@ TEST(DfaListing, StatesRunsAndDefaults) {
     row(2, 200, {{'a', -1}});
     startstates.assign(2, 0);
     Listing l;
-    dfalisting(l.f, readspecvalue, limits, rundfa, runmoves,
-               computeaccept(readspecvalue, rundfa, limits, runledger));
+    dfalisting(l.f, readspecvalue, limits, runnfa, rundfa, runmoves,
+               computeaccept(readspecvalue, runnfa, rundfa, limits, runledger));
     EXPECT_EQ(l.text(), "\nMinimised DFA for complete syntax\n"
                         "start condition 0: state 0\n"
                         "start condition 1: state 0\n"

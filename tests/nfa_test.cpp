@@ -62,7 +62,7 @@ NfaFragment *slash(const char *a, NfaFragment *(*trail)()) {
 
 // Every slot handed out, as "pos what out0 out1 flags": a literal prints as
 // its character, C<k> is a class node, E epsilon, F final; flags are
-// / (NF_SLASH), T (NF_TRAIL), M (NF_MARK), A (NF_AMBIG).
+// / (NF_SLASH), T (NF_TRAIL), M (NF_MARK), A (0x08, which no node may carry).
 std::string dump() {
     std::string r;
     for (int i = 1; i < nfanext; i++) {

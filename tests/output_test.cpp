@@ -212,7 +212,7 @@ void acceptdfa(TargetLanguage language) {
 std::string accepttables() {
     Capture c;
     writer w(backendfor(opts.language), opts, limits, readspecvalue, rundiag, c.f);
-    accept t = computeaccept(readspecvalue, rundfa, limits, runledger);
+    accept t = computeaccept(readspecvalue, runnfa, rundfa, limits, runledger);
     w.acc = &t;
     w.accepting();
     return c.text();
