@@ -179,6 +179,8 @@ class codewriter {
     Plan plan(int s);
     void cases(const std::vector<int> &bytes, const char *indent) const;
     void switchbody(int s) const;
+    bool tabled(int s) const;
+    void gotobody(int s) const;
 };
 
 Test codewriter::testof(const ByteSet &b) {
@@ -342,6 +344,67 @@ void codewriter::switchbody(int s) const {
     fputs("        }\n", out);
 }
 
+// A state whose switch would have many arms jumps through a table of
+// label addresses where the compiler has them (GNU C): one indirect jump by
+// the byte, which also moves past it, against a tree of compares.
+bool codewriter::tabled(int s) const {
+    const StateCode &c = st[size_t(s)];
+    std::vector<bool> seen(size_t(endst) + 1);
+    int targets = 0;
+    for (int b = 0; b < 256; b++)
+        if (!c.run[size_t(b)] && !seen[size_t(c.next[b] + 1)]) {
+            seen[size_t(c.next[b] + 1)] = true;
+            targets++;
+        }
+    return targets > (c.start ? 4 : 12);
+}
+
+// The table of state s, for each byte the label of its target, and the
+// blocks that the table needs beside the targets' own: the NUL (the end
+// of the data, or a byte), the newline (counted) and no transition (the
+// byte is not read after all).
+void codewriter::gotobody(int s) const {
+    const StateCode &c = st[size_t(s)];
+    auto label = [&](int b) {
+        if (b == 0) return std::string(yy) + "_Z" + std::to_string(s);
+        if (b == '\n') return std::string(yy) + "_N" + std::to_string(s);
+        if (c.next[b] < 0) return std::string(yy) + "_D" + std::to_string(s);
+        return std::string(yy) + (twoentries(c.next[b]) ? "_S" : "_B") + std::to_string(c.next[b]);
+    };
+    fprintf(out, "        __extension__ ({\n            static const void *const %s_go[256] = {\n", yy);
+    for (int b = 0; b < 256; b++)
+        fprintf(out, "%s&&%s%s", b % 8 == 0 ? "                " : " ", label(b).c_str(),
+                b == 255 ? "\n" : b % 8 == 7 ? ",\n" : ",");
+    fprintf(out, "            };\n            goto *%s_go[*%s_p++];\n        });\n", yy, yy);
+    fprintf(out, "    %s_Z%d:\n        if (%s_p == %s_ep + 1) {\n            --%s_p;\n", yy, s, yy,
+            yy, yy);
+    int r = deadrule(s);
+    fprintf(out, "            goto %s_E%s;\n        }\n", yy,
+            r >= 0 ? std::to_string(r).c_str() : "b");
+    if (c.next[0] >= 0) {
+        fputs("        ", out);
+        jump(c.next[0]);
+    } else {
+        fprintf(out, "        --%s_p;\n", yy);
+        dead(s, "        ");
+    }
+    fprintf(out, "    %s_N%d:\n", yy, s);
+    if (c.next['\n'] >= 0) {
+        fprintf(out, "        ++%slineno;\n        ", yy);
+        jump(c.next['\n']);
+    } else {
+        fprintf(out, "        --%s_p;\n", yy);
+        dead(s, "        ");
+    }
+    bool deadbytes = false;
+    for (int b = 1; b < 256; b++)
+        deadbytes = deadbytes || (b != '\n' && c.next[b] < 0);
+    if (deadbytes) {
+        fprintf(out, "    %s_D%d:\n        --%s_p;\n", yy, s, yy);
+        dead(s, "        ");
+    }
+}
+
 void codewriter::block(int s) const {
     const StateCode &c = st[size_t(s)];
     const Plan &pl = plans[size_t(s)];
@@ -377,7 +440,15 @@ void codewriter::block(int s) const {
     if (notes(s) && !c.start)
         fprintf(out, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
     if (!pl.chain) {
-        switchbody(s);
+        if (tabled(s)) {
+            fputs("#ifdef YY_GOTO\n", out);
+            gotobody(s);
+            fputs("#else\n", out);
+            switchbody(s);
+            fputs("#endif\n", out);
+        } else {
+            switchbody(s);
+        }
         return;
     }
     for (const auto &t : pl.tests) {
@@ -414,9 +485,24 @@ void codewriter::block(int s) const {
     }
 }
 
-// The start state by start condition and the character before the token.
+// The start state by start condition and, when a rule begins with ^, the
+// character before the token: through a table of label addresses where
+// the compiler has them, else a switch.
 void codewriter::writestarts(int pairs) const {
-    fprintf(out, "        switch (%s_start + (%s_p[-1] == '\\n')) {\n", yy, yy);
+    bool bol = false;
+    for (int j = 0; j < pairs; j += 2)
+        bol = bol || startstates[j] != startstates[j + 1];
+    std::string key = std::string(yy) + "_start";
+    if (bol) key += " + (" + std::string(yy) + "_p[-1] == '\\n')";
+    fprintf(out, "#ifdef YY_GOTO\n        __extension__ ({\n            static const void *const "
+                 "%s_go[%d] = {\n",
+            yy, pairs);
+    for (int j = 0; j < pairs; j++)
+        fprintf(out, "%s&&%s_B%d%s", j % 8 == 0 ? "                " : " ", yy, int(startstates[j]),
+                j == pairs - 1 ? "\n" : j % 8 == 7 ? ",\n" : ",");
+    fprintf(out, "            };\n            goto *%s_go[%s];\n        });\n#else\n", yy,
+            key.c_str());
+    fprintf(out, "        switch (%s) {\n", key.c_str());
     std::vector<bool> done(static_cast<size_t>(pairs));
     for (int j = 0; j < pairs; j++) {
         if (done[size_t(j)]) continue;
@@ -428,7 +514,7 @@ void codewriter::writestarts(int pairs) const {
             }
         fprintf(out, "            goto %s_B%d;\n", yy, int(startstates[j]));
     }
-    fputs("        }\n", out);
+    fputs("        }\n#endif\n", out);
 }
 
 // The way into the blocks: by start condition at the start of a token.

@@ -209,15 +209,18 @@ std::string printable(const std::string &s) {
 // whole input in one read; with the expanded table from a small buffer
 // that reads three bytes at a time, so that tokens and runs of one state
 // cross refills; and walking the packed tables from that small buffer.
-// Then twice more written as code (lex -j), with the whole input in one
-// read and from the small buffer; a specification that needs the tables
+// Then three times more written as code (lex -j), with the whole input in
+// one read, from the small buffer, and from the small buffer with every
+// state a switch or a chain of tests (no jumps through label tables); a
+// specification that needs the tables
 // gets them there with a warning, and one that is plain must not.
 void differential(unsigned seed, bool loopingtrails, bool plain = false) {
     Rng g(seed);
     const std::string lib = " -L'" + builddir() + "/lib' -ll";
     const std::string small =
         " -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'";
-    const std::string modes[] = {"", small, " -DYY_EXPAND_MAX=0" + small, "", small};
+    const std::string modes[] = {"", small, " -DYY_EXPAND_MAX=0" + small, "", small,
+                                 " -DYY_NOGOTO" + small};
     const int nmodes = sizeof modes / sizeof modes[0];
     const int firstdirect = 3;
     int specs = envint("LEX_DIFF_SPECS", 30);

@@ -241,8 +241,8 @@ TEST(GeneratedScanner, FeaturesInCAndCpp) {
     }
 }
 
-// Every case written as code (lex -j): in C89 and C11, and compiled as
-// C++11 and C++20.  A case that needs the tables gets them, with the one
+// Every case written as code (lex -j): in C89 and C11, in C99 without the
+// jumps through label tables, and compiled as C++11 and C++20.  A case that needs the tables gets them, with the one
 // warning line that says so, and the same output.
 TEST(GeneratedScanner, FeaturesWrittenAsCode) {
     const std::string tables = ": the scanner is table-driven\n";
@@ -259,8 +259,8 @@ TEST(GeneratedScanner, FeaturesWrittenAsCode) {
             EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
             EXPECT_NE(r.err.find(tables), std::string::npos) << r.err;
         }
-        const char *compilers[] = {"cc -std=c89", "cc -std=c11", "c++ -x c++ -std=c++11",
-                                   "c++ -x c++ -std=c++20"};
+        const char *compilers[] = {"cc -std=c89", "cc -std=c11", "cc -std=c99 -DYY_NOGOTO",
+                                   "c++ -x c++ -std=c++11", "c++ -x c++ -std=c++20"};
         for (const char *cc : compilers) {
             ASSERT_EQ(compile(d, std::string(cc) + WARN + "-o prog lex_yy.c -x none" + libl()), "");
             EXPECT_EQ(runprog(d, c.input), c.want) << cc;
