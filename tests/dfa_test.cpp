@@ -1,5 +1,5 @@
 // The subset construction and the compression of its states: state numbering,
-// sets, defaults, bases, slots and nxtmax on small hand-worked fixtures, the
+// sets, defaults, bases, slots and tm.nxtmax on small hand-worked fixtures, the
 // look-ahead warning, the debug traces and the fatal limits.
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ std::unique_ptr<packer> pk; // the compression of the states placed by hand
 
 // The construction and the compression of the run's automaton.
 void build() {
-    makedfa(readspecvalue, runnfa, rundfa, limits, rundiag, runledger);
-    compress(rundfa, runmoves, limits, rundiag, runledger);
+    makedfa(readspecvalue, tn, td, limits, rundiag, runledger);
+    compress(td, tm, limits, rundiag, runledger);
 }
 
 void setup(int nstart = 1, uint16_t movelimit = 2500, uint16_t dfalimit = 500) {
@@ -39,9 +39,9 @@ void setup(int nstart = 1, uint16_t movelimit = 2500, uint16_t dfalimit = 500) {
     limits.maxchar = 127;
     identitytrans();
     ruletab.clear();
-    nxtmax = 0;
-    alloctables();
-    pk = std::make_unique<packer>(rundfa, runmoves, limits, rundiag, runledger);
+    tm.nxtmax = 0;
+    makespaces();
+    pk = std::make_unique<packer>(td, tm, limits, rundiag, runledger);
 }
 
 std::deque<std::vector<uint8_t>> startsets;
@@ -66,10 +66,10 @@ std::string chname(int c) {
 // A state's own row: its base and its slots along the chain, as "c>target"
 // ("-" for an explicit absence of a transition).
 std::string row(int s) {
-    const DfaState &d = dfaspace[s];
+    const DfaState &d = td.states[s];
     std::string r = "b" + std::to_string(d.base);
-    for (int32_t i = d.firstmove; i != -1; i = moveat(uint32_t(i)).link) {
-        const MoveEntry &e = moveat(uint32_t(i));
+    for (int32_t i = d.firstmove; i != -1; i = tm.at(uint32_t(i)).link) {
+        const MoveEntry &e = tm.at(uint32_t(i));
         EXPECT_EQ(e.owner, s);
         r += " " + chname(i - d.base) + ">" + (e.target < 0 ? "-" : std::to_string(e.target));
     }
@@ -79,8 +79,8 @@ std::string row(int s) {
 // Every state: number, set, default and row.
 std::string states() {
     std::string r;
-    for (int i = 0; i < endst; i++) {
-        const DfaState &d = dfaspace[i];
+    for (int i = 0; i < td.count; i++) {
+        const DfaState &d = td.states[i];
         r += std::to_string(i) + " {";
         for (int k = 0; k < d.nfacount; k++)
             r += (k ? " " : "") + std::to_string(d.nfaset[k]);
@@ -93,7 +93,7 @@ std::string states() {
 std::string starts() {
     std::string r;
     for (int j = 0; j < 2 * limits.nstart; j++)
-        r += (j ? " " : "") + std::to_string(startstates[j]);
+        r += (j ? " " : "") + std::to_string(td.starts[j]);
     return r;
 }
 
@@ -111,8 +111,8 @@ TEST(Subset, SharedStartStatesAndTheEmptyStartState) {
                         "3 {3} d-1 b-1\n"
                         "4 {} d-1 b-1\n");
     EXPECT_EQ(starts(), "0 0 4 4");
-    EXPECT_EQ(endst, 5);
-    EXPECT_EQ(nxtmax, 99);
+    EXPECT_EQ(td.count, 5);
+    EXPECT_EQ(tm.nxtmax, 99);
 }
 
 // Rule 0 `a`, rule 1 `[ab]c`: after a and after b the states differ only by
@@ -136,7 +136,7 @@ TEST(Subset, DefaultTakenAtRatingZero) {
                         "2 {4} d-1 b0 c>3\n"
                         "3 {6} d-1 b-1\n");
     EXPECT_EQ(starts(), "0 0");
-    EXPECT_EQ(nxtmax, 99);
+    EXPECT_EQ(tm.nxtmax, 99);
 }
 
 TEST(Subset, DebugTraceOfConstructionAndCompression) {
@@ -188,8 +188,8 @@ TEST(Subset, LookAheadWarningOncePerLineRun) {
         addrule(loopslash(letters[k]), {1, 1}, lines[k], files[k]);
     curline = 42;
     std::vector<uint8_t> flags;
-    for (int i = 1; i < nfanext; i++)
-        flags.push_back(nfaspace[i].flags);
+    for (int i = 1; i < tn.next; i++)
+        flags.push_back(tn.nodes[i].flags);
     CaptureStderr();
     build();
     // Built in the order d, c, b, a; a's warning repeats the last line.
@@ -198,13 +198,13 @@ TEST(Subset, LookAheadWarningOncePerLineRun) {
                                    "one.l 3: (Warning) can't determine look ahead\n");
     EXPECT_EQ(curline, 42);
     EXPECT_EQ(errcount, 0);
-    EXPECT_EQ(endst, 5);
+    EXPECT_EQ(td.count, 5);
     // The construction leaves the NFA as it was.
-    for (int i = 1; i < nfanext; i++)
-        ASSERT_EQ(nfaspace[i].flags, flags[size_t(i - 1)]) << i;
+    for (int i = 1; i < tn.next; i++)
+        ASSERT_EQ(tn.nodes[i].flags, flags[size_t(i - 1)]) << i;
     // a: nodes 1 a, 2 loop, 3 split, 4 trailing a, 6 final
-    EXPECT_EQ(dfaspace[1].nfacount, 4);
-    EXPECT_EQ(dfaspace[1].nfaset[3], 6);
+    EXPECT_EQ(td.states[1].nfacount, 4);
+    EXPECT_EQ(td.states[1].nfaset[3], 6);
 }
 
 TEST(Subset, OutOfStateSpace) {
@@ -273,11 +273,11 @@ TEST(Subset, UndeclaredStateSpaceGrows) {
         setup(1, 2500, start);
         addrule(str(chain.c_str()), {1, 1});
         build();
-        EXPECT_EQ(endst, 41);
+        EXPECT_EQ(td.count, 41);
         EXPECT_EQ(limits.dfalimit, start == 3 ? 48 : 64); // 3 doubled until it holds 41
         std::string all;
-        for (int s = 0; s < endst; s++)
-            all += std::to_string(dfaspace[s].nfacount) + ":" + row(s) + " ";
+        for (int s = 0; s < td.count; s++)
+            all += std::to_string(td.states[s].nfacount) + ":" + row(s) + " ";
         rows.push_back(all);
     }
     EXPECT_EQ(rows[0], rows[1]);
@@ -293,8 +293,8 @@ void place(int s, const Moves &moves) {
     std::vector<RowMove> row;
     for (auto [c, t] : moves)
         row.push_back(RowMove{uint16_t(c), t});
-    if (dfanext <= s) dfanext = s + 1;
-    DfaState &d = dfaspace[s];
+    if (td.count <= s) td.count = s + 1;
+    DfaState &d = td.states[s];
     d.mark = 2;
     d.lastch = moves.empty() ? 0 : uint8_t(moves.back().first);
     pk->place(s, row);
@@ -394,7 +394,7 @@ TEST(Compress, DefaultChoiceAndPlacement) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         setup(1);
-        dfanext = 0;
+        td.count = 0;
         int s = 0;
         for (const Moves &m : c.earlier)
             place(s++, m);
@@ -405,7 +405,7 @@ TEST(Compress, DefaultChoiceAndPlacement) {
         opts.debug = rundiag.debug = 0;
         std::string head = c.cur.empty() ? "" : "State " + std::to_string(s) + ", default:\n";
         EXPECT_EQ(trace.substr(0, trace.find("Setbase: ")), head + c.ratings);
-        EXPECT_EQ(dfaspace[s].deflt, c.deflt);
+        EXPECT_EQ(td.states[s].deflt, c.deflt);
         EXPECT_EQ(row(s), c.row);
     }
 }
@@ -415,10 +415,10 @@ TEST(Compress, SmallestMoveSpaceAllowsBasesZeroToNine) {
     limits.movefixed = true; // %p 266
     for (int s = 0; s < 10; s++) {
         place(s, {{255, s}});
-        ASSERT_EQ(dfaspace[s].base, s);
+        ASSERT_EQ(td.states[s].base, s);
     }
-    EXPECT_EQ(nxtmax, 264);
-    EXPECT_EQ(moveat(265).owner, -1);
+    EXPECT_EQ(tm.nxtmax, 264);
+    EXPECT_EQ(tm.at(265).owner, -1);
     EXPECT_EXIT(stopped([&] {
                     place(10, {{255, 10}});
                 }),
@@ -432,22 +432,22 @@ TEST(Compress, UndeclaredMoveSpaceGrows) {
     for (int s = 0; s < 10; s++)
         place(s, {{255, s}});
     place(10, {{255, 10}});
-    EXPECT_EQ(dfaspace[10].base, 10);
+    EXPECT_EQ(td.states[10].base, 10);
     EXPECT_EQ(limits.movelimit, 1024);
     // state s owns slot s; from s = 2244 a base must lie below 2500 - 256
     setup(1, 2500, 3000);
     int32_t before = bytetotal;
     for (int s = 0; s < 2300; s++)
         place(s, {{0, s}});
-    EXPECT_EQ(dfaspace[2299].base, 2299);
+    EXPECT_EQ(td.states[2299].base, 2299);
     EXPECT_EQ(limits.movelimit, 3072); // the third block was there already
     EXPECT_EQ(bytetotal, before);
     for (int s = 2300; s < 2900; s++)
         place(s, {{0, s}});
-    EXPECT_EQ(dfaspace[2899].base, 2899);
+    EXPECT_EQ(td.states[2899].base, 2899);
     EXPECT_EQ(limits.movelimit, 4096);
     EXPECT_EQ(bytetotal - before, 16385);
-    EXPECT_EQ(moveat(4095).owner, -1);
+    EXPECT_EQ(tm.at(4095).owner, -1);
 }
 
 TEST(Compress, RowsAcrossBlockBoundary) {
@@ -456,12 +456,12 @@ TEST(Compress, RowsAcrossBlockBoundary) {
     setup(1, 2500);
     for (int s = 0; s < 6; s++)
         place(s, span(0, 199, s));
-    EXPECT_EQ(dfaspace[5].base, 1000);
-    EXPECT_EQ(nxtmax, 1199);
-    EXPECT_EQ(moveat(1023).owner, 5);
-    EXPECT_EQ(moveat(1024).owner, 5);
-    EXPECT_EQ(moveat(1024).target, 5);
-    EXPECT_EQ(moveat(1023).link, 1024);
+    EXPECT_EQ(td.states[5].base, 1000);
+    EXPECT_EQ(tm.nxtmax, 1199);
+    EXPECT_EQ(tm.at(1023).owner, 5);
+    EXPECT_EQ(tm.at(1024).owner, 5);
+    EXPECT_EQ(tm.at(1024).target, 5);
+    EXPECT_EQ(tm.at(1023).link, 1024);
 }
 
 } // namespace

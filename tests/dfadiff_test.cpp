@@ -209,9 +209,9 @@ bool matches(const Rule &r, const std::string &w) {
 // looks it up: own slot if the check matches, else the default's; -1 none.
 int lookup(int s, int c) {
     for (int k = 0; k < 2; k++) {
-        const DfaState &d = dfaspace[s];
-        int32_t i = (d.base < 0 ? nxtmax + 1 : d.base) + c;
-        if (i <= nxtmax && moveat(uint32_t(i)).owner == s) return moveat(uint32_t(i)).target;
+        const DfaState &d = td.states[s];
+        int32_t i = (d.base < 0 ? tm.nxtmax + 1 : d.base) + c;
+        if (i <= tm.nxtmax && tm.at(uint32_t(i)).owner == s) return tm.at(uint32_t(i)).target;
         if (d.deflt < 0) return -1;
         EXPECT_EQ(k, 0) << "default chain longer than one step";
         s = d.deflt;
@@ -221,27 +221,27 @@ int lookup(int s, int c) {
 
 // The transition of s on c recomputed from the sets alone.
 int naivemove(int s, int c) {
-    const DfaState &d = dfaspace[s];
+    const DfaState &d = td.states[s];
     std::vector<uint16_t> set;
     auto addset = [&set](uint16_t n) {
         if (n && std::find(set.begin(), set.end(), n) == set.end()) set.push_back(n);
     };
     for (int k = 0; k < d.nfacount; k++) {
-        const NfaNode &n = nfaspace[d.nfaset[k]];
+        const NfaNode &n = tn.nodes[d.nfaset[k]];
         if (n.type == c || (n.type == NODE_CCL && inclass(n.ccl, c))) addset(n.out[0]);
     }
     if (set.empty()) return -1;
     for (size_t k = 0; k < set.size(); k++) {
-        const NfaNode &n = nfaspace[set[k]];
+        const NfaNode &n = tn.nodes[set[k]];
         if (n.type == NODE_EPSILON) {
             addset(n.out[0]);
             addset(n.out[1]);
         }
     }
     std::sort(set.begin(), set.end());
-    for (int t = 0; t < endst; t++)
-        if (std::equal(set.begin(), set.end(), dfaspace[t].nfaset,
-                       dfaspace[t].nfaset + dfaspace[t].nfacount))
+    for (int t = 0; t < td.count; t++)
+        if (std::equal(set.begin(), set.end(), td.states[t].nfaset,
+                       td.states[t].nfaset + td.states[t].nfacount))
             return t;
     ADD_FAILURE() << "no state for the move of " << s << " on " << c;
     return -2;
@@ -256,13 +256,13 @@ void makespec(Gen &g) {
     limits.nstart = 1 + g.pick(3);
     limits.maxchar = 127;
     identitytrans();
-    nxtmax = 0;
+    tm.nxtmax = 0;
     classcount = 0;
     ruletab.clear();
     rules.clear();
     pool.clear();
     releasespaces();
-    alloctables();
+    makespaces();
     int nrules = 1 + g.pick(5), budget = 3000;
     for (int k = 0; k < nrules; k++) {
         Rule r{g.expr(3), g.pick(4) == 0 ? g.expr(1) : -1, 0};
@@ -297,11 +297,11 @@ void makespec(Gen &g) {
 }
 
 void checkrows() {
-    for (int s = 0; s < endst; s++) {
-        const DfaState &d = dfaspace[s];
+    for (int s = 0; s < td.count; s++) {
+        const DfaState &d = td.states[s];
         ASSERT_EQ(d.mark, 2);
         if (d.deflt >= 0) {
-            ASSERT_EQ(dfaspace[d.deflt].deflt, -1);
+            ASSERT_EQ(td.states[d.deflt].deflt, -1);
         }
         for (int c = 0; c <= limits.maxchar; c++)
             ASSERT_EQ(lookup(s, c), naivemove(s, c)) << "state " << s << " code " << c;
@@ -315,12 +315,12 @@ void checkwords() {
             words.push_back(words[k] + LETTERS[c]);
     for (int j = 0; j < 2 * limits.nstart; j++)
         for (const std::string &w : words) {
-            int s = startstates[j];
+            int s = td.starts[j];
             for (size_t i = 0; i < w.size() && s >= 0; i++)
                 s = lookup(s, w[i]);
             for (size_t r = 0; r < rules.size(); r++) {
                 bool want = ruletab[r].startset[j] && matches(rules[r], w);
-                const DfaState *d = s >= 0 ? &dfaspace[s] : nullptr;
+                const DfaState *d = s >= 0 ? &td.states[s] : nullptr;
                 bool have =
                     d && std::binary_search(d->nfaset, d->nfaset + d->nfacount, rules[r].end);
                 ASSERT_EQ(have, want) << "pair " << j << " rule " << r << " word '" << w << "'";
@@ -335,8 +335,8 @@ TEST(Differential, CompressedRowsAndAcceptanceAgreeWithNaiveModels) {
         SCOPED_TRACE("specification " + std::to_string(spec));
         makespec(g);
         if (rules.empty()) continue;
-        makedfa(readspecvalue, runnfa, rundfa, limits, rundiag, runledger);
-        compress(rundfa, runmoves, limits, rundiag, runledger);
+        makedfa(readspecvalue, tn, td, limits, rundiag, runledger);
+        compress(td, tm, limits, rundiag, runledger);
         checkrows();
         checkwords();
         if (HasFatalFailure()) break;

@@ -101,14 +101,14 @@ TEST(Printers, NodeSet) {
 }
 
 void node(int pos, int type, uint16_t o0 = 0, uint16_t o1 = 0, uint8_t flags = 0, uint8_t ccl = 0) {
-    nfaspace[pos] = NfaNode{int16_t(type), ccl, flags, 0, {o0, o1}};
+    tn.nodes[pos] = NfaNode{int16_t(type), ccl, flags, 0, {o0, o1}};
 }
 
 void nfaspaces() {
     limits.nfalimit = 50;
     limits.dfalimit = 10;
     limits.movelimit = 1024;
-    alloctables();
+    makespaces();
     limits.nstart = 1;
     starttab.assign(1, StartCondition{"INITIAL", SC_INCLUSIVE});
 }
@@ -132,7 +132,7 @@ TEST(NfaListing, RulesAndNodes) {
     ruletab = {RuleEntry{0, 7, 1, both, "t.l"}, RuleEntry{-1, 9, 7, none, "t.l"}};
     Listing l;
     std::vector<bool> seen;
-    nfalisting(l.f, readspecvalue, limits, runnfa, seen);
+    nfalisting(l.f, readspecvalue, limits, tn, seen);
     EXPECT_EQ(l.text(), "\nNFA for complete syntax\n\n"
                         "Line 7: rule 0, start set 0 1, look-ahead 0\n\n"
                         "state 1\n\tx  2\n\n"
@@ -156,7 +156,7 @@ TEST(NfaListing, RulesAndNodes) {
 TEST(NfaListing, LongChainOnSmallStack) {
     const int n = 65000;
     static std::vector<NfaNode> space(n + 2);
-    nfaspace = space.data();
+    tn.nodes = space.data();
     for (int i = 1; i < n; i++)
         node(i, 'a', uint16_t(i + 1));
     node(n, NODE_FINAL);
@@ -169,7 +169,7 @@ TEST(NfaListing, LongChainOnSmallStack) {
     ASSERT_EQ(pthread_create(
                   &t, &attr,
                   [](void *) -> void * {
-                      nodeprint(sink, readspecvalue, limits, runnfa, 1, seen);
+                      nodeprint(sink, readspecvalue, limits, tn, 1, seen);
                       return nullptr;
                   },
                   nullptr),
@@ -180,32 +180,32 @@ TEST(NfaListing, LongChainOnSmallStack) {
 
 // Runs of one, five and six characters, neighbours with different targets,
 // a gap, a state with nothing of its own, and a slot that cancels the
-// default's transition (shown with endst as its target).
+// default's transition (shown with td.count as its target).
 TEST(DfaListing, StatesRunsAndDefaults) {
     nfaspaces();
     static uint8_t both[2] = {1, 1};
     ruletab = {RuleEntry{-1, 1, 0, both, "t.l"}, RuleEntry{0, 2, 0, both, "t.l"}};
     lacount = 1;
-    nfaspace[1] = NfaNode{NODE_FINAL, 0, 0, 0, {0, 0}};
-    nfaspace[2] = NfaNode{'c', 0, NF_SLASH, 1, {3, 0}};
-    nfaspace[3] = NfaNode{NODE_FINAL, 0, 0, 1, {0, 0}};
+    tn.nodes[1] = NfaNode{NODE_FINAL, 0, 0, 0, {0, 0}};
+    tn.nodes[2] = NfaNode{'c', 0, NF_SLASH, 1, {3, 0}};
+    tn.nodes[3] = NfaNode{NODE_FINAL, 0, 0, 1, {0, 0}};
     static uint16_t set0[] = {1, 2}, set2[] = {2, 3};
-    endst = 3;
-    dfaspace[0] = DfaState{-1, -1, -1, 0, 2, 2, set0};
-    dfaspace[1] = DfaState{-1, -1, -1, 0, 2, 0, nullptr};
-    dfaspace[2] = DfaState{-1, -1, 0, 0, 2, 2, set2};
+    td.count = 3;
+    td.states[0] = DfaState{-1, -1, -1, 0, 2, 2, set0};
+    td.states[1] = DfaState{-1, -1, -1, 0, 2, 0, nullptr};
+    td.states[2] = DfaState{-1, -1, 0, 0, 2, 2, set2};
     std::vector<std::pair<int, int>> moves = {{'\t', 2}, {'n', 1}, {'o', 2}, {'q', 1}, {'s', 1}};
     for (int c = 'a'; c <= 'e'; c++)
         moves.push_back({c, 1});
     for (int c = 'g'; c <= 'l'; c++)
         moves.push_back({c, 2});
     std::sort(moves.begin(), moves.end());
-    row(0, 0, moves);
-    row(2, 200, {{'a', -1}});
-    startstates.assign(2, 0);
+    row(td, tm, 0, 0, moves);
+    row(td, tm, 2, 200, {{'a', -1}});
+    td.starts.assign(2, 0);
     Listing l;
-    dfalisting(l.f, readspecvalue, limits, runnfa, rundfa, runmoves,
-               computeaccept(readspecvalue, runnfa, rundfa, limits, runledger));
+    dfalisting(l.f, readspecvalue, limits, tn, td, tm,
+               computeaccept(readspecvalue, tn, td, limits, runledger));
     EXPECT_EQ(l.text(), "\nMinimised DFA for complete syntax\n"
                         "start condition 0: state 0\n"
                         "start condition 1: state 0\n"

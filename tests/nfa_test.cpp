@@ -19,21 +19,21 @@ class Nfa : public ::testing::Test {
         limits.maxchar = 127;
         for (int i = 0; i < 256; i++)
             transtab[i] = uint8_t(i);
-        alloctables();
+        makespaces();
     }
     void TearDown() override { release(); }
 
   public:
-    // The spaces of this test, freed so that another alloctables starts anew.
+    // The spaces of this test, freed so that another makespaces starts anew.
     static void release() {
-        tablefree(nfaspace);
-        tablefree(dfaspace);
-        for (MoveEntry *&b : moveblocks) {
+        tablefree(tn.nodes);
+        tablefree(td.states);
+        for (MoveEntry *&b : tm.blocks) {
             tablefree(b);
             b = nullptr;
         }
-        nfaspace = nullptr;
-        dfaspace = nullptr;
+        tn.nodes = nullptr;
+        td.states = nullptr;
     }
 };
 
@@ -65,8 +65,8 @@ NfaFragment *slash(const char *a, NfaFragment *(*trail)()) {
 // / (NF_SLASH), T (NF_TRAIL), M (NF_MARK), A (0x08, which no node may carry).
 std::string dump() {
     std::string r;
-    for (int i = 1; i < nfanext; i++) {
-        const NfaNode &n = nfaspace[i];
+    for (int i = 1; i < tn.next; i++) {
+        const NfaNode &n = tn.nodes[i];
         r += std::to_string(i) + " ";
         if (n.type == NODE_EPSILON)
             r += "E";
@@ -139,7 +139,7 @@ TEST_F(Nfa, StringsClassesAndConcatenation) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        nfanext = 1;
+        tn.next = 1;
         NfaFragment *f = c.build();
         EXPECT_EQ(dump(), c.nodes);
         EXPECT_EQ(frag(f), c.result);
@@ -163,7 +163,7 @@ TEST_F(Nfa, RepeatCopiesTheSlotRange) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        nfanext = 1;
+        tn.next = 1;
         NfaFragment *f = rep(str("a"), c.min, c.max);
         EXPECT_EQ(dump(), c.nodes);
         EXPECT_EQ(frag(f), "3-4");
@@ -181,7 +181,7 @@ TEST_F(Nfa, RepeatRelocatesAbandonedAndLowerSlots) {
 
     // (a|b){2}: the start 5 lies above the slots 1-4, the range is 1-6.
     nb().release(f);
-    nfanext = 1;
+    tn.next = 1;
     f = str("a");
     f = rep(alt(f, str("b")), 2, 2);
     EXPECT_EQ(dump(), "1 a 2; 2 E 6; 3 b 4; 4 E 6; 5 E 1 3; 6 F; 7 E 19; 8 F; "
@@ -194,20 +194,20 @@ TEST_F(Nfa, RepeatRelocatesAbandonedAndLowerSlots) {
 TEST_F(Nfa, LongChainIsCopiedWhole) {
     limits.nfalimit = 4678;
     release();
-    alloctables();
+    makespaces();
     std::string s(2000, 'q');
     s.back() = 'z';
     NfaFragment *f = rep(str(s.c_str()), 1, 1);
     // r: 1-2001; S 2002, E 2003; copy at 2004-4004.
     EXPECT_EQ(frag(f), "2002-2003");
-    EXPECT_EQ(nfanext, 4005);
-    EXPECT_EQ(nfaspace[2002].out[0], 2004);
-    EXPECT_EQ(nfaspace[4003].type, 'z');
-    EXPECT_EQ(nfaspace[4003].out[0], 4004);
-    EXPECT_EQ(nfaspace[4004].type, NODE_EPSILON);
-    EXPECT_EQ(nfaspace[4004].out[0], 2003);
-    for (int i = 1; i < nfanext; i++)
-        ASSERT_EQ(nfaspace[i].flags & NF_MARK, 0) << i;
+    EXPECT_EQ(tn.next, 4005);
+    EXPECT_EQ(tn.nodes[2002].out[0], 2004);
+    EXPECT_EQ(tn.nodes[4003].type, 'z');
+    EXPECT_EQ(tn.nodes[4003].out[0], 4004);
+    EXPECT_EQ(tn.nodes[4004].type, NODE_EPSILON);
+    EXPECT_EQ(tn.nodes[4004].out[0], 2003);
+    for (int i = 1; i < tn.next; i++)
+        ASSERT_EQ(tn.nodes[i].flags & NF_MARK, 0) << i;
     nb().release(f);
 }
 
@@ -261,7 +261,7 @@ TEST_F(Nfa, TrailingContextMarks) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        nfanext = 1;
+        tn.next = 1;
         nb().release(c.build());
         EXPECT_EQ(dump(), c.nodes);
     }
@@ -272,15 +272,15 @@ TEST_F(Nfa, NodesRecordTheRuleAndLiteralsRaiseMaxchar) {
     const unsigned char s[] = {'a', 200, 150};
     int32_t before = bytetotal;
     nb().release(nb().str(s, 3));
-    EXPECT_EQ(nfaspace[1].rule, 2);
-    EXPECT_EQ(nfaspace[4].rule, 2);
+    EXPECT_EQ(tn.nodes[1].rule, 2);
+    EXPECT_EQ(tn.nodes[4].rule, 2);
     EXPECT_EQ(limits.maxchar, 200);
     EXPECT_EQ(bytetotal - before, 16); // one fragment record: (1 + 1) x 8
 
     // $ uses the translated newline and leaves maxchar alone
     transtab[int('\n')] = 230;
     nb().release(nb().eol());
-    EXPECT_EQ(nfaspace[5].type, 230);
+    EXPECT_EQ(tn.nodes[5].type, 230);
     EXPECT_EQ(limits.maxchar, 200);
 }
 
@@ -288,11 +288,11 @@ TEST_F(Nfa, SpaceHoldsTwoNodesFewerThanItsLimit) {
     limits.nfafixed = true; // %e 1000
     for (int i = 0; i < 998; i++)
         nb().newnode(NODE_FINAL);
-    EXPECT_EQ(nfanext, 999);
+    EXPECT_EQ(tn.next, 999);
     EXPECT_EXIT(stopped([&] { nb().newnode(NODE_FINAL); }), ::testing::ExitedWithCode(1),
                 "^Out of NFA state space: increase %e from 1000\n$");
     // a copy that does not fit fails as a whole
-    nfanext = 990;
+    tn.next = 990;
     NfaFragment *f = str("abc"); // 990-993
     EXPECT_EXIT(stopped([&] { nb().repeat(f, 1, 1); }), ::testing::ExitedWithCode(1),
                 "increase %e from 1000");
@@ -304,24 +304,24 @@ TEST_F(Nfa, SpaceHoldsTwoNodesFewerThanItsLimit) {
 TEST_F(Nfa, UndeclaredSpaceGrows) {
     NfaFragment *f = str("abc"); // 1-4
     int32_t before = bytetotal;
-    nfanext = 998;
+    tn.next = 998;
     nb().newnode('x'); // 998: the last slot of 1000
     EXPECT_EQ(limits.nfalimit, 1000);
     nb().newnode('y'); // 999
     EXPECT_EQ(limits.nfalimit, 2000);
     EXPECT_EQ(bytetotal - before, 1000 * NFA_NODE_BYTES);
-    EXPECT_EQ(nfaspace[1].type, 'a');
-    EXPECT_EQ(nfaspace[3].out[0], 4);
-    EXPECT_EQ(nfaspace[998].type, 'x');
-    EXPECT_EQ(nfaspace[1500].type, 0); // new slots are zero-filled
+    EXPECT_EQ(tn.nodes[1].type, 'a');
+    EXPECT_EQ(tn.nodes[3].out[0], 4);
+    EXPECT_EQ(tn.nodes[998].type, 'x');
+    EXPECT_EQ(tn.nodes[1500].type, 0); // new slots are zero-filled
     // a copy larger than the doubled space doubles it again
-    nfanext = 1990;
+    tn.next = 1990;
     nb().markrange(uint16_t(f->start));
     nb().release(nb().repeat(f, 2, 2)); // 1990-1991 and two copies of 1-4
     EXPECT_EQ(limits.nfalimit, 4000);
     nb().release(f);
     // at the largest space a node more is too many
-    nfanext = 65533;
+    tn.next = 65533;
     nb().newnode('z');
     EXPECT_EQ(limits.nfalimit, 65535);
     EXPECT_EXIT(stopped([&] { nb().newnode(NODE_FINAL); }), ::testing::ExitedWithCode(1),

@@ -66,8 +66,8 @@ void spaces(int states, TargetLanguage language, const char *prefix = "yy") {
 // 2 cancels 0's move on code 0 (slot 2) and defaults to 0; slot 0 is free.
 void smalldfa(TargetLanguage language, const char *prefix = "yy") {
     spaces(3, language, prefix);
-    row(0, 0, {{1, 1}, {3, 2}});
-    row(2, 2, {{0, -1}});
+    row(rundfa, runmoves, 0, 0, {{1, 1}, {3, 2}});
+    row(rundfa, runmoves, 2, 2, {{0, -1}});
     dfaspace[1].deflt = 0;
     dfaspace[2].deflt = 0;
 }
@@ -169,7 +169,7 @@ TEST(Tables, BaseTableWidensAbove32767) {
     for (auto [base, type] :
          {std::pair<int, const char *>{32766, "short"}, {32767, "unsigned short"}}) {
         spaces(1, LANG_C);
-        row(0, base, {{0, 0}});
+        row(rundfa, runmoves, 0, base, {{0, 0}});
         std::string out = tables();
         std::string want = std::string("\nstatic ") + type + " yy_base[] = {\n " +
                            std::to_string(base) + ", " + std::to_string(base + 1) + "\n};\n";

@@ -32,20 +32,34 @@ void identitytrans() {
         transtab[i] = uint8_t(i);
 }
 
+nfa tn;
+dfa td;
+movespace tm;
+
+void makespaces() {
+    nb().start();
+    td.states = static_cast<DfaState *>(
+        tablealloc(limits.dfalimit, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
+    td.count = 0;
+    tm.reserve(limits.movelimit, runledger);
+}
+
 void releasespaces() {
-    if (!nfaspace) return;
-    for (int s = 0; s < dfanext; s++)
-        tablefree(dfaspace[s].nfaset);
-    tablefree(dfaspace);
-    tablefree(nfaspace);
-    for (MoveEntry *&b : moveblocks) {
+    if (!tn.nodes) return;
+    for (int s = 0; s < td.count; s++)
+        tablefree(td.states[s].nfaset);
+    tablefree(td.states);
+    tablefree(tn.nodes);
+    td.states = nullptr;
+    tn.nodes = nullptr;
+    for (MoveEntry *&b : tm.blocks) {
         tablefree(b);
         b = nullptr;
     }
 }
 
 nfabuild &nb() {
-    static nfabuild b(runnfa, readspecvalue, limits, rundiag, runledger);
+    static nfabuild b(tn, readspecvalue, limits, rundiag, runledger);
     return b;
 }
 
@@ -59,17 +73,17 @@ NfaFragment *cat(NfaFragment *a, NfaFragment *b) {
     return a;
 }
 
-void row(int s, int32_t base, const std::vector<std::pair<int, int>> &moves) {
-    dfaspace[s].base = base;
+void row(dfa &a, movespace &m, int s, int32_t base, const std::vector<std::pair<int, int>> &moves) {
+    a.states[s].base = base;
     int32_t prev = -1;
     for (auto [c, t] : moves) {
         int32_t i = base + c;
-        moveat(uint32_t(i)) = MoveEntry{t, s, -1};
+        m.at(uint32_t(i)) = MoveEntry{t, s, -1};
         if (prev < 0)
-            dfaspace[s].firstmove = i;
+            a.states[s].firstmove = i;
         else
-            moveat(uint32_t(prev)).link = i;
+            m.at(uint32_t(prev)).link = i;
         prev = i;
-        if (i > nxtmax) nxtmax = i;
+        if (i > m.nxtmax) m.nxtmax = i;
     }
 }

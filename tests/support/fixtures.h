@@ -27,11 +27,18 @@ bool openinputs(const Scratch &dir, const std::vector<std::string> &texts,
 // Every input code translates to itself.
 void identitytrans();
 
-// Frees the NFA, DFA and move spaces (and the state sets) of an earlier
-// construction in this process, so that alloctables() can run again.
+// The automaton of the in-process tests: its NFA, DFA and move space.
+extern nfa tn;
+extern dfa td;
+extern movespace tm;
+// Makes the three spaces at the current limits, charged as a run charges
+// them: the NFA's and the DFA's slots and the move blocks.
+void makespaces();
+// Frees the spaces (and the state sets) of an earlier construction in this
+// process, so that makespaces() can run again.
 void releasespaces();
 
-// The construction over the run's NFA.
+// The construction over tn.
 nfabuild &nb();
 
 // A string fragment, and a concatenation that releases b's record as the
@@ -39,9 +46,10 @@ nfabuild &nb();
 NfaFragment *str(const char *s);
 NfaFragment *cat(NfaFragment *a, NfaFragment *b);
 
-// Gives state s the row base with the moves (character, target) in ascending
-// character order, chained as the compression chains them; raises nxtmax.
-void row(int s, int32_t base, const std::vector<std::pair<int, int>> &moves);
+// Gives state s of a the row base in m with the moves (character, target) in
+// ascending character order, chained as the compression chains them; raises
+// m's nxtmax.
+void row(dfa &a, movespace &m, int s, int32_t base, const std::vector<std::pair<int, int>> &moves);
 
 // Runs call as lexmain runs the phases: a stop that ends the run early is
 // caught, cleanup() runs and the process exits with the stop's status, so a
