@@ -75,8 +75,6 @@ void nomemory(const char *name) {
 
 void tablefree(void *p) { runledger.free(p); }
 
-void cleanup() { discardoutputs(); }
-
 int langindex() { return opts.language == LANG_PASCAL ? 1 : 0; }
 
 void linedirective(FILE *f) {

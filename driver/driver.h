@@ -10,6 +10,7 @@
 #include "base/diag.h"
 #include "base/ledger.h"
 #include "base/options.h"
+#include "base/outputs.h"
 
 // --- transitional: the run's values as globals ----------------------------
 // The diagnostics, the ledger and the settings of the run, while the stages
@@ -31,37 +32,68 @@ void messageat(const char *file, int line, const char *fmt, ...) LEX_PRINTF(3, 4
 [[noreturn]] void stoprun();
 void trace(const char *fmt, ...) LEX_PRINTF(1, 2);
 FILE *openfile(const char *path, const char *mode, bool temporary);
-// Removes every output not yet renamed into place.
-void cleanup();
 // Row of the language table: 0 for C and C++, 1 for Turbo Pascal.
 int langindex();
 // Writes the language's line directive for curline and curname, unless -l.
 void linedirective(FILE *f);
 
 // --- output files (output.cpp) --------------------------------------------
-// Every output of a run goes through openoutput. A regular target (or one not
-// there yet) is written as a new file beside it, which commitoutputs renames
-// over the target at a successful end and discardoutputs (from cleanup)
-// removes at any other; other targets (devices, pipes) are written directly.
-void startoutputs(); // at start-up: closed standard streams are opened on /dev/null
-// Fatal when an output is the same file as an input ("-": standard input),
-// the prototype or another output; called before any output is opened.
-void checkoutputs(const std::vector<const char *> &outs, const std::vector<const char *> &ins,
-                  const char *proto);
-FILE *openoutput(const char *path); // fatal "Cannot open file '%s': reason"
-// Flush (and close) with a write check: fatal "Write error on %s: reason".
+// Every output of a run goes through the run's list. A regular target (or
+// one not there yet) is written as a new file beside it, which commit
+// renames over the target at a successful end and discard removes at any
+// other; other targets (devices, pipes) are written directly.
+class outputlist : public outputs {
+  public:
+    explicit outputlist(diag &d) : d(d) {}
+    void start(); // at start-up: closed standard streams are opened on /dev/null
+    // Fatal when an output is the same file as an input ("-": standard
+    // input), the prototype or another output; called before any output is
+    // opened.
+    void check(const std::vector<const char *> &outs, const std::vector<const char *> &ins,
+               const char *proto);
+    FILE *open(const char *path) override;
+    void flush(FILE *f, const char *shown) override;
+    void close(FILE *f, const char *shown) override;
+    void drop(FILE *f) override;
+    void commit();
+    void discard();
+
+  private:
+    struct file {
+        std::string target; // the name the user gave
+        std::string final;  // target with its symbolic links followed
+        std::string fresh;  // the new file, renamed over final; empty = direct
+        FILE *stream = nullptr;
+        bool closed = false;
+    };
+    diag &d;
+    std::vector<file> list;
+    unsigned filemode = 0666; // mode of a new file: 0666 less the umask
+    file *find(FILE *f);
+    [[noreturn]] void writeerror(const std::string &name, int err);
+};
+
+extern outputlist runoutputs; // transitional: the run's list
+// transitional forwarders to runoutputs
+FILE *openoutput(const char *path);
 void flushoutput(FILE *f, const char *shown);
 void closeoutput(FILE *f, const char *shown);
-void commitoutputs();
-void discardoutputs();
-// Closes an output that is no longer wanted; its target stays as it was.
 void dropoutput(FILE *f);
+void cleanup(); // transitional: discards the outputs not yet renamed into place
 
-// --- host conventions ----------------------------------------------------
-extern std::string progname; // lower-case base name of argv[0], no extension
+// --- host conventions (host.cpp) ------------------------------------------
+// The lower-case base name of argv[0], no extension.
 std::string programname(const char *argv0);
-// The ROOTDIR mapping of a default prototype path (see host.cpp).
-std::string rootmap(const char *path);
+// The mapping of a default prototype path by the ROOTDIR setting (nullptr:
+// unset; see host.cpp).
+std::string rootmap(const char *path, const char *rootdir);
+
+// --- the command line (options.cpp) ----------------------------------------
+// Parses the options into o and lim and returns the index of the first
+// input name; prog names the program in the help and usage texts. -h throws
+// stop{0}.
+int parseoptions(int argc, char **argv, const std::string &prog, RunOptions &o, TableLimits &lim,
+                 diag &d);
 
 // --- table spaces --------------------------------------------------------
 // transitional forwarders to runledger
@@ -86,6 +118,6 @@ void printstats();
 class nfabuilder;
 nfabuilder &spacenfa();
 
-// --- run sequence --------------------------------------------------------
-extern FILE *headerfile; // C++ header stream (-LC), open to process exit
+// --- the run (lexmain.cpp) -------------------------------------------------
+extern FILE *headerfile; // transitional: the C++ header stream (-LC)
 int lexmain(int argc, char **argv);

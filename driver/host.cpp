@@ -7,8 +7,6 @@
 
 #include "driver/driver.h"
 
-std::string progname;
-
 std::string programname(const char *argv0) {
     std::string s;
     for (const char *p = argv0; *p; p++)
@@ -46,13 +44,7 @@ static bool exists(const std::string &path) {
 // installation root, and then as written. When it is in neither place the
 // path under the installation root is returned, so that the message about
 // the missing file names the place where an installation puts it.
-std::string rootmap(const char *path) {
-    static bool looked = false;
-    static const char *rootdir = nullptr;
-    if (!looked) {
-        rootdir = getenv("ROOTDIR");
-        looked = true;
-    }
+std::string rootmap(const char *path, const char *rootdir) {
     bool absolute = path[0] == '/' || path[0] == '\\';
     if (!absolute) return path;
     if (rootdir) {

@@ -24,26 +24,15 @@
 
 namespace {
 
-struct Output {
-    std::string target; // the name the user gave
-    std::string final;  // target with its symbolic links followed
-    std::string fresh;  // the new file, renamed over final; empty = direct
-    FILE *stream = nullptr;
-    bool closed = false;
-};
-
-std::vector<Output> outputs;
-
-// Paths of the new files, kept apart as plain strings so that the signal
-// handler can remove them without touching the vector. A name stays
-// allocated once made (the handler may be reading it); live says whether
-// the handler still has to remove it.
+// The state of the signal handler, which is all the process keeps outside
+// the run's output list: the paths of the new files, kept apart as plain
+// strings so that the handler can remove them without touching the list. A
+// name stays allocated once made (the handler may be reading it); live
+// says whether the handler still has to remove it.
 const int MAXFRESH = 16;
 char *freshnames[MAXFRESH];
 volatile sig_atomic_t live[MAXFRESH];
 volatile sig_atomic_t nfresh;
-
-mode_t filemode = 0666; // mode of a new file: 0666 less the umask
 
 // The directory part of a path, "." for a bare name.
 std::string dirpart(const std::string &path) {
@@ -105,18 +94,6 @@ void catchsignals() {
     }
 }
 
-[[noreturn]] void writeerror(const std::string &name, int err) {
-    if (err != 0) fatal("Write error on %s: %s", name.c_str(), strerror(err));
-    fatal("Write error on %s", name.c_str());
-}
-
-// A closed stream's address may come back for a later one.
-Output *find(FILE *f) {
-    for (Output &o : outputs)
-        if (o.stream == f && !o.closed) return &o;
-    return nullptr;
-}
-
 // Identity of an existing file, for the same-file check.
 struct Ident {
     std::string name;  // as given, for the message
@@ -155,7 +132,19 @@ bool samefile(const Ident &a, const Ident &b) {
 
 } // namespace
 
-void startoutputs() {
+[[noreturn]] void outputlist::writeerror(const std::string &name, int err) {
+    if (err != 0) d.fatal("Write error on %s: %s", name.c_str(), strerror(err));
+    d.fatal("Write error on %s", name.c_str());
+}
+
+// A closed stream's address may come back for a later one.
+outputlist::file *outputlist::find(FILE *f) {
+    for (file &o : list)
+        if (o.stream == f && !o.closed) return &o;
+    return nullptr;
+}
+
+void outputlist::start() {
     mode_t mask = umask(0);
     umask(mask);
     filemode = 0666 & ~mask;
@@ -163,14 +152,14 @@ void startoutputs() {
     // whatever is written to the stream would then land in that file.
     for (int fd = 0; fd <= 2; fd++) {
         if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-        int got = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        int got = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
         if (got != fd && got >= 0)
-            close(got); // cannot happen: open takes the lowest free descriptor
+            ::close(got); // cannot happen: open takes the lowest free descriptor
     }
 }
 
-void checkoutputs(const std::vector<const char *> &outs, const std::vector<const char *> &ins,
-                  const char *proto) {
+void outputlist::check(const std::vector<const char *> &outs, const std::vector<const char *> &ins,
+                       const char *proto) {
     std::vector<Ident> out;
     for (const char *o : outs)
         out.push_back(ident(o));
@@ -178,26 +167,26 @@ void checkoutputs(const std::vector<const char *> &outs, const std::vector<const
         if (out[i].exists && !out[i].regular) continue; // written directly; replacing nothing
         for (const char *in : ins)
             if (samefile(out[i], ident(in)))
-                fatal("Output file '%s' is the same file as input '%s'", outs[i],
-                      strcmp(in, "-") == 0 ? "stdin" : in);
+                d.fatal("Output file '%s' is the same file as input '%s'", outs[i],
+                        strcmp(in, "-") == 0 ? "stdin" : in);
         if (proto && samefile(out[i], ident(proto)))
-            fatal("Output file '%s' is the same file as the prototype '%s'", outs[i], proto);
+            d.fatal("Output file '%s' is the same file as the prototype '%s'", outs[i], proto);
         for (size_t j = 0; j < i; j++)
             if (samefile(out[i], out[j]))
-                fatal("Output file '%s' is the same file as output '%s'", outs[i], outs[j]);
+                d.fatal("Output file '%s' is the same file as output '%s'", outs[i], outs[j]);
     }
 }
 
-FILE *openoutput(const char *path) {
-    Output o;
+FILE *outputlist::open(const char *path) {
+    file o;
     o.target = path;
     struct stat st;
     bool exists = stat(path, &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
         o.stream = fopen(path, "w");
-        if (!o.stream) fatal("Cannot open file '%s': %s", path, strerror(errno));
+        if (!o.stream) d.fatal("Cannot open file '%s': %s", path, strerror(errno));
     } else {
-        if (nfresh >= MAXFRESH) fatal("Too many output files");
+        if (nfresh >= MAXFRESH) d.fatal("Too many output files");
         o.final = follow(path);
         catchsignals();
         std::string base = o.final.substr(o.final.rfind('/') + 1);
@@ -205,7 +194,7 @@ FILE *openoutput(const char *path) {
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         int fd = mkstemp(name.data());
-        if (fd < 0) fatal("Cannot open file '%s': %s", path, strerror(errno));
+        if (fd < 0) d.fatal("Cannot open file '%s': %s", path, strerror(errno));
         o.fresh = name.data();
         freshnames[nfresh] = strdup(name.data());
         live[nfresh] = 1;
@@ -216,17 +205,17 @@ FILE *openoutput(const char *path) {
         o.stream = fdopen(fd, "w");
         if (!o.stream) {
             int err = errno;
-            close(fd);
+            ::close(fd);
             removefresh(o.fresh.c_str());
-            fatal("Cannot open file '%s': %s", path, strerror(err));
+            d.fatal("Cannot open file '%s': %s", path, strerror(err));
         }
     }
-    outputs.push_back(o);
+    list.push_back(o);
     return o.stream;
 }
 
-void closeoutput(FILE *f, const char *shown) {
-    Output *o = find(f);
+void outputlist::close(FILE *f, const char *shown) {
+    file *o = find(f);
     int err = 0;
     bool bad = fflush(f) != 0;
     if (bad) err = errno;
@@ -243,7 +232,7 @@ void closeoutput(FILE *f, const char *shown) {
     if (bad) writeerror(shown, err);
 }
 
-void flushoutput(FILE *f, const char *shown) {
+void outputlist::flush(FILE *f, const char *shown) {
     if (fflush(f) != 0) {
         int err = errno;
         writeerror(shown, err);
@@ -251,34 +240,44 @@ void flushoutput(FILE *f, const char *shown) {
     if (ferror(f)) writeerror(shown, 0);
 }
 
-void commitoutputs() {
-    for (Output &o : outputs)
-        if (!o.closed) closeoutput(o.stream, o.target.c_str());
-    for (Output &o : outputs) {
+void outputlist::commit() {
+    for (file &o : list)
+        if (!o.closed) close(o.stream, o.target.c_str());
+    for (file &o : list) {
         if (o.fresh.empty()) continue;
         if (rename(o.fresh.c_str(), o.final.c_str()) != 0)
-            fatal("Cannot replace file '%s': %s", o.target.c_str(), strerror(errno));
+            d.fatal("Cannot replace file '%s': %s", o.target.c_str(), strerror(errno));
         forget(o.fresh.c_str());
         o.fresh.clear();
     }
-    outputs.clear();
+    list.clear();
 }
 
-void discardoutputs() {
-    for (Output &o : outputs) {
+void outputlist::discard() {
+    for (file &o : list) {
         if (!o.closed && o.stream != stdout) fclose(o.stream);
         o.closed = true;
         if (!o.fresh.empty()) removefresh(o.fresh.c_str());
         o.fresh.clear();
     }
-    outputs.clear();
+    list.clear();
 }
 
-void dropoutput(FILE *f) {
-    Output *o = find(f);
+void outputlist::drop(FILE *f) {
+    file *o = find(f);
     if (!o) return;
     if (f != stdout) fclose(f);
     o->closed = true;
     if (!o->fresh.empty()) removefresh(o->fresh.c_str());
     o->fresh.clear();
 }
+
+// transitional: the run's list for the stages that still open and close by
+// name.
+outputlist runoutputs(rundiag);
+
+FILE *openoutput(const char *path) { return runoutputs.open(path); }
+void flushoutput(FILE *f, const char *shown) { runoutputs.flush(f, shown); }
+void closeoutput(FILE *f, const char *shown) { runoutputs.close(f, shown); }
+void dropoutput(FILE *f) { runoutputs.drop(f); }
+void cleanup() { runoutputs.discard(); }

@@ -186,34 +186,30 @@ TEST(ProgramName, TakenFromArgumentZeroOfTheRun) {
 }
 
 // --- prototype location ----------------------------------------------------
-// Each test runs in its own process, so ROOTDIR is looked up afresh.
 
 TEST(RootMap, RootdirPrefixesAbsolutePaths) {
-    setenv("ROOTDIR", "C:\\LEX\\", 1);
+    const char *root = "C:\\LEX\\";
     const std::pair<const char *, const char *> cases[] = {
         {"/etc/yylex.c", "C:\\LEX/etc/yylex.c"}, // one trailing separator dropped
         {"\\etc\\yylex.pas", "C:\\LEX\\etc\\yylex.pas"},
         {"etc/yylex.c", "etc/yylex.c"}, // relative: unchanged
     };
     for (const auto &c : cases)
-        EXPECT_EQ(rootmap(c.first), c.second) << c.first;
+        EXPECT_EQ(rootmap(c.first, root), c.second) << c.first;
 }
 
-TEST(RootMap, RootdirIsReadOnceAndOnlyOneSeparatorDropped) {
-    setenv("ROOTDIR", "/opt/lex//", 1);
-    EXPECT_EQ(rootmap("/etc/yylex.c"), "/opt/lex//etc/yylex.c");
-    setenv("ROOTDIR", "/elsewhere", 1);
-    EXPECT_EQ(rootmap("/etc/yylex.cpp"), "/opt/lex//etc/yylex.cpp");
+TEST(RootMap, OnlyOneSeparatorDropped) {
+    EXPECT_EQ(rootmap("/etc/yylex.c", "/opt/lex//"), "/opt/lex//etc/yylex.c");
+    EXPECT_EQ(rootmap("/etc/yylex.cpp", "/opt/lex//"), "/opt/lex//etc/yylex.cpp");
 }
 
 TEST(RootMap, UnsetUsesTheInstallationRootWhenTheFileIsThere) {
     // The test program lives in <build>/tests, so its installation root is
     // the build directory, where the prototypes are staged.
-    unsetenv("ROOTDIR");
-    EXPECT_EQ(rootmap("/etc/yylex.c"), builddir() + "/etc/yylex.c");
-    EXPECT_EQ(rootmap("/etc/yylex.pas"), builddir() + "/etc/yylex.pas");
+    EXPECT_EQ(rootmap("/etc/yylex.c", nullptr), builddir() + "/etc/yylex.c");
+    EXPECT_EQ(rootmap("/etc/yylex.pas", nullptr), builddir() + "/etc/yylex.pas");
     // Found nowhere: the place looked at first, which the message then names.
-    EXPECT_EQ(rootmap("/etc/no-such-prototype"), builddir() + "/etc/no-such-prototype");
+    EXPECT_EQ(rootmap("/etc/no-such-prototype", nullptr), builddir() + "/etc/no-such-prototype");
 }
 
 // --- output names and option order -------------------------------------------
