@@ -110,7 +110,7 @@ int pipeline(run &r, int argc, char **argv) {
     checkrules(r.s, r.o, r.lim, runnfa, rundfa, runmoves, r.d);
     accept t = computeaccept(r.s, runnfa, rundfa, r.lim, r.l);
     if (lexout) writelisting(lexout, r.s, r.lim, runnfa, rundfa, runmoves, t);
-    writescanner(b, direct, proto, files, r.o, r.lim, r.s, t, r.d);
+    writescanner(b, direct, proto, files, r.o, r.lim, r.s, runnfa, rundfa, runmoves, t, r.d);
     r.out.close(files.scanner, r.o.outname ? r.o.outname : "<stdout>");
     if (lexout) { // closed with a check for write errors from earlier flushes
         FILE *f = lexout;

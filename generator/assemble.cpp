@@ -68,7 +68,8 @@ void writer::section(int section) {
     fwrite(s.code.data() + codeat, 1, take, scan);
     codeat += take;
     if (take < size_t(n))
-        d.fatal("premature eof copyfile(%p,%d)\n", static_cast<const void *>(s.code.data()), section);
+        d.fatal("premature eof copyfile(%p,%d)\n", static_cast<const void *>(s.code.data()),
+                section);
 }
 
 void writer::rest(int from) {
@@ -78,7 +79,7 @@ void writer::rest(int from) {
     }
 }
 
-void writer::copydone() { d.trace("P: copydone max=%d\n", int(nxtmax)); }
+void writer::copydone() { d.trace("P: copydone max=%d\n", int(m.nxtmax)); }
 
 // A device such as /dev/zero would never end, and a pipe would hang the run.
 prototype::prototype(const char *path, diag &d) : name(path) {
@@ -139,11 +140,11 @@ void writer::optionconsts() {
 }
 
 void writescanner(const backend &b, const directplan &p, prototype &proto, scannerfiles &out,
-                  const RunOptions &o, const TableLimits &l, const spec &s, const accept &t,
-                  diag &d) {
+                  const RunOptions &o, const TableLimits &l, const spec &s, const nfa &n,
+                  const dfa &a, const movespace &m, const accept &t, diag &d) {
     d.debug = o.debug;   // transitional: the switches still live in the options
     d.nowarn = o.nowarn; // transitional
-    writer w(b, o, l, s, d, out.scanner);
+    writer w(b, o, l, s, n, a, m, d, out.scanner);
     w.header = out.header;
     w.headerdone = out.headerdone;
     w.acc = &t;

@@ -65,22 +65,22 @@ void warn(const RunOptions &o, const char *why) {
 
 // The target of state s on internal code c, -1 for none: the lookup of the
 // table-driven scanner, on the same packed rows.
-int target(int s, int c) {
+int target(const dfa &a, const movespace &m, int s, int c) {
     for (;;) {
-        const DfaState &d = dfaspace[s];
+        const DfaState &d = a.states[s];
         int32_t i = d.base + c;
-        if (d.base >= 0 && i <= nxtmax && moveat(uint32_t(i)).owner == s)
-            return moveat(uint32_t(i)).target < 0 ? -1 : int(moveat(uint32_t(i)).target);
+        if (d.base >= 0 && i <= m.nxtmax && m.at(uint32_t(i)).owner == s)
+            return m.at(uint32_t(i)).target < 0 ? -1 : int(m.at(uint32_t(i)).target);
         if (d.deflt < 0) return -1;
         s = int(d.deflt);
     }
 }
 
 // The rule that state s takes, the first of its set, or -1.
-int ruleof(int s) {
-    const DfaState &d = dfaspace[s];
+int ruleof(const nfa &nf, const dfa &a, int s) {
+    const DfaState &d = a.states[s];
     for (int j = 0; j < d.nfacount; j++) {
-        const NfaNode &n = nfaspace[d.nfaset[j]];
+        const NfaNode &n = nf.nodes[d.nfaset[j]];
         if (n.type == NODE_FINAL && n.rule >= 0) return n.rule;
     }
     return -1;
@@ -135,7 +135,8 @@ std::string charname(int c) {
 
 class codewriter {
   public:
-    codewriter(const writer &w) : s(w.s), out(w.scan), yy(w.prefix), nstart(w.l.nstart) {}
+    codewriter(const writer &w)
+        : s(w.s), nf(w.n), a(w.a), m(w.m), out(w.scan), yy(w.prefix), nstart(w.l.nstart) {}
     void prepare();      // the states' code plans and the bit tables
     void tables() const; // the bit tables, in front of piece 1
     void write() const;  // the dispatch and the blocks
@@ -144,6 +145,9 @@ class codewriter {
     std::vector<StateCode> st;
     std::vector<ByteSet> sets; // the sets tested by a bit; set k is bit k % 8 of table k / 8
     const spec &s;
+    const nfa &nf;
+    const dfa &a;
+    const movespace &m;
     FILE *out;      // the scanner text
     const char *yy; // the prefix
     int nstart;     // start conditions
@@ -283,7 +287,7 @@ void codewriter::endcheck(int s, const char *indent) const {
 
 void codewriter::endblocks() const {
     std::vector<bool> used(s.rules.size() + 1);
-    for (int s = 0; s < endst; s++)
+    for (int s = 0; s < a.count; s++)
         used[size_t(deadrule(s) + 1)] = true;
     for (size_t r = 0; r < used.size(); r++) {
         if (!used[r]) continue;
@@ -349,7 +353,7 @@ void codewriter::switchbody(int s) const {
 // the byte, which also moves past it, against a tree of compares.
 bool codewriter::tabled(int s) const {
     const StateCode &c = st[size_t(s)];
-    std::vector<bool> seen(size_t(endst) + 1);
+    std::vector<bool> seen(size_t(a.count) + 1);
     int targets = 0;
     for (int b = 0; b < 256; b++)
         if (!c.run[size_t(b)] && !seen[size_t(c.next[b] + 1)]) {
@@ -371,10 +375,13 @@ void codewriter::gotobody(int s) const {
         if (c.next[b] < 0) return std::string(yy) + "_D" + std::to_string(s);
         return std::string(yy) + (twoentries(c.next[b]) ? "_S" : "_B") + std::to_string(c.next[b]);
     };
-    fprintf(out, "        __extension__ ({\n            static const void *const %s_go[256] = {\n", yy);
+    fprintf(out, "        __extension__ ({\n            static const void *const %s_go[256] = {\n",
+            yy);
     for (int b = 0; b < 256; b++)
         fprintf(out, "%s&&%s%s", b % 8 == 0 ? "                " : " ", label(b).c_str(),
-                b == 255 ? "\n" : b % 8 == 7 ? ",\n" : ",");
+                b == 255     ? "\n"
+                : b % 8 == 7 ? ",\n"
+                             : ",");
     fprintf(out, "            };\n            goto *%s_go[*%s_p++];\n        });\n", yy, yy);
     fprintf(out, "    %s_Z%d:\n        if (%s_p == %s_ep + 1) {\n            --%s_p;\n", yy, s, yy,
             yy, yy);
@@ -409,7 +416,7 @@ void codewriter::block(int s) const {
     const StateCode &c = st[size_t(s)];
     const Plan &pl = plans[size_t(s)];
     fprintf(out, "\n    /* state %d ", s);
-    setprint(out, &dfaspace[s]);
+    setprint(out, &a.states[s]);
     if (c.rule >= 0) fprintf(out, ", rule %d", c.rule);
     fputs(" */\n", out);
     if (twoentries(s)) {
@@ -491,15 +498,19 @@ void codewriter::block(int s) const {
 void codewriter::writestarts(int pairs) const {
     bool bol = false;
     for (int j = 0; j < pairs; j += 2)
-        bol = bol || startstates[j] != startstates[j + 1];
+        bol = bol || a.starts[size_t(j)] != a.starts[size_t(j + 1)];
     std::string key = std::string(yy) + "_start";
     if (bol) key += " + (" + std::string(yy) + "_p[-1] == '\\n')";
-    fprintf(out, "#ifdef YY_GOTO\n        __extension__ ({\n            static const void *const "
-                 "%s_go[%d] = {\n",
+    fprintf(out,
+            "#ifdef YY_GOTO\n        __extension__ ({\n            static const void *const "
+            "%s_go[%d] = {\n",
             yy, pairs);
     for (int j = 0; j < pairs; j++)
-        fprintf(out, "%s&&%s_B%d%s", j % 8 == 0 ? "                " : " ", yy, int(startstates[j]),
-                j == pairs - 1 ? "\n" : j % 8 == 7 ? ",\n" : ",");
+        fprintf(out, "%s&&%s_B%d%s", j % 8 == 0 ? "                " : " ", yy,
+                int(a.starts[size_t(j)]),
+                j == pairs - 1 ? "\n"
+                : j % 8 == 7   ? ",\n"
+                               : ",");
     fprintf(out, "            };\n            goto *%s_go[%s];\n        });\n#else\n", yy,
             key.c_str());
     fprintf(out, "        switch (%s) {\n", key.c_str());
@@ -508,11 +519,11 @@ void codewriter::writestarts(int pairs) const {
         if (done[size_t(j)]) continue;
         fputs(j == 0 ? "        default:\n" : "", out);
         for (int k = j; k < pairs; k++)
-            if (!done[size_t(k)] && startstates[k] == startstates[j]) {
+            if (!done[size_t(k)] && a.starts[k] == a.starts[j]) {
                 fprintf(out, "        case %d:\n", k);
                 done[size_t(k)] = true;
             }
-        fprintf(out, "            goto %s_B%d;\n", yy, int(startstates[j]));
+        fprintf(out, "            goto %s_B%d;\n", yy, int(a.starts[j]));
     }
     fputs("        }\n#endif\n", out);
 }
@@ -525,24 +536,24 @@ void codewriter::dispatch() const {
     // is to look at (BEGIN can only choose INITIAL).
     if (pairs == 2) {
         fprintf(out, "        (void)%s_start;\n", yy);
-        if (startstates[1] != startstates[0])
+        if (a.starts[1] != a.starts[0])
             fprintf(out, "        if (%s_p[-1] == '\\n')\n            goto %s_B%d;\n", yy, yy,
-                    int(startstates[1]));
-        fprintf(out, "        goto %s_B%d;\n", yy, int(startstates[0]));
+                    int(a.starts[1]));
+        fprintf(out, "        goto %s_B%d;\n", yy, int(a.starts[0]));
     } else {
         writestarts(pairs);
     }
 }
 
 void codewriter::prepare() {
-    st.assign(size_t(endst), StateCode());
+    st.assign(size_t(a.count), StateCode());
     for (int j = 0; j < 2 * nstart; j++)
-        st[startstates[j]].start = true;
-    for (int s = 0; s < endst; s++) {
+        st[a.starts[j]].start = true;
+    for (int s = 0; s < a.count; s++) {
         StateCode &c = st[size_t(s)];
-        c.rule = ruleof(s);
+        c.rule = ruleof(nf, a, s);
         for (int b = 0; b < 256; b++) {
-            c.next[b] = target(s, b);
+            c.next[b] = target(a, m, s, b);
             if (c.next[b] >= 0) {
                 c.moves = true;
                 st[size_t(c.next[b])].entered = true;
@@ -554,11 +565,11 @@ void codewriter::prepare() {
     }
     // The states from which a walk may back up: those that take no rule
     // at once, and those with a transition to one of them.
-    for (int s = 0; s < endst; s++)
+    for (int s = 0; s < a.count; s++)
         st[size_t(s)].backs = st[size_t(s)].rule < 0 || st[size_t(s)].start;
     for (bool more = true; more;) {
         more = false;
-        for (int s = 0; s < endst; s++) {
+        for (int s = 0; s < a.count; s++) {
             StateCode &c = st[size_t(s)];
             for (int b = 0; b < 256 && !c.backs; b++)
                 if (c.next[b] >= 0 && st[size_t(c.next[b])].backs) {
@@ -566,13 +577,13 @@ void codewriter::prepare() {
                 }
         }
     }
-    for (int s = 0; s < endst; s++) {
+    for (int s = 0; s < a.count; s++) {
         StateCode &c = st[size_t(s)];
         for (int b = 0; b < 256 && c.rule >= 0 && !c.note; b++)
             c.note = c.next[b] >= 0 && st[size_t(c.next[b])].backs;
     }
     plans.clear();
-    for (int s = 0; s < endst; s++)
+    for (int s = 0; s < a.count; s++)
         plans.push_back(plan(s));
 }
 
@@ -596,7 +607,7 @@ void codewriter::tables() const {
 void codewriter::write() const {
     dispatch();
     endblocks();
-    for (int s = 0; s < endst; s++)
+    for (int s = 0; s < a.count; s++)
         block(s);
 }
 

@@ -13,9 +13,9 @@
 
 const char elemname[] = "lex element file";
 
-writer::writer(const backend &b, const RunOptions &o, const TableLimits &l, const spec &s, diag &d,
-               FILE *out)
-    : b(b), o(o), l(l), s(s), d(d), prefix(o.prefix), scan(out), elem(out) {}
+writer::writer(const backend &b, const RunOptions &o, const TableLimits &l, const spec &s,
+               const nfa &n, const dfa &a, const movespace &m, diag &d, FILE *out)
+    : b(b), o(o), l(l), s(s), n(n), a(a), m(m), d(d), prefix(o.prefix), scan(out), elem(out) {}
 
 writer::~writer() {
     if (deferfile) fclose(deferfile);
@@ -26,7 +26,7 @@ const char *writer::sinkname() const { return elem == scan ? "the scanner text" 
 
 // The state type holds every state number and endst itself; a free check
 // slot is its all-ones value, which therefore never equals a state.
-bool writer::widestates() const { return endst >= 254; }
+bool writer::widestates() const { return a.count >= 254; }
 
 void writer::start(const char *type, const char *name, int count) {
     elemcount = 0;
@@ -70,7 +70,7 @@ void writer::release(const char *type, const char *name, int count) {
     elem = scan;
 }
 
-void writer::sizes() { b.sizes(scan, prefix, endst, int(nxtmax)); }
+void writer::sizes() { b.sizes(scan, prefix, a.count, int(m.nxtmax)); }
 
 void writer::statetype() {
     b.statetype(scan, prefix, widestates() ? b.types.wordtype : b.types.bytetype);
@@ -82,49 +82,49 @@ void writebegin(writer &w) {
     int pairs = 2 * w.l.nstart;
     w.start("%s_state_t", "%s_begin", pairs);
     for (int j = 0; j < pairs; j++)
-        w.element(" %d,", startstates[j]);
+        w.element(" %d,", w.a.starts[size_t(j)]);
     w.element(" 0");
     w.end();
 }
 
 void writenext(writer &w) {
-    w.start("%s_state_t", "%s_next", int(nxtmax) + 1);
-    for (int32_t i = 0; i <= nxtmax; i++) {
-        const MoveEntry &m = moveat(uint32_t(i));
-        w.element(" %d,", m.owner < 0 || m.target < 0 ? endst : int(m.target));
+    w.start("%s_state_t", "%s_next", int(w.m.nxtmax) + 1);
+    for (int32_t i = 0; i <= w.m.nxtmax; i++) {
+        const MoveEntry &e = w.m.at(uint32_t(i));
+        w.element(" %d,", e.owner < 0 || e.target < 0 ? w.a.count : int(e.target));
     }
     w.endpadded();
 }
 
 void writecheck(writer &w, const char *freemark) {
-    w.start("%s_state_t", "%s_check", int(nxtmax) + 1);
-    for (int32_t i = 0; i <= nxtmax; i++) {
-        const MoveEntry &m = moveat(uint32_t(i));
-        if (m.owner < 0)
+    w.start("%s_state_t", "%s_check", int(w.m.nxtmax) + 1);
+    for (int32_t i = 0; i <= w.m.nxtmax; i++) {
+        const MoveEntry &e = w.m.at(uint32_t(i));
+        if (e.owner < 0)
             w.element("%s", freemark);
         else
-            w.element(" %d,", int(m.owner));
+            w.element(" %d,", int(e.owner));
     }
     w.endpadded();
 }
 
 void writedefault(writer &w) {
-    w.start("%s_state_t", "%s_default", endst);
-    for (int s = 0; s < endst; s++)
-        w.element(" %d,", dfaspace[s].deflt < 0 ? endst : int(dfaspace[s].deflt));
+    w.start("%s_state_t", "%s_default", w.a.count);
+    for (int s = 0; s < w.a.count; s++)
+        w.element(" %d,", w.a.states[s].deflt < 0 ? w.a.count : int(w.a.states[s].deflt));
     w.endpadded();
 }
 
 // A base above 32767 (a large %p) does not fit the signed short type, so the
 // table then takes the word type.
 void writebase(writer &w) {
-    int32_t none = nxtmax + 1;
+    int32_t none = w.m.nxtmax + 1;
     bool wide = none > 32767;
-    for (int s = 0; s < endst; s++)
-        wide = wide || dfaspace[s].base > 32767;
-    w.start(wide ? w.b.types.wordtype : w.b.types.shorttype, "%s_base", endst);
-    for (int s = 0; s < endst; s++)
-        w.element(" %d,", dfaspace[s].base < 0 ? int(none) : int(dfaspace[s].base));
+    for (int s = 0; s < w.a.count; s++)
+        wide = wide || w.a.states[s].base > 32767;
+    w.start(wide ? w.b.types.wordtype : w.b.types.shorttype, "%s_base", w.a.count);
+    for (int s = 0; s < w.a.count; s++)
+        w.element(" %d,", w.a.states[s].base < 0 ? int(none) : int(w.a.states[s].base));
     w.element(" %d", int(none));
     w.end();
 }

@@ -77,5 +77,5 @@ struct scannerfiles {
 // The scanner (and the C++ header) in the language of b, from the prototype,
 // written as code when p says so.
 void writescanner(const backend &b, const directplan &p, prototype &proto, scannerfiles &out,
-                  const RunOptions &o, const TableLimits &l, const spec &s, const accept &t,
-                  diag &d);
+                  const RunOptions &o, const TableLimits &l, const spec &s, const nfa &n,
+                  const dfa &a, const movespace &m, const accept &t, diag &d);

@@ -16,8 +16,8 @@
 
 class writer {
   public:
-    writer(const backend &b, const RunOptions &o, const TableLimits &l, const spec &s, diag &d,
-           FILE *out);
+    writer(const backend &b, const RunOptions &o, const TableLimits &l, const spec &s, const nfa &n,
+           const dfa &a, const movespace &m, diag &d, FILE *out);
     ~writer();
     writer(const writer &) = delete;
     writer &operator=(const writer &) = delete;
@@ -26,6 +26,9 @@ class writer {
     const RunOptions &o;
     const TableLimits &l;
     const spec &s;
+    const nfa &n;
+    const dfa &a;
+    const movespace &m;
     diag &d;
     const char *prefix; // o.prefix
     // The stream the scanner text goes to: the scanner file, or the C++

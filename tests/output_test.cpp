@@ -74,7 +74,8 @@ void smalldfa(TargetLanguage language, const char *prefix = "yy") {
 
 std::string tables() {
     Capture c;
-    writer w(backendfor(opts.language), opts, limits, readspecvalue, rundiag, c.f);
+    writer w(backendfor(opts.language), opts, limits, readspecvalue, runnfa, rundfa, runmoves,
+             rundiag, c.f);
     w.sizes();
     w.statetype();
     w.tables();
@@ -211,7 +212,8 @@ void acceptdfa(TargetLanguage language) {
 
 std::string accepttables() {
     Capture c;
-    writer w(backendfor(opts.language), opts, limits, readspecvalue, rundiag, c.f);
+    writer w(backendfor(opts.language), opts, limits, readspecvalue, runnfa, rundfa, runmoves,
+             rundiag, c.f);
     accept t = computeaccept(readspecvalue, runnfa, rundfa, limits, runledger);
     w.acc = &t;
     w.accepting();
