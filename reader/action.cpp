@@ -37,8 +37,7 @@ void reader::copycode() {
     for (;;) {
         int c = nextchar();
         if (c == -1) {
-            d.line = start;
-            d.message("%s", "Incomplete %{ declaration");
+            d.messageat(d.file, start, "%s", "Incomplete %{ declaration");
             d.stoprun();
         }
         if (c == '%') {
@@ -150,6 +149,8 @@ void reader::copyaction() {
             }
         }
         if (!ok) {
+            // The messages that follow (the parser's, at the end of the
+            // input) are placed at the action's first line too.
             d.line = start;
             d.message("End of file in action");
             return;

@@ -177,6 +177,8 @@ bool reader::comment() {
     int c = nextchar();
     for (;;) {
         if (c == -1) {
+            // What follows (an action that begins after the comment) is
+            // placed at the comment's first line too.
             d.line = start;
             d.message("End of file in comment");
             return false;
