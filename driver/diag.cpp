@@ -75,8 +75,4 @@ void nomemory(const char *name) {
 
 void tablefree(void *p) { runledger.free(p); }
 
-int langindex() { return opts.language == LANG_PASCAL ? 1 : 0; }
 
-void linedirective(FILE *f) {
-    if (!opts.nolines) fprintf(f, lang().linefmt, curline, curname.c_str());
-}

@@ -32,10 +32,6 @@ void messageat(const char *file, int line, const char *fmt, ...) LEX_PRINTF(3, 4
 [[noreturn]] void stoprun();
 void trace(const char *fmt, ...) LEX_PRINTF(1, 2);
 FILE *openfile(const char *path, const char *mode, bool temporary);
-// Row of the language table: 0 for C and C++, 1 for Turbo Pascal.
-int langindex();
-// Writes the language's line directive for curline and curname, unless -l.
-void linedirective(FILE *f);
 
 // --- output files (output.cpp) --------------------------------------------
 // Every output of a run goes through the run's list. A regular target (or

@@ -51,7 +51,7 @@ void writer::copypiece() {
 void writer::piece() {
     d.trace("copyproto at-EOF=%d\n", int(protoeof));
     fputc('\n', scan);
-    if (!o.nolines) b.linedirective(scan, protoline, protoname);
+    b.linedirective(scan, protoline, protoname, o.nolines);
     if (!protoeof) copypiece();
 }
 

@@ -43,8 +43,8 @@ class backend {
     // Whether the scanner reads YY_INTERACTIVE.
     virtual bool interactive() const { return true; }
 
-    // The line directive for line of file.
-    void linedirective(FILE *f, int line, const std::string &file) const;
+    // The line directive for line of file, unless nolines (-l).
+    void linedirective(FILE *f, int line, const std::string &file, bool nolines) const;
     // A string constant holding text.
     virtual std::string quoted(const std::string &text) const = 0;
 

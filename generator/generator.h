@@ -11,28 +11,6 @@
 #include "generator/backend.h"
 #include "reader/reader.h"
 
-// --- language strings (langs.cpp) ----------------------------------------
-// transitional: the rows that the reader, the driver and writeaccept read
-// until they take their language's back end.
-struct LanguageStrings {
-    const char *defaultout;
-    const char *defaultproto;
-    const char *linefmt;
-    const char *shorttype;
-    const char *bytetype;
-    const char *wordtype;
-    const char *constfmt;
-    const char *hexfmt;
-    const char *tableend;
-    const char *casefmt;
-    const char *labelfmt;
-    const char *breakfmt;
-    const char *commentopen;
-    const char *commentclose;
-};
-extern const LanguageStrings langstrings[2];                              // transitional
-inline const LanguageStrings &lang() { return langstrings[langindex()]; } // transitional
-
 // --- the automaton as code (direct.cpp) ------------------------------------
 class writer;
 // Whether the scanner is written as code: with -j or %option direct, for a

@@ -516,15 +516,11 @@ TEST(Diagnostics, LineDirectivePerLanguage) {
         {LANG_C, true, ""},
         {LANG_PASCAL, true, ""},
     };
-    curname = "dir/a b.l";
-    curline = 12;
     for (const Case &c : cases) {
-        opts.language = c.language;
-        opts.nolines = c.nolines;
         char *buf = nullptr;
         size_t len = 0;
         FILE *f = open_memstream(&buf, &len);
-        linedirective(f);
+        backendfor(c.language).linedirective(f, 12, "dir/a b.l", c.nolines);
         fclose(f);
         EXPECT_EQ(std::string(buf, len), c.text) << c.language << c.nolines;
         free(buf);
@@ -546,16 +542,21 @@ TEST(Languages, PiecesOfAnActionSectionAndATable) {
         {LANG_PASCAL, "3,\n4:\nbegin\n(*x*);\nend;\n $0a,\n);\n\tYYNEWLINE = 10;\n"},
     };
     for (const Case &c : cases) {
-        opts.language = c.language;
-        const LanguageStrings &l = lang();
+        const backend &b = backendfor(c.language);
+        const codesyntax &l = b.syntax;
         char buf[256];
         snprintf(buf, sizeof buf, "%s%s%s", l.labelfmt, l.casefmt, "%sx%s;");
         char text[512];
         int n = snprintf(text, sizeof text, buf, 3, 4, l.commentopen, l.commentclose);
         n += snprintf(text + n, sizeof text - n, "%s", l.breakfmt);
-        n += snprintf(text + n, sizeof text - n, l.hexfmt, 10);
-        n += snprintf(text + n, sizeof text - n, "%s", l.tableend);
-        snprintf(text + n, sizeof text - n, l.constfmt, "YYNEWLINE", 10);
-        EXPECT_EQ(text, c.text) << c.language;
+        n += snprintf(text + n, sizeof text - n, b.types.hexfmt, 10);
+        snprintf(text + n, sizeof text - n, "%s", b.types.tableend);
+        char *constbuf = nullptr;
+        size_t constlen = 0;
+        FILE *f = open_memstream(&constbuf, &constlen);
+        b.constant(f, "YYNEWLINE", 10);
+        fclose(f);
+        EXPECT_EQ(text + std::string(constbuf, constlen), c.text) << c.language;
+        free(constbuf);
     }
 }
