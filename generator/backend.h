@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
+#include "base/diag.h"
+#include "base/options.h"
 #include "reader/reader.h"
 
 class writer;

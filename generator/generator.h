@@ -7,7 +7,8 @@
 #include <string>
 
 #include "automaton/automaton.h"
-#include "driver/driver.h"
+#include "base/diag.h"
+#include "base/options.h"
 #include "generator/backend.h"
 #include "reader/reader.h"
 
