@@ -142,8 +142,6 @@ void writer::optionconsts() {
 void writescanner(const backend &b, const directplan &p, prototype &proto, scannerfiles &out,
                   const RunOptions &o, const TableLimits &l, const spec &s, const nfa &n,
                   const dfa &a, const movespace &m, const accept &t, diag &d) {
-    d.debug = o.debug;   // transitional: the switches still live in the options
-    d.nowarn = o.nowarn; // transitional
     writer w(b, o, l, s, n, a, m, d, out.scanner);
     w.header = out.header;
     w.headerdone = out.headerdone;
