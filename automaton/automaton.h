@@ -44,9 +44,6 @@ struct nfa {
     uint16_t next = 1;        // next free position
 };
 
-extern nfa runnfa;          // transitional: the run's NFA
-extern NfaNode *&nfaspace;  // transitional: runnfa.nodes
-extern uint16_t &nfanext;   // transitional: runnfa.next
 
 // The Thompson construction over an NFA, with the small constructions of the
 // grammar actions (+, ?, strings, classes, / and $). A new node carries the
@@ -164,15 +161,6 @@ struct dfa {
     std::string failure;                     // empty: the construction is complete
 };
 
-extern dfa rundfa;                      // transitional: the run's DFA
-extern movespace runmoves;              // transitional: the run's move space
-extern DfaState *&dfaspace;             // transitional: rundfa.states
-extern int &dfanext;                    // transitional: rundfa.count
-extern int &endst;                      // transitional: rundfa.count
-extern std::vector<uint16_t> &startstates; // transitional: rundfa.starts
-extern int32_t &nxtmax;                 // transitional: runmoves.nxtmax
-extern MoveEntry *(&moveblocks)[MOVE_BLOCKS]; // transitional: runmoves.blocks
-inline MoveEntry &moveat(uint32_t i) { return runmoves.at(i); } // transitional
 
 
 // Builds the DFA of every (start condition, variant) pair, in pair order,

@@ -10,14 +10,6 @@
 #include "automaton/automaton.h"
 #include "reader/reader.h"
 
-dfa rundfa;                                            // transitional
-movespace runmoves;                                    // transitional
-DfaState *&dfaspace = rundfa.states;                   // transitional
-int &dfanext = rundfa.count;                           // transitional
-int &endst = rundfa.count;                             // transitional
-std::vector<uint16_t> &startstates = rundfa.starts;    // transitional
-int32_t &nxtmax = runmoves.nxtmax;                     // transitional
-MoveEntry *(&moveblocks)[MOVE_BLOCKS] = runmoves.blocks; // transitional
 
 namespace {
 

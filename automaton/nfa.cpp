@@ -7,9 +7,6 @@
 
 #include "automaton/automaton.h"
 
-nfa runnfa;                            // transitional
-NfaNode *&nfaspace = runnfa.nodes;     // transitional
-uint16_t &nfanext = runnfa.next;       // transitional
 
 // Marks k as visited and schedules it, unless it is none or already visited.
 void nfabuild::visit(uint16_t k) {

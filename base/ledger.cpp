@@ -26,6 +26,7 @@ void *ledger::block(size_t realbytes, uint32_t count, uint16_t size, const char 
     uint32_t b = tablecheck(d, count, size, name);
     void *p = calloc(realbytes ? realbytes : 1, 1);
     if (!p) nomemory(name);
+    held.insert(p);
     bytes = int32_t(uint32_t(bytes) + b);
     return p;
 }
@@ -45,12 +46,24 @@ void *ledger::grow(void *p, uint32_t count, uint32_t newcount, uint16_t size, co
     size_t want = size_t(newcount) * elem;
     auto *q = static_cast<unsigned char *>(realloc(p, want ? want : 1));
     if (!q) nomemory(name);
+    if (q != p) {
+        held.erase(p);
+        held.insert(q);
+    }
     memset(q + size_t(count) * elem, 0, size_t(newcount - count) * elem);
     bytes = int32_t(uint32_t(bytes) + (newcount - count) * uint32_t(size));
     return q;
 }
 
-void ledger::free(void *p) { std::free(p); }
+void ledger::free(void *p) {
+    held.erase(p);
+    std::free(p);
+}
+
+ledger::~ledger() {
+    for (void *p : held)
+        std::free(p);
+}
 
 void ledger::nomemory(const char *name) {
     fprintf(stderr, "No more memory for %s\n", name);

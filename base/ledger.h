@@ -1,17 +1,22 @@
 // The table ledger: the counted allocator every generator table comes from.
 // Each table is charged at a nominal size per element, one element more
 // than it holds, and refused when 16-bit indices cannot address it; -v
-// reports the total.
+// reports the total. The ledger owns what it hands out: whatever is not
+// freed before is released with it, at the end of the run.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
 
 #include "base/diag.h"
 #include "base/options.h"
 
 struct ledger {
     explicit ledger(diag &d) : d(d) {}
+    ledger(const ledger &) = delete;
+    ledger &operator=(const ledger &) = delete;
+    ~ledger();
     diag &d;
     int32_t bytes = 0; // bytes charged so far
     // Prints the statistics on the way out when memory runs out (set by the
@@ -35,4 +40,7 @@ struct ledger {
     void free(void *p);
     // Out-of-memory end: message, statistics, fatal "cannot continue".
     [[noreturn]] void nomemory(const char *name);
+
+  private:
+    std::unordered_set<void *> held; // every block handed out and not yet freed
 };

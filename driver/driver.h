@@ -12,27 +12,6 @@
 #include "base/options.h"
 #include "base/outputs.h"
 
-// --- transitional: the run's values as globals ----------------------------
-// The diagnostics, the ledger and the settings of the run, while the stages
-// that still reach them by name are being given them as arguments.
-extern RunOptions opts;      // transitional
-extern TableLimits limits;   // transitional
-extern diag rundiag;         // transitional
-extern ledger runledger;     // transitional
-extern std::string &curname; // transitional: rundiag.file
-extern int &curline;         // transitional: rundiag.line
-extern uint16_t &errcount;   // transitional: rundiag.errors
-extern int &parsechar;       // transitional: rundiag.lookahead
-extern int32_t &bytetotal;   // transitional: runledger.bytes
-
-// transitional forwarders to rundiag (which takes its switches from opts)
-void message(const char *fmt, ...) LEX_PRINTF(1, 2);
-void messageat(const char *file, int line, const char *fmt, ...) LEX_PRINTF(3, 4);
-[[noreturn]] void fatal(const char *fmt, ...) LEX_PRINTF(1, 2);
-[[noreturn]] void stoprun();
-void trace(const char *fmt, ...) LEX_PRINTF(1, 2);
-FILE *openfile(const char *path, const char *mode, bool temporary);
-
 // --- output files (output.cpp) --------------------------------------------
 // Every output of a run goes through the run's list. A regular target (or
 // one not there yet) is written as a new file beside it, which commit
@@ -69,14 +48,6 @@ class outputlist : public outputs {
     [[noreturn]] void writeerror(const std::string &name, int err);
 };
 
-extern outputlist runoutputs; // transitional: the run's list
-// transitional forwarders to runoutputs
-FILE *openoutput(const char *path);
-void flushoutput(FILE *f, const char *shown);
-void closeoutput(FILE *f, const char *shown);
-void dropoutput(FILE *f);
-void cleanup(); // transitional: discards the outputs not yet renamed into place
-
 // --- host conventions (host.cpp) ------------------------------------------
 // The lower-case base name of argv[0], no extension.
 std::string programname(const char *argv0);
@@ -91,29 +62,13 @@ std::string rootmap(const char *path, const char *rootdir);
 int parseoptions(int argc, char **argv, const std::string &prog, RunOptions &o, TableLimits &lim,
                  diag &d);
 
-// --- table spaces --------------------------------------------------------
-// transitional forwarders to runledger
-void *tablealloc(uint32_t count, uint16_t size, const char *name, size_t realsize = 0);
-void tablecharge(uint32_t count, uint16_t size, const char *name);
-void *tablegrow(void *p, uint32_t count, uint32_t newcount, uint16_t size, const char *name,
-                size_t realsize = 0);
-[[noreturn]] void nomemory(const char *name);
-void tablefree(void *p);
-// Allocates the NFA, DFA and move spaces once, at the end of the definitions.
-void alloctables();
-// Next free DFA state slot, or fatal "Out of DFA state space".
-int newstate();
-// Grows the NFA space, when %e was not given, to more than need slots; false
-// when it cannot.
-bool nfagrow(uint32_t need);
-// Grows the move space, when %p was not given, by the next block of entries;
-// false when it cannot.
-bool movegrow();
-void printstats();
-// transitional: the NFA builder over the NFA space
-class nfabuilder;
-nfabuilder &spacenfa();
+// --- statistics (tables.cpp) ---------------------------------------------
+struct nfa;
+struct dfa;
+struct movespace;
+// The -v statistics: the spaces used and their limits, the bytes charged.
+void printstats(const TableLimits &lim, const nfa &n, const dfa &a, const movespace &m,
+                const ledger &l);
 
 // --- the run (lexmain.cpp) -------------------------------------------------
-extern FILE *headerfile; // transitional: the C++ header stream (-LC)
 int lexmain(int argc, char **argv);

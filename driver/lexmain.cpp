@@ -9,18 +9,21 @@
 #include "listing/listing.h"
 #include "reader/reader.h"
 
-FILE *headerfile; // transitional
-
 namespace {
 
 // The values of one run.
 struct run {
-    diag &d = rundiag;            // transitional: the run's own values, once every
-    ledger &l = runledger;        // stage is given them
-    RunOptions &o = opts;         // transitional
-    TableLimits &lim = limits;    // transitional
-    spec &s = readspecvalue;      // transitional
-    outputlist &out = runoutputs; // transitional
+    diag d;
+    ledger l{d};
+    RunOptions o;
+    TableLimits lim;
+    spec s;
+    nfa n;
+    dfa a;
+    movespace m;
+    outputlist out{d};
+    FILE *header = nullptr; // the C++ header (-LC), opened before the reading
+    FILE *listing = nullptr; // the -T listing
     std::vector<std::string> inputs;
     std::string proto; // the default prototype's path, mapped
 };
@@ -56,23 +59,23 @@ void sameoutputs(run &r) {
 // its place.
 void moveheader(run &r, const char *name) {
     r.lim.headername = name;
-    if (r.o.language == LANG_CPP && headerfile) {
-        r.out.drop(headerfile);
-        headerfile = r.out.open(name);
+    if (r.o.language == LANG_CPP && r.header) {
+        r.out.drop(r.header);
+        r.header = r.out.open(name);
     }
 }
 
 void writedot(run &r) {
     std::string name = dotname(r.o);
     FILE *f = r.out.open(name.c_str());
-    dotprint(f, r.s, r.lim, runnfa, rundfa, runmoves);
+    dotprint(f, r.s, r.lim, r.n, r.a, r.m);
     r.out.close(f, name.c_str());
 }
 
 // The end of the options: the prototype (only the built-in path is mapped;
 // a -P path is used as given) and the outputs opened before the reading.
 void setup(run &r, int argc, char **argv) {
-    r.l.stats = printstats;
+    r.l.stats = [&r] { printstats(r.lim, r.n, r.a, r.m, r.l); };
     r.out.start();
     int first = parseoptions(argc, argv, programname(argc > 0 ? argv[0] : ""), r.o, r.lim, r.d);
     r.d.debug = r.o.debug;
@@ -82,16 +85,17 @@ void setup(run &r, int argc, char **argv) {
         r.o.protoname = r.proto.c_str();
     }
     sameoutputs(r);
-    if (r.o.language == LANG_CPP) headerfile = r.out.open(r.lim.headername);
+    if (r.o.language == LANG_CPP) r.header = r.out.open(r.lim.headername);
 }
 
 int pipeline(run &r, int argc, char **argv) {
     setup(r, argc, argv);
     const backend &b = backendfor(r.o.language);
-    bool ok = readspec(r.inputs, r.d, r.l, r.o, r.lim, spacenfa(), b.syntax, r.s,
+    nfabuild nb(r.n, r.s, r.lim, r.d, r.l);
+    bool ok = readspec(r.inputs, r.d, r.l, r.o, r.lim, nb, b.syntax, r.s,
                        [&r](const char *name) { moveheader(r, name); });
     sameoutputs(r); // again for names that the specification set
-    if (r.o.listname) lexout = r.out.open(r.o.listname);
+    if (r.o.listname) r.listing = r.out.open(r.o.listname);
     // A syntax error in the definitions section ends the parse there.
     if (r.s.rules.empty() && !r.s.rulesreached)
         r.d.fatal("No lex rules: the reading stopped at a syntax error in the definitions "
@@ -99,26 +103,26 @@ int pipeline(run &r, int argc, char **argv) {
     if (r.s.rules.empty()) r.d.fatal("No lex rules");
     directplan direct =
         usedirect(b, r.o, r.s, [](const char *path) { return rootmap(path, getenv("ROOTDIR")); });
-    scannerfiles files{r.o.outname ? r.out.open(r.o.outname) : stdout, headerfile, [&r] {
-                           r.out.close(headerfile, r.lim.headername);
-                           headerfile = nullptr;
+    scannerfiles files{r.o.outname ? r.out.open(r.o.outname) : stdout, r.header, [&r] {
+                           r.out.close(r.header, r.lim.headername);
+                           r.header = nullptr;
                        }};
     prototype proto(direct.on ? direct.proto.c_str() : r.o.protoname, r.d);
-    makedfa(r.s, runnfa, rundfa, r.lim, r.d, r.l);
-    compress(rundfa, runmoves, r.lim, r.d, r.l);
-    r.d.trace("dfabuild max=%d\n", int(nxtmax));
-    checkrules(r.s, r.o, r.lim, runnfa, rundfa, runmoves, r.d);
-    accept t = computeaccept(r.s, runnfa, rundfa, r.lim, r.l);
-    if (lexout) writelisting(lexout, r.s, r.lim, runnfa, rundfa, runmoves, t);
-    writescanner(b, direct, proto, files, r.o, r.lim, r.s, runnfa, rundfa, runmoves, t, r.d);
+    makedfa(r.s, r.n, r.a, r.lim, r.d, r.l);
+    compress(r.a, r.m, r.lim, r.d, r.l);
+    r.d.trace("dfabuild max=%d\n", int(r.m.nxtmax));
+    checkrules(r.s, r.o, r.lim, r.n, r.a, r.m, r.d);
+    accept t = computeaccept(r.s, r.n, r.a, r.lim, r.l);
+    if (r.listing) writelisting(r.listing, r.s, r.lim, r.n, r.a, r.m, t);
+    writescanner(b, direct, proto, files, r.o, r.lim, r.s, r.n, r.a, r.m, t, r.d);
     r.out.close(files.scanner, r.o.outname ? r.o.outname : "<stdout>");
-    if (lexout) { // closed with a check for write errors from earlier flushes
-        FILE *f = lexout;
-        lexout = nullptr;
+    if (r.listing) { // closed with a check for write errors from earlier flushes
+        FILE *f = r.listing;
+        r.listing = nullptr;
         r.out.close(f, "l.out");
     }
     if (r.o.dot) writedot(r);
-    if (r.o.verbose) printstats();
+    if (r.o.verbose) printstats(r.lim, r.n, r.a, r.m, r.l);
     // The outputs replace their targets only after a run without errors.
     if (ok) r.out.commit();
     r.out.discard();

@@ -271,13 +271,3 @@ void outputlist::drop(FILE *f) {
     if (!o->fresh.empty()) removefresh(o->fresh.c_str());
     o->fresh.clear();
 }
-
-// transitional: the run's list for the stages that still open and close by
-// name.
-outputlist runoutputs(rundiag);
-
-FILE *openoutput(const char *path) { return runoutputs.open(path); }
-void flushoutput(FILE *f, const char *shown) { runoutputs.flush(f, shown); }
-void closeoutput(FILE *f, const char *shown) { runoutputs.close(f, shown); }
-void dropoutput(FILE *f) { runoutputs.drop(f); }
-void cleanup() { runoutputs.discard(); }

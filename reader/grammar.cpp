@@ -188,7 +188,6 @@ RuleEntry *reader::newrule(uint16_t start, uint16_t end, uint8_t *set, int line)
     r.nfa = start;
     r.startset = set;
     r.file = d.file;
-    s.ownsets.push_back(set);
     s.rules.push_back(r);
     return &s.rules.back();
 }

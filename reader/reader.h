@@ -125,7 +125,6 @@ struct spec {
     spec() = default;
     spec(const spec &) = delete;
     spec &operator=(const spec &) = delete;
-    ~spec(); // releases the start sets of the rules read
 
     std::vector<RuleEntry> rules;      // at most MAXRULES entries
     std::vector<StartCondition> conds; // index = condition number
@@ -144,7 +143,6 @@ struct spec {
     // section starts.
     std::string code;
     int32_t sectionpos[SECT_END + 1] = {};
-    std::vector<uint8_t *> ownsets; // the start sets of rules, released with the spec
     // The values of %option words, which the settings point into.
     std::deque<std::string> optionvalues;
 
@@ -194,22 +192,3 @@ bool readspec(const std::vector<std::string> &names, diag &d, ledger &l, RunOpti
               TableLimits &lim, nfabuilder &n, const codesyntax &syn, spec &s,
               const std::function<void(const char *)> &moveheader);
 
-extern spec readspecvalue;                    // transitional: the run's spec
-extern std::vector<RuleEntry> &ruletab;       // transitional: readspecvalue.rules
-extern std::vector<StartCondition> &starttab; // transitional: readspecvalue.conds
-extern std::vector<CharClass> &classtab;      // transitional: readspecvalue.classes
-extern int &classcount;                       // transitional: readspecvalue.classcount
-extern uint8_t (&transtab)[256];              // transitional: readspecvalue.trans
-extern bool &transgiven;                      // transitional: readspecvalue.transgiven
-extern int &lacount;                          // transitional: readspecvalue.lacount
-extern bool &rulesreached;                    // transitional: readspecvalue.rulesreached
-extern int32_t (&sectionpos)[SECT_END + 1];   // transitional: readspecvalue.sectionpos
-inline bool inclass(int k, int c) { return readspecvalue.inclass(k, c); } // transitional
-inline bool haseofrules() { return readspecvalue.haseofrules(); }         // transitional
-inline int eoflabel(int cond) { return readspecvalue.eoflabel(cond); }    // transitional
-// transitional: a read stream over readspecvalue.code from the start
-FILE *actreader();
-// transitional: readspecvalue.mentions
-inline bool actmentions(const char *word, bool nocase) {
-    return readspecvalue.mentions(word, nocase);
-}

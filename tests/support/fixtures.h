@@ -11,6 +11,7 @@
 #include "driver/driver.h"
 #include "reader/state.h"
 #include "support/run.h"
+#include "support/world.h"
 
 // The reader of this test process, on the run's values, as readspec makes
 // it; it copies code by the syntax of opts.language as usesyntax() last saw it.

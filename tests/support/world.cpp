@@ -1,0 +1,225 @@
+// The tests' own run (see world.h).
+#include "support/world.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "generator/generator.h"
+
+RunOptions opts;
+TableLimits limits;
+diag rundiag;
+ledger runledger(rundiag);
+std::string &curname = rundiag.file;
+int &curline = rundiag.line;
+uint16_t &errcount = rundiag.errors;
+int &parsechar = rundiag.lookahead;
+int32_t &bytetotal = runledger.bytes;
+
+// The switches live in opts until every stage is given the diag.
+static diag &sync() {
+    rundiag.nowarn = opts.nowarn;
+    rundiag.debug = opts.debug;
+    return rundiag;
+}
+
+void message(const char *fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    sync().vmessageat(rundiag.file, rundiag.line, fmt, ap);
+    va_end(ap);
+}
+
+void messageat(const char *file, int line, const char *fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    sync().vmessageat(file, line, fmt, ap);
+    va_end(ap);
+}
+
+void fatal(const char *fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    sync().vfatal(fmt, ap);
+}
+
+void stoprun() { rundiag.stoprun(); }
+
+void trace(const char *fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    sync().vtrace(fmt, ap);
+    va_end(ap);
+}
+
+FILE *openfile(const char *path, const char *mode, bool temporary) {
+    return sync().open(path, mode, temporary);
+}
+
+void *tablealloc(uint32_t count, uint16_t size, const char *name, size_t realsize) {
+    return runledger.alloc(count, size, name, realsize);
+}
+
+void tablecharge(uint32_t count, uint16_t size, const char *name) {
+    runledger.charge(count, size, name);
+}
+
+void *tablegrow(void *p, uint32_t count, uint32_t newcount, uint16_t size, const char *name,
+                size_t realsize) {
+    return runledger.grow(p, count, newcount, size, name, realsize);
+}
+
+void nomemory(const char *name) {
+    runledger.stats = [] { printstats(); };
+    runledger.nomemory(name);
+}
+
+void tablefree(void *p) { runledger.free(p); }
+
+outputlist runoutputs(rundiag);
+
+FILE *openoutput(const char *path) { return runoutputs.open(path); }
+void flushoutput(FILE *f, const char *shown) { runoutputs.flush(f, shown); }
+void closeoutput(FILE *f, const char *shown) { runoutputs.close(f, shown); }
+void dropoutput(FILE *f) { runoutputs.drop(f); }
+void cleanup() { runoutputs.discard(); }
+
+spec readspecvalue;
+std::vector<RuleEntry> &ruletab = readspecvalue.rules;
+std::vector<StartCondition> &starttab = readspecvalue.conds;
+std::vector<CharClass> &classtab = readspecvalue.classes;
+int &classcount = readspecvalue.classcount;
+uint8_t (&transtab)[256] = readspecvalue.trans;
+bool &transgiven = readspecvalue.transgiven;
+int &lacount = readspecvalue.lacount;
+bool &rulesreached = readspecvalue.rulesreached;
+int32_t (&sectionpos)[SECT_END + 1] = readspecvalue.sectionpos;
+
+// the read streams over the code and the copies they read.
+namespace {
+struct CodeReader {
+    FILE *stream;
+    char *bytes;
+};
+struct CodeReaders {
+    std::vector<CodeReader> list;
+    ~CodeReaders() {
+        for (CodeReader &r : list) {
+            fclose(r.stream);
+            free(r.bytes);
+        }
+    }
+};
+CodeReaders codereaders;
+} // namespace
+
+FILE *actreader() {
+    const std::string &code = readspecvalue.code;
+    // A copy, so that later writes cannot move the bytes under the reader;
+    // one spare byte keeps the buffer non-empty for fmemopen.
+    char *bytes = static_cast<char *>(malloc(code.size() + 1));
+    if (!bytes) return nullptr;
+    memcpy(bytes, code.data(), code.size());
+    FILE *f = fmemopen(bytes, code.size(), "r");
+    if (!f && code.empty())
+        f = fopen("/dev/null", "r"); // an empty stream where fmemopen refuses size 0
+    if (!f) {
+        free(bytes);
+        return nullptr;
+    }
+    codereaders.list.push_back({f, bytes});
+    return f;
+}
+
+nfa runnfa;                           
+NfaNode *&nfaspace = runnfa.nodes;    
+uint16_t &nfanext = runnfa.next;      
+dfa rundfa;                                           
+movespace runmoves;                                   
+DfaState *&dfaspace = rundfa.states;                  
+int &dfanext = rundfa.count;                          
+int &endst = rundfa.count;                            
+std::vector<uint16_t> &startstates = rundfa.starts;   
+int32_t &nxtmax = runmoves.nxtmax;                    
+MoveEntry *(&moveblocks)[MOVE_BLOCKS] = runmoves.blocks;
+FILE *lexout;
+
+// Each move block is charged as this many bytes, whatever it really holds.
+static const uint16_t MOVE_BLOCK_BYTES = 16384;
+
+// A move block is charged as 16384 single bytes but holds MOVE_BLOCK entries,
+// all free.
+static MoveEntry *moveblock() {
+    auto *b = static_cast<MoveEntry *>(
+        runledger.block(MOVE_BLOCK * sizeof(MoveEntry), MOVE_BLOCK_BYTES, 1, "dfa moves (%p)"));
+    for (int i = 0; i < MOVE_BLOCK; i++)
+        b[i].target = b[i].owner = b[i].link = -1;
+    return b;
+}
+
+static unsigned blocksfor(uint16_t entries) {
+    return (unsigned(entries) + MOVE_BLOCK - 1) / MOVE_BLOCK;
+}
+
+void alloctables() {
+    nfaspace = static_cast<NfaNode *>(
+        tablealloc(limits.nfalimit, NFA_NODE_BYTES, "nfa nodes (%e)", sizeof(NfaNode)));
+    nfanext = 1;
+    dfaspace = static_cast<DfaState *>(
+        tablealloc(limits.dfalimit, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
+    dfanext = 0;
+    unsigned blocks = blocksfor(limits.movelimit);
+    if (blocks > MOVE_BLOCKS) fatal("Too many move (%%p) entries: %d\n", limits.movelimit);
+    for (unsigned i = 0; i < blocks; i++)
+        moveblocks[i] = moveblock();
+}
+
+// The size an undeclared space grows to from limit when it must hold more
+// than need slots: doubled until it does, at most TABLE_COUNT_MAX; limit
+// itself when it cannot grow.
+static uint16_t grownsize(uint16_t limit, bool fixed, uint32_t need) {
+    if (fixed || need < limit) return limit;
+    uint32_t size = limit ? limit : 1;
+    while (size <= need && size < TABLE_COUNT_MAX)
+        size *= 2;
+    return uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
+}
+
+bool nfagrow(uint32_t need) {
+    uint16_t size = grownsize(limits.nfalimit, limits.nfafixed, need);
+    if (size <= need) return false;
+    nfaspace = static_cast<NfaNode *>(tablegrow(nfaspace, limits.nfalimit, size, NFA_NODE_BYTES,
+                                                "nfa nodes (%e)", sizeof(NfaNode)));
+    limits.nfalimit = size;
+    return true;
+}
+
+bool movegrow() {
+    if (limits.movefixed || limits.movelimit >= TABLE_COUNT_MAX) return false;
+    unsigned have = blocksfor(limits.movelimit);
+    uint32_t size = (limits.movelimit / MOVE_BLOCK + 1) * uint32_t(MOVE_BLOCK);
+    limits.movelimit = uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
+    for (unsigned i = have; i < blocksfor(limits.movelimit); i++)
+        moveblocks[i] = moveblock();
+    return true;
+}
+
+int newstate() {
+    int s = dfanext++;
+    if (s >= limits.dfalimit) {
+        uint16_t size = grownsize(limits.dfalimit, limits.dfafixed, uint32_t(s));
+        if (size <= s) fatal("Out of DFA state space: increase %%n from %d", limits.dfalimit);
+        dfaspace = static_cast<DfaState *>(tablegrow(
+            dfaspace, limits.dfalimit, size, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
+        limits.dfalimit = size;
+    }
+    return s;
+}
+
+void printstats() { printstats(limits, runnfa, rundfa, runmoves, runledger); }
+
+// the NFA builder over the run's NFA.
+nfabuilder &spacenfa() {
+    static nfabuild b(runnfa, readspecvalue, limits, rundiag, runledger);
+    return b;
+}
