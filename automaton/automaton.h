@@ -44,7 +44,6 @@ struct nfa {
     uint16_t next = 1;        // next free position
 };
 
-
 // The Thompson construction over an NFA, with the small constructions of the
 // grammar actions (+, ?, strings, classes, / and $). A new node carries the
 // number of rules entered so far; the space grows, when %e was not given, as
@@ -161,8 +160,6 @@ struct dfa {
     std::string failure;                     // empty: the construction is complete
 };
 
-
-
 // Builds the DFA of every (start condition, variant) pair, in pair order,
 // into a, whose state space is allocated.
 void makedfa(const spec &s, const nfa &n, dfa &a, TableLimits &lim, diag &d, ledger &l);
@@ -239,11 +236,10 @@ struct accept {
     // trailing context was refused carry -1 and so never reach a vector.
     static int vectorof(const spec &s, int rule);
 };
-accept computeaccept(const spec &s, const nfa &n, const dfa &a, const TableLimits &lim,
-                     ledger &l);
+accept computeaccept(const spec &s, const nfa &n, const dfa &a, const TableLimits &lim, ledger &l);
 
 // --- what the DFA tells about the rules (reach.cpp) -----------------------
 // Warns of every rule that no state chooses, and with %option nodefault of
 // the start conditions where the default action can be reached.
-void checkrules(const spec &s, const RunOptions &o, const TableLimits &lim, const nfa &n,
-                const dfa &a, const movespace &m, diag &d);
+void checkrules(const spec &s, const RunOptions &o, const codesyntax &syn, const TableLimits &lim,
+                const nfa &n, const dfa &a, const movespace &m, diag &d);

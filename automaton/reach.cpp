@@ -82,17 +82,17 @@ std::string whereis(const RuleEntry &of, const RuleEntry &r) {
     return of.file == r.file ? where : of.file + " " + where;
 }
 
-// Does the specification's code use REJECT (reject in Turbo Pascal, where
+// Does the specification's code use REJECT (reject in a language where
 // case does not count)? The code is searched as text, so a mention in a
 // comment counts too: then no rule is reported that REJECT could reach.
-bool usesreject(const spec &sp, const RunOptions &o) {
-    return sp.mentions("REJECT", o.language == LANG_PASCAL);
+bool usesreject(const spec &sp, const codesyntax &syn) {
+    return sp.mentions("REJECT", syn.caseless);
 }
 
 } // namespace
 
-void checkrules(const spec &sp, const RunOptions &o, const TableLimits &lim, const nfa &nf,
-                const dfa &a, const movespace &m, diag &d) {
+void checkrules(const spec &sp, const RunOptions &o, const codesyntax &syn, const TableLimits &lim,
+                const nfa &nf, const dfa &a, const movespace &m, diag &d) {
     // After an error the automaton is not the specification's: a rule that
     // was a syntax error stands there for no text.
     if (a.count <= 0 || sp.rules.empty() || d.errors > 0) return;
@@ -121,18 +121,18 @@ void checkrules(const spec &sp, const RunOptions &o, const TableLimits &lim, con
             }
         }
     }
-    bool reject = usesreject(sp, o);
+    bool reject = usesreject(sp, syn);
     for (size_t r = 0; r < n; r++) {
         const RuleEntry &e = sp.rules[r];
         if (chosen[r] || e.nfa == 0) continue;
         if (accepted[r] && reject) continue; // the next rule of a state, after a REJECT
         if (shadow[r] >= 0)
             d.messageat(e.file, e.line,
-                      "?rule can never be matched: the rule at %s takes all its text",
-                      whereis(sp.rules[size_t(shadow[r])], e).c_str());
+                        "?rule can never be matched: the rule at %s takes all its text",
+                        whereis(sp.rules[size_t(shadow[r])], e).c_str());
         else if (accepted[r])
             d.messageat(e.file, e.line,
-                      "?rule can never be matched: earlier rules take all its text");
+                        "?rule can never be matched: earlier rules take all its text");
         else
             d.messageat(e.file, e.line, "?rule can never be matched");
     }
@@ -160,12 +160,12 @@ void checkrules(const spec &sp, const RunOptions &o, const TableLimits &lim, con
             }
             if (!none && !alone) continue;
             d.messageat(o.nodefaultfile, o.nodefaultline,
-                      none ? "?default action can be reached in start condition %s: no rule "
-                             "matches a text "
-                             "that begins with %s"
-                           : "?default action can be reached in start condition %s: %s alone "
-                             "matches no rule",
-                      sp.conds[k].name.c_str(), charname(b).c_str());
+                        none ? "?default action can be reached in start condition %s: no rule "
+                               "matches a text "
+                               "that begins with %s"
+                             : "?default action can be reached in start condition %s: %s alone "
+                               "matches no rule",
+                        sp.conds[k].name.c_str(), charname(b).c_str());
             break;
         }
     }

@@ -22,7 +22,7 @@ struct run {
     dfa a;
     movespace m;
     outputlist out{d};
-    FILE *header = nullptr; // the C++ header (-LC), opened before the reading
+    FILE *header = nullptr;  // the C++ header (-LC), opened before the reading
     FILE *listing = nullptr; // the -T listing
     std::vector<std::string> inputs;
     std::string proto; // the default prototype's path, mapped
@@ -46,7 +46,7 @@ void sameoutputs(run &r) {
     std::vector<const char *> outs, ins;
     if (r.o.dot) outs.push_back(dot.c_str());
     if (r.o.outname) outs.push_back(r.o.outname);
-    if (r.o.language == LANG_CPP) outs.push_back(r.lim.headername);
+    if (backendfor(r.o.language).header()) outs.push_back(r.lim.headername);
     if (r.o.listname) outs.push_back(r.o.listname);
     for (const std::string &name : r.inputs)
         ins.push_back(name.c_str());
@@ -59,7 +59,7 @@ void sameoutputs(run &r) {
 // its place.
 void moveheader(run &r, const char *name) {
     r.lim.headername = name;
-    if (r.o.language == LANG_CPP && r.header) {
+    if (r.header) {
         r.out.drop(r.header);
         r.header = r.out.open(name);
     }
@@ -85,7 +85,7 @@ void setup(run &r, int argc, char **argv) {
         r.o.protoname = r.proto.c_str();
     }
     sameoutputs(r);
-    if (r.o.language == LANG_CPP) r.header = r.out.open(r.lim.headername);
+    if (backendfor(r.o.language).header()) r.header = r.out.open(r.lim.headername);
 }
 
 int pipeline(run &r, int argc, char **argv) {
@@ -111,7 +111,7 @@ int pipeline(run &r, int argc, char **argv) {
     makedfa(r.s, r.n, r.a, r.lim, r.d, r.l);
     compress(r.a, r.m, r.lim, r.d, r.l);
     r.d.trace("dfabuild max=%d\n", int(r.m.nxtmax));
-    checkrules(r.s, r.o, r.lim, r.n, r.a, r.m, r.d);
+    checkrules(r.s, r.o, b.syntax, r.lim, r.n, r.a, r.m, r.d);
     accept t = computeaccept(r.s, r.n, r.a, r.lim, r.l);
     if (r.listing) writelisting(r.listing, r.s, r.lim, r.n, r.a, r.m, t);
     writescanner(b, direct, proto, files, r.o, r.lim, r.s, r.n, r.a, r.m, t, r.d);

@@ -191,4 +191,3 @@ class nfabuilder {
 bool readspec(const std::vector<std::string> &names, diag &d, ledger &l, RunOptions &o,
               TableLimits &lim, nfabuilder &n, const codesyntax &syn, spec &s,
               const std::function<void(const char *)> &moveheader);
-

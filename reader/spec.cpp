@@ -6,8 +6,6 @@
 
 #include "reader/state.h"
 
-
-
 int spec::eoflabel(int cond) const {
     int own = size_t(cond) < eofcond.size() ? eofcond[size_t(cond)] : 0;
     int label = own ? own : eofdefault;
@@ -42,4 +40,3 @@ bool readspec(const std::vector<std::string> &names, diag &d, ledger &l, RunOpti
     int result = r.parsespec();
     return result == 0 && d.errors == 0;
 }
-

@@ -131,16 +131,16 @@ FILE *actreader() {
     return f;
 }
 
-nfa runnfa;                           
-NfaNode *&nfaspace = runnfa.nodes;    
-uint16_t &nfanext = runnfa.next;      
-dfa rundfa;                                           
-movespace runmoves;                                   
-DfaState *&dfaspace = rundfa.states;                  
-int &dfanext = rundfa.count;                          
-int &endst = rundfa.count;                            
-std::vector<uint16_t> &startstates = rundfa.starts;   
-int32_t &nxtmax = runmoves.nxtmax;                    
+nfa runnfa;
+NfaNode *&nfaspace = runnfa.nodes;
+uint16_t &nfanext = runnfa.next;
+dfa rundfa;
+movespace runmoves;
+DfaState *&dfaspace = rundfa.states;
+int &dfanext = rundfa.count;
+int &endst = rundfa.count;
+std::vector<uint16_t> &startstates = rundfa.starts;
+int32_t &nxtmax = runmoves.nxtmax;
 MoveEntry *(&moveblocks)[MOVE_BLOCKS] = runmoves.blocks;
 FILE *lexout;
 

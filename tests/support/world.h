@@ -13,10 +13,10 @@
 #include "reader/reader.h"
 
 // --- the run's settings, diagnostics and ledger ----------------------------
-extern RunOptions opts;     
-extern TableLimits limits;  
-extern diag rundiag;        
-extern ledger runledger;    
+extern RunOptions opts;
+extern TableLimits limits;
+extern diag rundiag;
+extern ledger runledger;
 extern std::string &curname; // rundiag.file
 extern int &curline;         // rundiag.line
 extern uint16_t &errcount;   // rundiag.errors
@@ -54,7 +54,6 @@ void printstats(); // of the objects below
 class nfabuilder;
 nfabuilder &spacenfa();
 
-
 // --- the outputs --------------------------------------------------------------
 extern outputlist runoutputs;
 FILE *openoutput(const char *path);
@@ -75,8 +74,8 @@ extern int &lacount;                          // readspecvalue.lacount
 extern bool &rulesreached;                    // readspecvalue.rulesreached
 extern int32_t (&sectionpos)[SECT_END + 1];   // readspecvalue.sectionpos
 inline bool inclass(int k, int c) { return readspecvalue.inclass(k, c); }
-inline bool haseofrules() { return readspecvalue.haseofrules(); }        
-inline int eoflabel(int cond) { return readspecvalue.eoflabel(cond); }   
+inline bool haseofrules() { return readspecvalue.haseofrules(); }
+inline int eoflabel(int cond) { return readspecvalue.eoflabel(cond); }
 // a read stream over readspecvalue.code from the start
 FILE *actreader();
 // readspecvalue.mentions
@@ -85,16 +84,16 @@ inline bool actmentions(const char *word, bool nocase) {
 }
 
 // --- the automaton -------------------------------------------------------
-extern nfa runnfa;          // the run's NFA
-extern NfaNode *&nfaspace;  // runnfa.nodes
-extern uint16_t &nfanext;   // runnfa.next
-extern dfa rundfa;                      // the run's DFA
-extern movespace runmoves;              // the run's move space
-extern DfaState *&dfaspace;             // rundfa.states
-extern int &dfanext;                    // rundfa.count
-extern int &endst;                      // rundfa.count
-extern std::vector<uint16_t> &startstates; // rundfa.starts
-extern int32_t &nxtmax;                 // runmoves.nxtmax
+extern nfa runnfa;                            // the run's NFA
+extern NfaNode *&nfaspace;                    // runnfa.nodes
+extern uint16_t &nfanext;                     // runnfa.next
+extern dfa rundfa;                            // the run's DFA
+extern movespace runmoves;                    // the run's move space
+extern DfaState *&dfaspace;                   // rundfa.states
+extern int &dfanext;                          // rundfa.count
+extern int &endst;                            // rundfa.count
+extern std::vector<uint16_t> &startstates;    // rundfa.starts
+extern int32_t &nxtmax;                       // runmoves.nxtmax
 extern MoveEntry *(&moveblocks)[MOVE_BLOCKS]; // runmoves.blocks
 inline MoveEntry &moveat(uint32_t i) { return runmoves.at(i); }
 
