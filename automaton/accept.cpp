@@ -21,8 +21,7 @@ int accept::vectorof(const spec &s, int rule) {
     return k >= 0 && k < s.lacount ? k : -1;
 }
 
-accept computeaccept(const spec &s, const nfa &n, const dfa &a, const TableLimits &lim,
-                     ledger &l) {
+accept computeaccept(const spec &s, const nfa &n, const dfa &a, const TableLimits &lim, ledger &l) {
     accept t;
     t.lasize = (a.count - 1) / 8 + 1;
     t.wide = !(s.rules.size() <= NARROW_RULES && s.lacount <= NARROW_LOOKAHEAD);
@@ -45,8 +44,8 @@ accept computeaccept(const spec &s, const nfa &n, const dfa &a, const TableLimit
             int la = x.rule >= 0 && size_t(x.rule) < s.rules.size()
                          ? s.rules[size_t(x.rule)].lookahead
                          : -1;
-            t.laact.push_back(uint32_t((static_cast<unsigned long>(la + 1) << shift) |
-                                       unsigned(x.rule)));
+            t.laact.push_back(
+                uint32_t((static_cast<unsigned long>(la + 1) << shift) | unsigned(x.rule)));
         }
     }
     return t;

@@ -10,7 +10,6 @@
 #include "automaton/automaton.h"
 #include "reader/reader.h"
 
-
 namespace {
 
 // Work storage of one makedfa run, charged as "dfa construction", and what
@@ -49,7 +48,7 @@ struct work {
     std::vector<char> ambig;
 
     uint8_t hasmove[256] = {}; // addmove: the character has a move in the list
-    int lastwarnline = -1; // line of the last look-ahead warning, -1 none
+    int lastwarnline = -1;     // line of the last look-ahead warning, -1 none
 
     work(const spec &s, const nfa &n, dfa &a, TableLimits &lim, diag &d, ledger &l)
         : s(s), n(n), a(a), lim(lim), d(d), l(l) {}
@@ -127,7 +126,7 @@ void makeindex(work &w, size_t size, int count) {
 // follows it, and the index is rebuilt over the states before s.
 void followgrowth(work &w, int s) {
     w.buildstack = static_cast<int32_t *>(w.l.grow(w.buildstack, w.worklimit, w.lim.dfalimit, 4,
-                                                    "dfa construction", sizeof(int32_t)));
+                                                   "dfa construction", sizeof(int32_t)));
     w.worklimit = w.lim.dfalimit;
     w.sethash.resize(w.worklimit, 0);
     size_t size = w.setindex.size();
@@ -158,9 +157,8 @@ int newstate(work &w) {
                 "Out of DFA state space: increase %n from " + std::to_string(w.lim.dfalimit);
             return -1;
         }
-        w.a.states = static_cast<DfaState *>(w.l.grow(w.a.states, w.lim.dfalimit, size,
-                                                      DFA_STATE_BYTES, "dfa nodes (%n)",
-                                                      sizeof(DfaState)));
+        w.a.states = static_cast<DfaState *>(w.l.grow(
+            w.a.states, w.lim.dfalimit, size, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
         w.lim.dfalimit = size;
     }
     w.a.count++;
@@ -317,10 +315,10 @@ bool dfabuild(work &w, int start) {
 }
 
 void startwork(work &w) {
-    w.nodelist = static_cast<uint16_t *>(
-        w.l.alloc(w.lim.nfalimit, 4, "dfa construction", sizeof(uint16_t)));
-    w.closestack = static_cast<uint16_t *>(
-        w.l.alloc(w.lim.nfalimit, 4, "dfa construction", sizeof(uint16_t)));
+    w.nodelist =
+        static_cast<uint16_t *>(w.l.alloc(w.lim.nfalimit, 4, "dfa construction", sizeof(uint16_t)));
+    w.closestack =
+        static_cast<uint16_t *>(w.l.alloc(w.lim.nfalimit, 4, "dfa construction", sizeof(uint16_t)));
     w.buildstack =
         static_cast<int32_t *>(w.l.alloc(w.lim.dfalimit, 4, "dfa construction", sizeof(int32_t)));
     w.worklimit = w.lim.dfalimit;

@@ -7,7 +7,6 @@
 
 #include "automaton/automaton.h"
 
-
 // Marks k as visited and schedules it, unless it is none or already visited.
 void nfabuild::visit(uint16_t k) {
     if (k == 0 || (node(k).flags & NF_MARK)) return;
@@ -51,8 +50,8 @@ uint16_t nfabuild::nodealloc(uint16_t count) {
     if (after >= lim.nfalimit) {
         uint16_t size = grownsize(lim, after);
         if (size <= after) d.fatal("Out of NFA state space: increase %%e from %d", lim.nfalimit);
-        n.nodes = static_cast<NfaNode *>(l.grow(n.nodes, lim.nfalimit, size, NFA_NODE_BYTES,
-                                                "nfa nodes (%e)", sizeof(NfaNode)));
+        n.nodes = static_cast<NfaNode *>(
+            l.grow(n.nodes, lim.nfalimit, size, NFA_NODE_BYTES, "nfa nodes (%e)", sizeof(NfaNode)));
         lim.nfalimit = size;
     }
     n.next = uint16_t(after);

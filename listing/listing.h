@@ -8,7 +8,6 @@
 
 struct spec;
 
-
 // The whole -T listing: the NFA of every rule, then the DFA.
 void writelisting(FILE *f, const spec &s, const TableLimits &lim, const nfa &n, const dfa &a,
                   const movespace &m, const accept &t);

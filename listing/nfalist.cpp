@@ -6,7 +6,6 @@
 #include "listing/listing.h"
 #include "reader/reader.h"
 
-
 void charprint(FILE *f, int c) {
     switch (c) {
     case 8:

@@ -123,7 +123,7 @@ void classfixture() {
     classtab[0] = CharClass{};
     classtab[0].bits['a' >> 3] |= 1 << ('a' & 7);
     classtab[0].bits['b' >> 3] |= 1 << ('b' & 7);
-    addrule(str("a"), {1, 1});   // 1 a, 2 final
+    addrule(str("a"), {1, 1});    // 1 a, 2 final
     NfaFragment *f = nb().ccl(0); // 3 class, 4 c (copied from 5), 6 final
     addrule(cat(f, str("c")), {1, 1});
 }
@@ -235,8 +235,7 @@ TEST(Subset, OutOfRoomWhereTheFirstSpaceFills) {
         setup(1, 266, c.states);
         limits.dfafixed = limits.movefixed = true;
         addrule(str(std::string(30, 'a').c_str()), {1, 1});
-        EXPECT_EXIT(stopped([&] { build(); }), ::testing::ExitedWithCode(1), c.want)
-            << c.states;
+        EXPECT_EXIT(stopped([&] { build(); }), ::testing::ExitedWithCode(1), c.want) << c.states;
     }
 }
 

@@ -219,8 +219,8 @@ void differential(unsigned seed, bool loopingtrails, bool plain = false) {
     const std::string lib = " -L'" + builddir() + "/lib' -ll";
     const std::string small =
         " -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'";
-    const std::string modes[] = {"", small, " -DYY_EXPAND_MAX=0" + small, "", small,
-                                 " -DYY_NOGOTO" + small};
+    const std::string modes[] = {"", small, " -DYY_EXPAND_MAX=0" + small,
+                                 "", small, " -DYY_NOGOTO" + small};
     const int nmodes = sizeof modes / sizeof modes[0];
     const int firstdirect = 3;
     int specs = envint("LEX_DIFF_SPECS", 30);

@@ -34,7 +34,8 @@ TEST(Proto, GutterChoosesThePrototypes) {
     struct Case {
         std::string letter, want;
     } cases[] = {
-        {"c", "all\nc only\nc and direct\nc and c++\nall again\n\n\nfirst\nsecond\nfirst\nsecond\n"},
+        {"c",
+         "all\nc only\nc and direct\nc and c++\nall again\n\n\nfirst\nsecond\nfirst\nsecond\n"},
         {"+", "all\nc++ only\nc and c++\nall again\n\n\nfirst\nsecond\nfirst\nsecond\n"},
         {"d", "all\ndirect only\nc and direct\nall again\n\nsecond\nbetween\nsecond\n"},
     };

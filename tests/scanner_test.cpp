@@ -242,8 +242,8 @@ TEST(GeneratedScanner, FeaturesInCAndCpp) {
 }
 
 // Every case written as code (lex -j): in C89 and C11, in C99 without the
-// jumps through label tables, and compiled as C++11 and C++20.  A case that needs the tables gets them, with the one
-// warning line that says so, and the same output.
+// jumps through label tables, and compiled as C++11 and C++20.  A case that needs the tables gets
+// them, with the one warning line that says so, and the same output.
 TEST(GeneratedScanner, FeaturesWrittenAsCode) {
     const std::string tables = ": the scanner is table-driven\n";
     for (const Case &c : cases()) {
@@ -631,7 +631,8 @@ TEST(GeneratedScanner, PascalFeatures) {
          "a[yz]\twrite('<ayz ', yytext, '>');\na\twrite('(a)');\nz\twrite('{z}');\n\\n\techo;\n",
          main, "az\nab\n", "<az>\n[ab](a){z}\n"},
         {"NUL and newline lead to states not reached before, also after a shorter match", "", "",
-         "a\\0b\twrite('[a0b]');\na\\nc\twrite('[anc]');\n.|\\n\twrite('(', ord(yytext[1]), ')');\n",
+         "a\\0b\twrite('[a0b]');\na\\nc\twrite('[anc]');\n.|\\n\twrite('(', ord(yytext[1]), "
+         "')');\n",
          main, "a\0ba\nca\0a\nx"s, "[a0b][anc](97)(0)(97)(10)(120)"},
     };
     // Each case also on the packed tables, which a scanner walks when its
