@@ -19,21 +19,6 @@ namespace {
 
 constexpr char MARKER[] = "@state code follows@";
 
-bool identchar(char c) {
-    return c == '_' || (c >= '0' && c <= '9') || ((c | 32) >= 'a' && (c | 32) <= 'z');
-}
-
-// Whether word appears in text as a whole identifier.
-bool hasword(const std::string &text, const char *word) {
-    size_t len = strlen(word);
-    for (size_t i = text.find(word); i != std::string::npos; i = text.find(word, i + 1)) {
-        bool before = i > 0 && identchar(text[i - 1]);
-        bool after = i + len < text.size() && identchar(text[i + len]);
-        if (!before && !after) return true;
-    }
-    return false;
-}
-
 bool hasmarker(const char *path) {
     FILE *f = fopen(path, "r");
     if (!f) return false;
@@ -52,10 +37,10 @@ const char *refusal(const backend &b, const RunOptions &o, const spec &s, bool &
     if (const char *why = b.nodirect()) return why;
     if (s.lacount > 0) return "trailing context needs the tables";
     if (s.transgiven) return "a %T table needs the tables";
-    const std::string &text = s.code;
-    if (hasword(text, "REJECT")) return "REJECT needs the tables";
-    if (hasword(text, "YY_MAP")) return "YY_MAP needs the tables";
-    moreused = hasword(text, "yymore") || hasword(text, (std::string(o.prefix) + "more").c_str());
+    if (s.mentions("REJECT", false)) return "REJECT needs the tables";
+    if (s.mentions("YY_MAP", false)) return "YY_MAP needs the tables";
+    moreused =
+        s.mentions("yymore", false) || s.mentions((std::string(o.prefix) + "more").c_str(), false);
     return nullptr;
 }
 

@@ -144,23 +144,6 @@ int32_t &nxtmax = runmoves.nxtmax;
 MoveEntry *(&moveblocks)[MOVE_BLOCKS] = runmoves.blocks;
 FILE *lexout;
 
-// Each move block is charged as this many bytes, whatever it really holds.
-static const uint16_t MOVE_BLOCK_BYTES = 16384;
-
-// A move block is charged as 16384 single bytes but holds MOVE_BLOCK entries,
-// all free.
-static MoveEntry *moveblock() {
-    auto *b = static_cast<MoveEntry *>(
-        runledger.block(MOVE_BLOCK * sizeof(MoveEntry), MOVE_BLOCK_BYTES, 1, "dfa moves (%p)"));
-    for (int i = 0; i < MOVE_BLOCK; i++)
-        b[i].target = b[i].owner = b[i].link = -1;
-    return b;
-}
-
-static unsigned blocksfor(uint16_t entries) {
-    return (unsigned(entries) + MOVE_BLOCK - 1) / MOVE_BLOCK;
-}
-
 void alloctables() {
     nfaspace = static_cast<NfaNode *>(
         tablealloc(limits.nfalimit, NFA_NODE_BYTES, "nfa nodes (%e)", sizeof(NfaNode)));
@@ -168,10 +151,9 @@ void alloctables() {
     dfaspace = static_cast<DfaState *>(
         tablealloc(limits.dfalimit, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
     dfanext = 0;
-    unsigned blocks = blocksfor(limits.movelimit);
-    if (blocks > MOVE_BLOCKS) fatal("Too many move (%%p) entries: %d\n", limits.movelimit);
-    for (unsigned i = 0; i < blocks; i++)
-        moveblocks[i] = moveblock();
+    if ((limits.movelimit + MOVE_BLOCK - 1) / MOVE_BLOCK > MOVE_BLOCKS)
+        fatal("Too many move (%%p) entries: %d\n", limits.movelimit);
+    runmoves.reserve(limits.movelimit, runledger);
 }
 
 // The size an undeclared space grows to from limit when it must hold more
@@ -183,25 +165,6 @@ static uint16_t grownsize(uint16_t limit, bool fixed, uint32_t need) {
     while (size <= need && size < TABLE_COUNT_MAX)
         size *= 2;
     return uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
-}
-
-bool nfagrow(uint32_t need) {
-    uint16_t size = grownsize(limits.nfalimit, limits.nfafixed, need);
-    if (size <= need) return false;
-    nfaspace = static_cast<NfaNode *>(tablegrow(nfaspace, limits.nfalimit, size, NFA_NODE_BYTES,
-                                                "nfa nodes (%e)", sizeof(NfaNode)));
-    limits.nfalimit = size;
-    return true;
-}
-
-bool movegrow() {
-    if (limits.movefixed || limits.movelimit >= TABLE_COUNT_MAX) return false;
-    unsigned have = blocksfor(limits.movelimit);
-    uint32_t size = (limits.movelimit / MOVE_BLOCK + 1) * uint32_t(MOVE_BLOCK);
-    limits.movelimit = uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
-    for (unsigned i = have; i < blocksfor(limits.movelimit); i++)
-        moveblocks[i] = moveblock();
-    return true;
 }
 
 int newstate() {

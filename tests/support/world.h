@@ -43,12 +43,6 @@ void tablefree(void *p);
 void alloctables();
 // Next free DFA state slot, or fatal "Out of DFA state space".
 int newstate();
-// Grows the NFA space, when %e was not given, to more than need slots; false
-// when it cannot.
-bool nfagrow(uint32_t need);
-// Grows the move space, when %p was not given, by the next block of entries;
-// false when it cannot.
-bool movegrow();
 void printstats(); // of the objects below
 // the NFA builder over the NFA space
 class nfabuilder;
