@@ -290,12 +290,16 @@ bool buildone(work &w, int q) {
     if (w.a.moves.size() <= size_t(q)) w.a.moves.resize(size_t(q) + 1);
     std::vector<RowMove> &row = w.a.moves[size_t(q)];
     collectmoves(w, w.a.states[q], row);
-    note(w, "build state %d %s\n", q, setnote(w.a.states[q]).c_str());
+    // The set texts are built only for the trace: they cost more than the
+    // construction itself.
+    bool tracing = w.d.debug != 0;
+    if (tracing) note(w, "build state %d %s\n", q, setnote(w.a.states[q]).c_str());
     for (RowMove &m : row) {
         m.target = movetarget(w, q, m.ch);
         if (m.target < 0) return false;
-        note(w, "\t%c %d\t%s\n", m.ch, int(w.movers[m.ch].size()),
-             setnote(w.a.states[m.target]).c_str());
+        if (tracing)
+            note(w, "\t%c %d\t%s\n", m.ch, int(w.movers[m.ch].size()),
+                 setnote(w.a.states[m.target]).c_str());
         schedule(w, m.target);
     }
     w.a.states[q].mark = 2;

@@ -20,6 +20,7 @@ The rows:
             states (and one of 2,000 keywords)
   pascal    the C tokenizer as a Turbo Pascal scanner (fpc -O2) against
             the C scanner
+  generate  making a scanner: the generator against re2c (generate.py)
 """
 import os
 import random
@@ -29,11 +30,12 @@ import statistics
 import subprocess
 import sys
 
+import generate
 from measure import callgrind, sh, walltimes, wallratio
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RE2C = ["default", "-b", "-g"]
-ROWS = ["ctok", "keywords", "ndjson", "conds", "startup", "pascal"]
+ROWS = ["ctok", "keywords", "ndjson", "conds", "startup", "pascal", "generate"]
 LIMITS = {"e": 2000, "n": 1000, "p": 5000}
 WALLSIZE = 8 << 20
 SLICESIZE = 1 << 20
@@ -570,6 +572,8 @@ def run(lex, out, cdir, cc, cxx, copt, rounds, only=None):
             cprog = build("ctok", {}, lex, out, cc, cxx, copt, os.path.join(HERE, "ctok.l"),
                           os.path.join(HERE, "ctok.re"))["lex C"]
         rows["pascal"] = pascal_row(lex, out, cdir, cprog, rounds)
+    if not only or "generate" in only:
+        rows["generate"] = generate.rows(lex, out, cc, rounds, sys.modules[__name__])
     targets(rows)
     return rows
 
@@ -597,3 +601,5 @@ def targets(rows):
         r = rows["pascal"]
         print("  Turbo Pascal within 2 x the C scanner's wall time:         %s (%.2f)"
               % (yes(r["wall"] <= 2), r["wall"]))
+    if rows.get("generate"):
+        generate.targets(rows["generate"], yes)
