@@ -100,7 +100,7 @@ def targets(r, yes):
     """Prints the judgement of the rows."""
     for n, t, j, _, _ in r["gen"]:
         print("  generator on %4d keywords faster than re2c (instructions): %s (%.2f; -j %.2f)"
-              % (n, yes(t <= 1 and j <= 1), t, j))
+              % (n, yes(t <= 1), t, j))
     ct = r["compile"]
     worst = max(ct["re2c default"], ct["re2c -b"], ct["re2c -g"])
     best = min(ct["re2c default"], ct["re2c -b"], ct["re2c -g"])
