@@ -160,6 +160,12 @@ struct dfa {
     std::string failure;                     // empty: the construction is complete
 };
 
+// The state space: allocated at limits.dfalimit slots unless it is already,
+// and the next slot, the space grown first when it is full and may grow; -1
+// when it may not, with the failure recorded in a.
+void allocstates(dfa &a, const TableLimits &lim, ledger &l);
+int newstate(dfa &a, TableLimits &lim, ledger &l);
+
 // Builds the DFA of every (start condition, variant) pair, in pair order,
 // into a, whose state space is allocated.
 void makedfa(const spec &s, const nfa &n, dfa &a, TableLimits &lim, diag &d, ledger &l);

@@ -135,36 +135,6 @@ void followgrowth(work &w, int s) {
     if (size != w.setindex.size()) makeindex(w, size, s);
 }
 
-// The size an undeclared state space grows to when it must hold more than
-// need slots: doubled until it does, at most TABLE_COUNT_MAX; the limit
-// itself when it cannot grow.
-uint16_t grownsize(const TableLimits &lim, uint32_t need) {
-    if (lim.dfafixed || need < lim.dfalimit) return lim.dfalimit;
-    uint32_t size = lim.dfalimit ? lim.dfalimit : 1;
-    while (size <= need && size < TABLE_COUNT_MAX)
-        size *= 2;
-    return uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
-}
-
-// The next state slot, the space grown when it is full and may grow; -1
-// when it may not, after recording the failure.
-int newstate(work &w) {
-    int s = w.a.count;
-    if (s >= w.lim.dfalimit) {
-        uint16_t size = grownsize(w.lim, uint32_t(s));
-        if (size <= s) {
-            w.a.failure =
-                "Out of DFA state space: increase %n from " + std::to_string(w.lim.dfalimit);
-            return -1;
-        }
-        w.a.states = static_cast<DfaState *>(w.l.grow(
-            w.a.states, w.lim.dfalimit, size, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
-        w.lim.dfalimit = size;
-    }
-    w.a.count++;
-    return s;
-}
-
 // The state whose set is nodelist (sorted here), existing or new; -1 when a
 // new one has no slot, after recording the failure.
 int findstate(work &w) {
@@ -177,7 +147,7 @@ int findstate(work &w) {
             std::equal(w.nodelist, w.nodelist + w.nodecount, d.nfaset))
             return w.setindex[i];
     }
-    int s = newstate(w);
+    int s = newstate(w.a, w.lim, w.l);
     if (s < 0) return -1;
     if (w.lim.dfalimit != w.worklimit) followgrowth(w, s);
     DfaState &d = w.a.states[s];
@@ -337,11 +307,31 @@ void startwork(work &w) {
 
 } // namespace
 
-void makedfa(const spec &s, const nfa &n, dfa &a, TableLimits &lim, diag &d, ledger &l) {
-    work w(s, n, a, lim, d, l);
+void allocstates(dfa &a, const TableLimits &lim, ledger &l) {
     if (!a.states)
         a.states = static_cast<DfaState *>(
             l.alloc(lim.dfalimit, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
+}
+
+int newstate(dfa &a, TableLimits &lim, ledger &l) {
+    int s = a.count;
+    if (s >= lim.dfalimit) {
+        uint16_t size = grownsize(lim.dfalimit, lim.dfafixed, uint32_t(s));
+        if (size <= s) {
+            a.failure = "Out of DFA state space: increase %n from " + std::to_string(lim.dfalimit);
+            return -1;
+        }
+        a.states = static_cast<DfaState *>(
+            l.grow(a.states, lim.dfalimit, size, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
+        lim.dfalimit = size;
+    }
+    a.count++;
+    return s;
+}
+
+void makedfa(const spec &s, const nfa &n, dfa &a, TableLimits &lim, diag &d, ledger &l) {
+    work w(s, n, a, lim, d, l);
+    allocstates(a, lim, l);
     a.order.clear();
     a.moves.clear();
     a.notes.clear();

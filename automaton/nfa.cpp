@@ -29,17 +29,6 @@ void nfabuild::start() {
     n.next = 1;
 }
 
-// The size an undeclared space grows to when it must hold more than need
-// slots: doubled until it does, at most TABLE_COUNT_MAX; the limit itself
-// when it cannot grow.
-static uint16_t grownsize(const TableLimits &lim, uint32_t need) {
-    if (lim.nfafixed || need < lim.nfalimit) return lim.nfalimit;
-    uint32_t size = lim.nfalimit ? lim.nfalimit : 1;
-    while (size <= need && size < TABLE_COUNT_MAX)
-        size *= 2;
-    return uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
-}
-
 // Hands out count consecutive fresh slots. The test is made on the position
 // after the allocation, so a limit of L holds at most L - 2 nodes (slot 0 is
 // unused). The space may move when it grows: nodes are known by their
@@ -48,7 +37,7 @@ uint16_t nfabuild::nodealloc(uint16_t count) {
     uint16_t p = n.next;
     uint32_t after = uint32_t(n.next) + count;
     if (after >= lim.nfalimit) {
-        uint16_t size = grownsize(lim, after);
+        uint16_t size = grownsize(lim.nfalimit, lim.nfafixed, after);
         if (size <= after) d.fatal("Out of NFA state space: increase %%e from %d", lim.nfalimit);
         n.nodes = static_cast<NfaNode *>(
             l.grow(n.nodes, lim.nfalimit, size, NFA_NODE_BYTES, "nfa nodes (%e)", sizeof(NfaNode)));

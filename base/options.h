@@ -52,3 +52,14 @@ struct TableLimits {
 // The most slots a space can have, and the most elements of any table: what
 // a 16-bit index addresses.
 constexpr uint32_t TABLE_COUNT_MAX = 65535;
+
+// The size a space of limit slots grows to when it must hold more than need:
+// doubled until it does, at most TABLE_COUNT_MAX; limit itself when it is
+// fixed (declared) or already large enough.
+constexpr uint16_t grownsize(uint16_t limit, bool fixed, uint32_t need) {
+    if (fixed || need < limit) return limit;
+    uint32_t size = limit ? limit : 1;
+    while (size <= need && size < TABLE_COUNT_MAX)
+        size *= 2;
+    return uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
+}

@@ -64,11 +64,6 @@ void tablecharge(uint32_t count, uint16_t size, const char *name) {
     runledger.charge(count, size, name);
 }
 
-void *tablegrow(void *p, uint32_t count, uint32_t newcount, uint16_t size, const char *name,
-                size_t realsize) {
-    return runledger.grow(p, count, newcount, size, name, realsize);
-}
-
 void nomemory(const char *name) {
     runledger.stats = [] { printstats(); };
     runledger.nomemory(name);
@@ -144,38 +139,20 @@ int32_t &nxtmax = runmoves.nxtmax;
 MoveEntry *(&moveblocks)[MOVE_BLOCKS] = runmoves.blocks;
 FILE *lexout;
 
+// The spaces as the stages make them: the NFA's when the definitions end, the
+// DFA's before the construction, the move blocks before the compression.
 void alloctables() {
-    nfaspace = static_cast<NfaNode *>(
-        tablealloc(limits.nfalimit, NFA_NODE_BYTES, "nfa nodes (%e)", sizeof(NfaNode)));
-    nfanext = 1;
-    dfaspace = static_cast<DfaState *>(
-        tablealloc(limits.dfalimit, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
-    dfanext = 0;
-    if ((limits.movelimit + MOVE_BLOCK - 1) / MOVE_BLOCK > MOVE_BLOCKS)
-        fatal("Too many move (%%p) entries: %d\n", limits.movelimit);
+    spacenfa().start();
+    rundfa.count = 0;
+    allocstates(rundfa, limits, runledger);
     runmoves.reserve(limits.movelimit, runledger);
 }
 
-// The size an undeclared space grows to from limit when it must hold more
-// than need slots: doubled until it does, at most TABLE_COUNT_MAX; limit
-// itself when it cannot grow.
-static uint16_t grownsize(uint16_t limit, bool fixed, uint32_t need) {
-    if (fixed || need < limit) return limit;
-    uint32_t size = limit ? limit : 1;
-    while (size <= need && size < TABLE_COUNT_MAX)
-        size *= 2;
-    return uint16_t(size < TABLE_COUNT_MAX ? size : TABLE_COUNT_MAX);
-}
-
+// A state slot from the construction's own allocation; running out stops
+// the run with the message the construction ends with.
 int newstate() {
-    int s = dfanext++;
-    if (s >= limits.dfalimit) {
-        uint16_t size = grownsize(limits.dfalimit, limits.dfafixed, uint32_t(s));
-        if (size <= s) fatal("Out of DFA state space: increase %%n from %d", limits.dfalimit);
-        dfaspace = static_cast<DfaState *>(tablegrow(
-            dfaspace, limits.dfalimit, size, DFA_STATE_BYTES, "dfa nodes (%n)", sizeof(DfaState)));
-        limits.dfalimit = size;
-    }
+    int s = newstate(rundfa, limits, runledger);
+    if (s < 0) fatal("%s", rundfa.failure.c_str());
     return s;
 }
 

@@ -35,13 +35,11 @@ FILE *openfile(const char *path, const char *mode, bool temporary);
 // forwarders to runledger
 void *tablealloc(uint32_t count, uint16_t size, const char *name, size_t realsize = 0);
 void tablecharge(uint32_t count, uint16_t size, const char *name);
-void *tablegrow(void *p, uint32_t count, uint32_t newcount, uint16_t size, const char *name,
-                size_t realsize = 0);
 [[noreturn]] void nomemory(const char *name);
 void tablefree(void *p);
-// Allocates the NFA, DFA and move spaces once, at the end of the definitions.
+// The NFA, DFA and move spaces, made by the stages' own functions.
 void alloctables();
-// Next free DFA state slot, or fatal "Out of DFA state space".
+// The construction's next DFA state slot; running out stops the run.
 int newstate();
 void printstats(); // of the objects below
 // the NFA builder over the NFA space
