@@ -133,9 +133,14 @@ class codewriter {
     const nfa &nf;
     const dfa &a;
     const movespace &m;
-    FILE *out;      // the scanner text
-    const char *yy; // the prefix
-    int nstart;     // start conditions
+    FILE *out;             // the scanner text
+    const char *yy;        // the prefix
+    int nstart;            // start conditions
+    std::vector<int> same; // the state whose block stands for each state
+
+    bool written(int s) const { return same[size_t(s)] == s; }
+    // The block of start state j (2k and 2k + 1 for condition k).
+    int startof(int j) const { return same[size_t(a.starts[size_t(j)])]; }
 
     // A state that takes a rule notes it when it is entered, after the
     // bytes it stays in on, unless nothing can follow it.  A start state
@@ -189,7 +194,7 @@ Test codewriter::testof(const ByteSet &b) {
 std::string codewriter::cond(const Test &t) const {
     std::string p = std::string("*") + yy + "_p", r;
     if (t.table >= 0)
-        return std::string(yy) + "_bits" + std::to_string(t.table) + "[" + p + "] & " +
+        return std::string(yy) + "_bits[" + std::to_string(t.table) + "][" + p + "] & " +
                std::to_string(t.bit);
     for (const auto &g : t.ranges) {
         if (!r.empty()) r += " || ";
@@ -273,7 +278,7 @@ void codewriter::endcheck(int s, const char *indent) const {
 void codewriter::endblocks() const {
     std::vector<bool> used(s.rules.size() + 1);
     for (int s = 0; s < a.count; s++)
-        used[size_t(deadrule(s) + 1)] = true;
+        if (written(s)) used[size_t(deadrule(s) + 1)] = true;
     for (size_t r = 0; r < used.size(); r++) {
         if (!used[r]) continue;
         if (r == 0)
@@ -416,19 +421,10 @@ void codewriter::block(int s) const {
         dead(s, "        ");
         return;
     }
-    // The run, two bytes a turn.
-    if (c.run.any()) {
-        std::string at0 = cond(pl.run), at1 = at0;
-        std::string p = std::string("*") + yy + "_p", p1 = std::string(yy) + "_p[1]";
-        for (size_t i = at1.find(p); i != std::string::npos; i = at1.find(p, i + p1.size()))
-            at1.replace(i, p.size(), p1);
-        fprintf(out, "        while (%s) {\n", at0.c_str());
-        fprintf(out,
-                "            if (!(%s)) {\n                ++%s_p;\n                break;\n       "
-                "     }\n",
-                at1.c_str(), yy);
-        fprintf(out, "            %s_p += 2;\n        }\n", yy);
-    }
+    // The run: a byte a turn, which leaves the compiler a loop of a load,
+    // a test and the step.
+    if (c.run.any())
+        fprintf(out, "        while (%s)\n            ++%s_p;\n", cond(pl.run).c_str(), yy);
     if (notes(s) && !c.start)
         fprintf(out, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
     if (!pl.chain) {
@@ -483,7 +479,7 @@ void codewriter::block(int s) const {
 void codewriter::writestarts(int pairs) const {
     bool bol = false;
     for (int j = 0; j < pairs; j += 2)
-        bol = bol || a.starts[size_t(j)] != a.starts[size_t(j + 1)];
+        bol = bol || startof(j) != startof(j + 1);
     std::string key = std::string(yy) + "_start";
     if (bol) key += " + (" + std::string(yy) + "_p[-1] == '\\n')";
     fprintf(out,
@@ -491,8 +487,7 @@ void codewriter::writestarts(int pairs) const {
             "%s_go[%d] = {\n",
             yy, pairs);
     for (int j = 0; j < pairs; j++)
-        fprintf(out, "%s&&%s_B%d%s", j % 8 == 0 ? "                " : " ", yy,
-                int(a.starts[size_t(j)]),
+        fprintf(out, "%s&&%s_B%d%s", j % 8 == 0 ? "                " : " ", yy, int(startof(j)),
                 j == pairs - 1 ? "\n"
                 : j % 8 == 7   ? ",\n"
                                : ",");
@@ -504,11 +499,11 @@ void codewriter::writestarts(int pairs) const {
         if (done[size_t(j)]) continue;
         fputs(j == 0 ? "        default:\n" : "", out);
         for (int k = j; k < pairs; k++)
-            if (!done[size_t(k)] && a.starts[k] == a.starts[j]) {
+            if (!done[size_t(k)] && startof(k) == startof(j)) {
                 fprintf(out, "        case %d:\n", k);
                 done[size_t(k)] = true;
             }
-        fprintf(out, "            goto %s_B%d;\n", yy, int(a.starts[j]));
+        fprintf(out, "            goto %s_B%d;\n", yy, int(startof(j)));
     }
     fputs("        }\n#endif\n", out);
 }
@@ -521,28 +516,97 @@ void codewriter::dispatch() const {
     // is to look at (BEGIN can only choose INITIAL).
     if (pairs == 2) {
         fprintf(out, "        (void)%s_start;\n", yy);
-        if (a.starts[1] != a.starts[0])
+        if (startof(1) != startof(0))
             fprintf(out, "        if (%s_p[-1] == '\\n')\n            goto %s_B%d;\n", yy, yy,
-                    int(a.starts[1]));
-        fprintf(out, "        goto %s_B%d;\n", yy, int(a.starts[0]));
+                    int(startof(1)));
+        fprintf(out, "        goto %s_B%d;\n", yy, int(startof(0)));
     } else {
         writestarts(pairs);
     }
 }
 
+// The states that no input tells apart: two states are the same when they
+// take the same rule and every byte leads them to the same states again.
+// Without REJECT and trailing context that is all a walk looks at, so
+// the code needs a block for one state of each such class.  same[s] is
+// the lowest state of the class of s.  The classes are refined from the
+// rules until no byte splits one (Moore), on the byte classes of the
+// automaton: the bytes that every state treats alike count once.
+std::vector<int> sameas(const std::vector<StateCode> &st) {
+    size_t n = st.size();
+    std::vector<int> cols; // a byte of each class of bytes
+    {
+        std::vector<std::vector<int>> col(256, std::vector<int>(n));
+        for (size_t s = 0; s < n; s++)
+            for (int b = 0; b < 256; b++)
+                col[size_t(b)][s] = st[s].next[b];
+        std::vector<int> order(256);
+        for (int b = 0; b < 256; b++)
+            order[size_t(b)] = b;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int x, int y) { return col[size_t(x)] < col[size_t(y)]; });
+        for (size_t i = 0; i < 256; i++)
+            if (i == 0 || col[size_t(order[i])] != col[size_t(order[i - 1])])
+                cols.push_back(order[i]);
+    }
+    std::vector<int> cls(n), order(n);
+    for (size_t s = 0; s < n; s++) {
+        cls[s] = st[s].rule;
+        order[s] = int(s);
+    }
+    // The class of a target, -1 for no transition.
+    auto to = [&](size_t s, int b) { return st[s].next[b] < 0 ? -1 : cls[size_t(st[s].next[b])]; };
+    for (size_t classes = 0;;) {
+        auto less = [&](int x, int y) {
+            if (cls[size_t(x)] != cls[size_t(y)]) return cls[size_t(x)] < cls[size_t(y)];
+            for (int b : cols)
+                if (to(size_t(x), b) != to(size_t(y), b))
+                    return to(size_t(x), b) < to(size_t(y), b);
+            return false;
+        };
+        std::sort(order.begin(), order.end(),
+                  [&](int x, int y) { return less(x, y) || (!less(y, x) && x < y); });
+        // Number the new classes by their lowest state, in sorted order.
+        std::vector<int> next(n);
+        size_t count = 0;
+        for (size_t i = 0; i < n; i++) {
+            if (i > 0 && !less(order[i - 1], order[i])) {
+                next[size_t(order[i])] = next[size_t(order[i - 1])];
+                continue;
+            }
+            next[size_t(order[i])] = int(count++);
+        }
+        cls = next;
+        if (count == classes) break;
+        classes = count;
+    }
+    std::vector<int> low(n, -1), same(n);
+    for (size_t s = 0; s < n; s++) {
+        if (low[size_t(cls[s])] < 0) low[size_t(cls[s])] = int(s);
+        same[s] = low[size_t(cls[s])];
+    }
+    return same;
+}
+
 void codewriter::prepare() {
     st.assign(size_t(a.count), StateCode());
-    for (int j = 0; j < 2 * nstart; j++)
-        st[a.starts[j]].start = true;
     for (int s = 0; s < a.count; s++) {
         StateCode &c = st[size_t(s)];
         c.rule = ruleof(nf, a, s);
-        for (int b = 0; b < 256; b++) {
+        for (int b = 0; b < 256; b++)
             c.next[b] = target(a, m, s, b);
-            if (c.next[b] >= 0) {
-                c.moves = true;
-                st[size_t(c.next[b])].entered = true;
-            }
+    }
+    same = sameas(st);
+    for (int j = 0; j < 2 * nstart; j++)
+        st[size_t(startof(j))].start = true;
+    for (int s = 0; s < a.count; s++) {
+        if (!written(s)) continue;
+        StateCode &c = st[size_t(s)];
+        for (int b = 0; b < 256; b++) {
+            if (c.next[b] < 0) continue;
+            c.next[b] = same[size_t(c.next[b])];
+            c.moves = true;
+            st[size_t(c.next[b])].entered = true;
             // A start state reads its bytes one at a time: its note must
             // not be taken for the empty token.
             if (c.next[b] == s && b != 0 && b != '\n' && !c.start) c.run.set(size_t(b));
@@ -551,12 +615,12 @@ void codewriter::prepare() {
     // The states from which a walk may back up: those that take no rule
     // at once, and those with a transition to one of them.
     for (int s = 0; s < a.count; s++)
-        st[size_t(s)].backs = st[size_t(s)].rule < 0 || st[size_t(s)].start;
+        st[size_t(s)].backs = written(s) && (st[size_t(s)].rule < 0 || st[size_t(s)].start);
     for (bool more = true; more;) {
         more = false;
         for (int s = 0; s < a.count; s++) {
             StateCode &c = st[size_t(s)];
-            for (int b = 0; b < 256 && !c.backs; b++)
+            for (int b = 0; b < 256 && written(s) && !c.backs; b++)
                 if (c.next[b] >= 0 && st[size_t(c.next[b])].backs) {
                     c.backs = more = true;
                 }
@@ -564,36 +628,39 @@ void codewriter::prepare() {
     }
     for (int s = 0; s < a.count; s++) {
         StateCode &c = st[size_t(s)];
-        for (int b = 0; b < 256 && c.rule >= 0 && !c.note; b++)
+        for (int b = 0; b < 256 && written(s) && c.rule >= 0 && !c.note; b++)
             c.note = c.next[b] >= 0 && st[size_t(c.next[b])].backs;
     }
     plans.clear();
     for (int s = 0; s < a.count; s++)
-        plans.push_back(plan(s));
+        plans.push_back(written(s) ? plan(s) : Plan());
 }
 
 void codewriter::tables() const {
+    if (sets.empty()) return;
+    fprintf(out, "\n/* Bit k of entry c of row t: byte c is in set 8t + k of the state code. */\n");
+    fprintf(out, "static const unsigned char %s_bits[%zu][256] = {\n", yy, (sets.size() + 7) / 8);
     for (size_t t = 0; t * 8 < sets.size(); t++) {
-        fprintf(out, "\n/* Bit k of entry c: byte c is in set k of this table. */\n");
-        fprintf(out, "static const unsigned char %s_bits%zu[256] = {\n", yy, t);
+        fputs("    {\n", out);
         for (int c = 0; c < 256; c++) {
             int v = 0;
             for (size_t k = t * 8; k < sets.size() && k < t * 8 + 8; k++)
                 if (sets[k][size_t(c)]) v |= 1 << (k % 8);
-            fprintf(out, "%s%3d%s", c % 16 == 0 ? "    " : "", v,
+            fprintf(out, "%s%3d%s", c % 16 == 0 ? "        " : "", v,
                     c == 255       ? "\n"
                     : c % 16 == 15 ? ",\n"
                                    : ", ");
         }
-        fputs("};\n", out);
+        fputs((t + 1) * 8 < sets.size() ? "    },\n" : "    }\n", out);
     }
+    fputs("};\n", out);
 }
 
 void codewriter::write() const {
     dispatch();
     endblocks();
     for (int s = 0; s < a.count; s++)
-        block(s);
+        if (written(s)) block(s);
 }
 
 } // namespace

@@ -340,6 +340,24 @@ TEST(GeneratedScanner, WrittenAsCodeKeepsTheListings) {
     EXPECT_EQ(dot[1], dot[0]);
 }
 
+// States that no input tells apart share one block.  In the listing the
+// word of the first rule has three states (after its first letter, after
+// a later letter, after a digit) and the second rule two (a newline or any
+// other character); as code that is one block each, beside the start.
+TEST(GeneratedScanner, WrittenAsCodeSharesEqualStates) {
+    Scratch d;
+    d.write("spec.l", "%%\n[a-z]([a-z]|[0-9])*\tprintf(\"<%s>\", yytext);\n.|\\n\tECHO;\n");
+    RunResult r = runlex({"-j", "spec.l"}, d.dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string out = readfile(d.path("lex_yy.c"));
+    size_t blocks = 0;
+    for (size_t i = out.find("/* state "); i != std::string::npos; i = out.find("/* state ", i + 1))
+        blocks++;
+    EXPECT_EQ(blocks, 3u);
+    ASSERT_EQ(compile(d, "cc -std=c89" + WARN + "-o prog lex_yy.c -x none" + libl()), "");
+    EXPECT_EQ(runprog(d, "ab1c 9x\nq\n"), "<ab1c> 9<x>\n<q>\n");
+}
+
 TEST(GeneratedScanner, WordCounterExample) {
     Scratch d;
     std::string e = buildc(d, readfile(sourcedir() + "/examples/wc.l"));
