@@ -40,7 +40,9 @@ class backend {
     virtual bool header() const { return false; } // a header is written beside the scanner
     // Why the automaton cannot be written as code in this language; nullptr
     // when it can.
-    virtual const char *nodirect() const { return "the state code is written for C only"; }
+    virtual const char *nodirect() const { return "the state code is written for C and C++ only"; }
+    // The built-in prototype of the scanner written as code, before ROOTDIR.
+    virtual const char *directproto() const { return nullptr; }
     // Whether the scanner reads YY_INTERACTIVE.
     virtual bool interactive() const { return true; }
 
@@ -82,6 +84,9 @@ class backend {
     // --- assembly ------------------------------------------------------------
     // The scanner, from the pieces the writer offers, in the language's order.
     virtual void assemble(writer &w) const = 0;
+    // What the scanner written as code has in front of its constants:
+    // YYNEWLINE.
+    virtual void directhead(writer &w) const;
 };
 
 // The back end of a language.

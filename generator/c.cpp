@@ -1,6 +1,7 @@
 // The C and C++ back ends. Both copy code with the same lexical rules and
-// write the same tables; C++ declares its sizes as constants and writes a
-// header with the state type, YYNEWLINE and the first prototype piece.
+// write the same tables and the same state code; C++ declares its sizes as
+// constants and writes a header with the state type (none for the state
+// code), YYNEWLINE and the first prototype piece.
 #include <cstdio>
 
 #include "generator/writer.h"
@@ -37,6 +38,7 @@ class cback : public backend {
     const char *defaultout() const override { return "lex_yy.c"; }
     const char *defaultproto() const override { return "/etc/yylex.c"; }
     const char *nodirect() const override { return nullptr; }
+    const char *directproto() const override { return "/etc/direct.c"; }
 
     // '"' and '\\' are escaped, a newline is \n, and '?' is escaped so that
     // no trigraph forms.
@@ -118,8 +120,8 @@ class cplusback : public cback {
   public:
     const char *defaultout() const override { return "lex_yy.cpp"; }
     const char *defaultproto() const override { return "/etc/yylex.cpp"; }
+    const char *directproto() const override { return "/etc/direct.cpp"; }
     bool header() const override { return true; }
-    const char *nodirect() const override { return "the state code is written for C only"; }
 
     void sizes(FILE *f, const char *prefix, int endst, int nxtmax) const override {
         fprintf(f, "const int %s_%s = %d;\n", prefix, "endst", endst);
@@ -137,6 +139,16 @@ class cplusback : public cback {
         w.headerdone();
         w.to(scanner);
         body(w);
+    }
+    // The header gets YYNEWLINE and piece 1, the class; the state code
+    // needs no state type.
+    void directhead(writer &w) const override {
+        FILE *scanner = w.scan;
+        w.to(w.header);
+        w.newlineconst();
+        w.piece();
+        w.headerdone();
+        w.to(scanner);
     }
 };
 

@@ -1,7 +1,7 @@
 // The scanner written as code (-j, %option direct): whether a specification
 // can be written so, and the code of the automaton, a block for each state
 // with its transitions as jumps, which the assembly writes at the state-code
-// marker of the direct prototype (proto/direct.c).
+// marker of the direct prototype (etc/direct.c, etc/direct.cpp).
 #include <algorithm>
 #include <bitset>
 #include <cerrno>
@@ -675,7 +675,7 @@ directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
     }
     // The direct prototype replaces the built-in one; a prototype of the
     // user's own is kept, and it must have the marker.
-    p.proto = o.given & GIVEN_PROTO ? o.protoname : map("/etc/direct.c");
+    p.proto = o.given & GIVEN_PROTO ? o.protoname : map(b.directproto());
     if (!hasmarker(p.proto.c_str())) {
         warn(o, "the prototype has no place for the state code");
         return p;
@@ -684,10 +684,11 @@ directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
     return p;
 }
 
-// The constants, the plan of every state's code and its bit tables, then
-// five prototype pieces, the state code after the third.
+// What the language has first (YYNEWLINE; for C++ the header), the
+// constants, the plan of every state's code and its bit tables, then five
+// prototype pieces, the state code after the third.
 void writedirect(writer &w, const directplan &p) {
-    w.newlineconst();
+    w.b.directhead(w);
     w.startconsts();
     w.optionconsts();
     if (!p.moreused) fputs("#define YY_NOMORE 1\n", w.scan);

@@ -1,4 +1,5 @@
-// The back end of each language, and the line directive they share.
+// The back end of each language, and what they share: the line directive
+// and the head of the scanner written as code.
 #include "generator/generator.h"
 #include "generator/writer.h"
 
@@ -20,3 +21,5 @@ const backend &backendfor(TargetLanguage language) {
 void backend::linedirective(FILE *f, int line, const std::string &file, bool nolines) const {
     if (!nolines) fprintf(f, syntax.linefmt, line, file.c_str());
 }
+
+void backend::directhead(writer &w) const { w.newlineconst(); }

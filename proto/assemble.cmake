@@ -2,10 +2,10 @@
 #
 #   cmake -DSOURCE=proto/engine.in -DLETTER=c -DOUTPUT=etc/yylex.c -P proto/assemble.cmake
 #
-# LETTER chooses the prototype: c (yylex.c), + (yylex.cpp) or d (direct.c).
-# Each line of the source begins with a gutter of four columns, c, + and d
-# in the first three for the prototypes that have the line (all of them
-# when the gutter is blank); the rest of the line is its text.  A line that
+# LETTER chooses the prototype: c (yylex.c), + (yylex.cpp), d (direct.c) or
+# j (direct.cpp).  Each line of the source begins with a gutter of four
+# columns, c, +, d and j in that order for the prototypes that have the line
+# (all of them when the gutter is blank); the rest of the line is its text.  A line that
 # begins with "%" is for the assembly: "% " a comment, "%block NAME" and
 # "%end" record the lines between (which are written in place too), and
 # "%again NAME" writes them again.
@@ -17,8 +17,10 @@ elseif(LETTER STREQUAL "+")
   set(column 1)
 elseif(LETTER STREQUAL "d")
   set(column 2)
+elseif(LETTER STREQUAL "j")
+  set(column 3)
 else()
-  message(FATAL_ERROR "assemble: LETTER is c, + or d, not '${LETTER}'")
+  message(FATAL_ERROR "assemble: LETTER is c, +, d or j, not '${LETTER}'")
 endif()
 
 file(READ "${SOURCE}" text)
@@ -59,8 +61,8 @@ while(NOT text STREQUAL "")
   else()
     string(SUBSTRING "${gutter}    " 0 4 gutter)
   endif()
-  if(NOT gutter MATCHES "^[c ][+ ][d ] $")
-    message(FATAL_ERROR "${SOURCE}:${lineno}: the gutter '${gutter}' is not made of c, + and d")
+  if(NOT gutter MATCHES "^[c ][+ ][d ][j ]$")
+    message(FATAL_ERROR "${SOURCE}:${lineno}: the gutter '${gutter}' is not made of c, +, d and j")
   endif()
   string(STRIP "${gutter}" named)
   string(SUBSTRING "${gutter}" ${column} 1 mine)
