@@ -211,18 +211,43 @@ std::string printable(const std::string &s) {
 // cross refills; and walking the packed tables from that small buffer.
 // Then three times more written as code (lex -j), with the whole input in
 // one read, from the small buffer, and from the small buffer with every
-// state a switch or a chain of tests (no jumps through label tables); a
-// specification that needs the tables
+// state a switch or a chain of tests (no jumps through label tables); and
+// twice written as code in C++ (lex -LC -j), with the whole input in one
+// read, and from the small buffer (a derived class reads three bytes at a
+// time) without label tables.  A specification that needs the tables
 // gets them there with a warning, and one that is plain must not.
 void differential(unsigned seed, bool loopingtrails, bool plain = false) {
     Rng g(seed);
     const std::string lib = " -L'" + builddir() + "/lib' -ll";
     const std::string small =
         " -DYY_BUFSIZE=64 '-DYY_INPUT(b,n,m)=(n=fread(b,1,(m)<3?(m):3,yyin))'";
-    const std::string modes[] = {"", small, " -DYY_EXPAND_MAX=0" + small,
-                                 "", small, " -DYY_NOGOTO" + small};
+    const std::string cc = "cc -std=c89 -Wall -Wextra -pedantic -Werror";
+    const std::string cxx = "c++ -Wall -Wextra -pedantic -Werror";
+    const struct {
+        std::string cmd; // the compiler and the mode's flags, before -o
+        std::string src;
+    } modes[] = {
+        {cc, " lex_yy.c" + lib},
+        {cc + small, " lex_yy.c" + lib},
+        {cc + " -DYY_EXPAND_MAX=0" + small, " lex_yy.c" + lib},
+        {cc, " direct.c" + lib},
+        {cc + small, " direct.c" + lib},
+        {cc + " -DYY_NOGOTO" + small, " direct.c" + lib},
+        {cxx + " -std=c++11", " direct.cpp"},
+        {cxx + " -std=c++20 -DYY_NOGOTO -DYY_BUFSIZE=64 -DREADMAX=3", " direct.cpp"},
+    };
     const int nmodes = sizeof modes / sizeof modes[0];
-    const int firstdirect = 3;
+    // The C++ scanner's program: the same rules, a main of its own.
+    const std::string cxxmain = "%%\n"
+                                "#ifndef READMAX\n"
+                                "#define READMAX 65536\n"
+                                "#endif\n"
+                                "struct reader : yyLexer {\n"
+                                "    std::size_t yyread(char *b, std::size_t m) override {\n"
+                                "        return yyLexer::yyread(b, m < READMAX ? m : READMAX);\n"
+                                "    }\n"
+                                "};\n"
+                                "int main() { reader r; while (r.yylex() != 0) ; return 0; }\n";
     int specs = envint("LEX_DIFF_SPECS", 30);
     for (int n = 0; n < specs; ++n) {
         std::vector<Rule> rs = rules(g, loopingtrails, plain);
@@ -237,12 +262,15 @@ void differential(unsigned seed, bool loopingtrails, bool plain = false) {
         if (plain) {
             ASSERT_EQ(r.err.find("table-driven"), std::string::npos) << r.err;
         }
+        d.write("cxx.l", spec + cxxmain);
+        r = runlex({"-LC", "-j", "-o", "direct.cpp", "cxx.l"}, d.dir);
+        ASSERT_EQ(r.status, 0) << r.err;
+        if (plain) {
+            ASSERT_EQ(r.err.find("table-driven"), std::string::npos) << r.err;
+        }
         for (int m = 0; m < nmodes; ++m) {
             std::string exe = "prog" + std::to_string(m);
-            std::string src = m >= firstdirect ? " direct.c" : " lex_yy.c";
-            r = sh("cc -std=c89 -Wall -Wextra -pedantic -Werror" + modes[m] + " -o " + exe + src +
-                       lib,
-                   d.dir);
+            r = sh(modes[m].cmd + " -o " + exe + modes[m].src, d.dir);
             ASSERT_EQ(r.status, 0) << r.err;
         }
         for (int k = 0; k < 12; ++k) {

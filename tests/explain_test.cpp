@@ -418,10 +418,8 @@ TEST(Traces, OptionDebugAddsOnlyItsTables) {
 // REJECT, which it does not have). Both look for more input at the end of
 // the data after the newline before they take its rule.
 TEST(Traces, ScannerWrittenAsCode) {
-    const std::string spec =
-        headof(C) +
-        "%option debug\n%%\nif\t;\n[a-z]+\t{ if (yyleng > 3) yyless(3); }\n\\n\tECHO;\n" +
-        mainof(C);
+    const std::string rules =
+        "%option debug\n%%\nif\t;\n[a-z]+\t{ if (yyleng > 3) yyless(3); }\n\\n\tECHO;\n";
     const std::string head = "lex: refill: 9 bytes read\n"
                              "lex: rule 0 (t.l:6) <INITIAL> \"if\"\n"
                              "lex: no rule <INITIAL> \" \" copied to yyout\n"
@@ -431,11 +429,15 @@ TEST(Traces, ScannerWrittenAsCode) {
     const std::string newline = "lex: rule 2 (t.l:8) <INITIAL> \"\\n\"\n";
     const std::string end = "lex: refill: the end of the data\n";
     const std::string last = "lex: end of input <INITIAL>\n";
-    Scratch d;
-    ASSERT_EQ(build(d, C, spec), "");
-    EXPECT_EQ(runprog(d, "if abcde\n").err, head + end + newline + last);
-    ASSERT_EQ(build(d, C, spec, "", "", {"-j"}), "");
-    EXPECT_EQ(runprog(d, "if abcde\n").err, head + end + newline + last);
+    for (Lang l : {C, CPP}) {
+        SCOPED_TRACE(langname(l));
+        const std::string spec = headof(l) + rules + mainof(l);
+        Scratch d;
+        ASSERT_EQ(build(d, l, spec), "");
+        EXPECT_EQ(runprog(d, "if abcde\n").err, head + end + newline + last);
+        ASSERT_EQ(build(d, l, spec, "", "", {"-j"}), "");
+        EXPECT_EQ(runprog(d, "if abcde\n").err, head + end + newline + last);
+    }
 }
 
 // Without tracing the trace code is gone after the preprocessor: no trace
@@ -449,6 +451,7 @@ TEST(Traces, NothingLeftWithoutTracing) {
         {{}, "lex_yy.c", "cc -E -P"},
         {{"-LC"}, "lex_yy.cpp", "c++ -E -P"},
         {{"-j"}, "lex_yy.c", "cc -E -P"},
+        {{"-j", "-LC"}, "lex_yy.cpp", "c++ -E -P"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.out + std::string(c.args.empty() ? "" : " " + c.args[0]));

@@ -22,6 +22,9 @@ TEST(Proto, GutterChoosesThePrototypes) {
                                "c d c and direct\n"
                                "c+  c and c++\n"
                                "c+d all again\n"
+                               " + jc++ both ways\n"
+                               "  djwritten as code\n"
+                               "   jdirect c++ only\n"
                                "\n"
                                " +\n"
                                "c   \n"
@@ -36,8 +39,9 @@ TEST(Proto, GutterChoosesThePrototypes) {
     } cases[] = {
         {"c",
          "all\nc only\nc and direct\nc and c++\nall again\n\n\nfirst\nsecond\nfirst\nsecond\n"},
-        {"+", "all\nc++ only\nc and c++\nall again\n\n\nfirst\nsecond\nfirst\nsecond\n"},
-        {"d", "all\ndirect only\nc and direct\nall again\n\nsecond\nbetween\nsecond\n"},
+        {"+", "all\nc++ only\nc and c++\nall again\nc++ both ways\n\n\nfirst\nsecond\nfirst\nsecond\n"},
+        {"d", "all\ndirect only\nc and direct\nall again\nwritten as code\n\nsecond\nbetween\nsecond\n"},
+        {"j", "all\nc++ both ways\nwritten as code\ndirect c++ only\n\nsecond\nsecond\n"},
     };
     for (const Case &c : cases) {
         Scratch s;
@@ -54,8 +58,9 @@ TEST(Proto, MalformedSourceStopsTheAssembly) {
         {"    a\n%include x\n", "c", "engine.in:2: unknown directive '%include x'"},
         {"    a\nxy  b\n", "c", "engine.in:2: the gutter 'xy"},
         {"d   a\n", "c", "engine.in:1: the gutter 'd"},
+        {"j   a\n", "j", "engine.in:1: the gutter 'j"},
         {"    a\n    b", "c", "engine.in:2: the last line has no newline"},
-        {"    a\n", "x", "LETTER is c, + or d, not 'x'"},
+        {"    a\n", "x", "LETTER is c, +, d or j, not 'x'"},
     };
     for (const Case &c : cases) {
         Scratch s;

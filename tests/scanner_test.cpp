@@ -268,6 +268,37 @@ TEST(GeneratedScanner, FeaturesWrittenAsCode) {
     }
 }
 
+// Every case written as code in C++ (lex -LC -j): the scanner class in
+// C++11 and C++20, and in C++17 without the jumps through label tables.
+// A case that needs the tables gets them with the one warning line, and
+// the same output.
+TEST(GeneratedScanner, FeaturesWrittenAsCodeInCpp) {
+    for (const Case &c : cases()) {
+        SCOPED_TRACE(c.name);
+        Scratch d;
+        d.write("spec.l", "%{\n#include <stdio.h>\n%}\n" + c.spec +
+                              "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; "
+                              "return 0; }\n");
+        std::vector<std::string> args = c.lexargs;
+        args.insert(args.end(), {"-LC", "-j", "spec.l"});
+        RunResult r = runlex(args, d.dir);
+        ASSERT_EQ(r.status, 0) << r.err;
+        if (!r.err.empty()) {
+            EXPECT_EQ(r.err.find("(Warning) "), 0u) << r.err;
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+            EXPECT_NE(r.err.find(": the scanner is table-driven\n"), std::string::npos) << r.err;
+        } else {
+            EXPECT_NE(readfile(d.path("lex_yy.cpp")).find("yy_begin:"), std::string::npos);
+        }
+        const char *compilers[] = {"c++ -std=c++11", "c++ -std=c++20",
+                                   "c++ -std=c++17 -DYY_NOGOTO"};
+        for (const char *cc : compilers) {
+            ASSERT_EQ(compile(d, std::string(cc) + WARN + "-o prog lex_yy.cpp"), "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << cc;
+        }
+    }
+}
+
 // What keeps the tables under -j, each with its reason in one warning
 // line; a specification without any of them gets the state code, and
 // %option direct does what -j does.
@@ -286,7 +317,13 @@ TEST(GeneratedScanner, WrittenAsCodeOrWhyNot) {
         {"$", "%%\na$\tECHO;\n", {"-j"}, "trailing context needs the tables"},
         {"%T", "%T\n1\ta\n%T\n%%\na\tECHO;\n", {"-j"}, "a %T table needs the tables"},
         {"YY_MAP", "%{\n#define YY_MAP(c) (c)\n%}\n" + plain, {"-j"}, "YY_MAP needs the tables"},
-        {"C++", plain, {"-j", "-LC"}, "the state code is written for C only"},
+        {"C++", plain, {"-j", "-LC"}, ""},
+        {"C++ and REJECT", "%%\nab\t{ ECHO; REJECT; }\n", {"-j", "-LC"}, "REJECT needs the tables"},
+        {"Turbo Pascal", plain, {"-j", "-LP"}, "the state code is written for C and C++ only"},
+        {"a C++ prototype without the marker",
+         plain,
+         {"-j", "-LC", "-P", builddir() + "/etc/yylex.cpp"},
+         "the prototype has no place for the state code"},
         {"a prototype without the marker",
          plain,
          {"-j", "-P", builddir() + "/etc/yylex.c"},
@@ -300,15 +337,20 @@ TEST(GeneratedScanner, WrittenAsCodeOrWhyNot) {
         args.push_back("spec.l");
         RunResult r = runlex(args, d.dir);
         ASSERT_EQ(r.status, 0) << r.err;
-        std::string out =
-            readfile(d.path(w.args.size() > 1 && w.args[1] == "-LC" ? "lex_yy.cpp" : "lex_yy.c"));
+        std::string lang = w.args.size() > 1 ? w.args[1] : "";
+        std::string out = readfile(d.path(lang == "-LC"   ? "lex_yy.cpp"
+                                          : lang == "-LP" ? "lex_yy.pas"
+                                                          : "lex_yy.c"));
+        ASSERT_NE(out, "");
+        // The label the state code begins at (Turbo Pascal's yy_begin is
+        // a table).
         if (w.warning.empty()) {
             EXPECT_EQ(r.err, "");
-            EXPECT_NE(out.find("yy_begin:"), std::string::npos);
+            EXPECT_NE(out.find("yy_begin:\n"), std::string::npos);
             EXPECT_EQ(out.find("yy_next"), std::string::npos);
         } else {
             EXPECT_EQ(r.err, "(Warning) " + w.warning + ": the scanner is table-driven\n");
-            EXPECT_EQ(out.find("yy_begin:"), std::string::npos);
+            EXPECT_EQ(out.find("yy_begin:\n"), std::string::npos);
             EXPECT_NE(out.find("yy_next"), std::string::npos);
         }
     }
