@@ -111,6 +111,7 @@ class cback : public backend {
         w.accepting();
         w.statetype();
         w.tables();
+        w.classes();
         w.text("\n");
         w.rest(SECT_DEFS);
     }

@@ -2,6 +2,7 @@
 // and the deferral of a table whose bound the language wants before elements
 // that are counted only as they are written), the state type, yy_endst and
 // yy_nxtmax, and the transition tables. Called by the assembly.
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -137,4 +138,62 @@ void writer::tables() {
     writecheck(*this, b.freemark(widestates()));
     writedefault(*this);
     writebase(*this);
+}
+
+// Codes of one class have the same transition (or none) in every state's
+// own slots, so every state, with its defaults, takes them to the same
+// state. Each state's slots split the classes they cut: of a class that the
+// state's slots cover whole, the codes of one target keep its number. The
+// classes are then numbered in the order of their lowest code.
+static std::vector<int> codeclasses(const dfa &a, const movespace &m) {
+    std::vector<int> cls(256, 0), size(256, 0);
+    size[0] = 256;
+    int count = 1;
+    struct slot {
+        int cls, target, code;
+    };
+    std::vector<slot> own;
+    for (int s = 0; s < a.count; s++) {
+        const DfaState &st = a.states[s];
+        own.clear();
+        for (int32_t i = st.firstmove; i != -1; i = m.at(uint32_t(i)).link)
+            own.push_back({cls[size_t(i - st.base)], m.at(uint32_t(i)).target, i - st.base});
+        std::sort(own.begin(), own.end(), [](const slot &x, const slot &y) {
+            return x.cls != y.cls ? x.cls < y.cls : x.target < y.target;
+        });
+        for (size_t i = 0; i < own.size();) {
+            size_t j = i;
+            while (j < own.size() && own[j].cls == own[i].cls)
+                j++;
+            int k = own[i].cls;
+            bool whole = int(j - i) == size[size_t(k)];
+            for (size_t g = i; g < j; g++) {
+                bool first = g == i || own[g].target != own[g - 1].target;
+                if (first && !(whole && g == i)) count++;
+                if (whole && own[g].target == own[i].target) continue;
+                cls[size_t(own[g].code)] = count - 1;
+                size[size_t(k)]--;
+                size[size_t(count - 1)]++;
+            }
+            i = j;
+        }
+    }
+    std::vector<int> number(256, -1), out(256);
+    int next = 0;
+    for (int c = 0; c < 256; c++) {
+        int &n = number[size_t(cls[size_t(c)])];
+        if (n < 0) n = next++;
+        out[size_t(c)] = n;
+    }
+    return out;
+}
+
+// yy_class: the class of each internal code (see codeclasses), by which the
+// scanner fills a state's expanded row a class at a time.
+void writer::classes() {
+    std::vector<int> cls = codeclasses(a, m);
+    start(b.types.bytetype, "%s_class", 256);
+    for (int c : cls)
+        element(" %d,", c);
+    end();
 }

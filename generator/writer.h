@@ -60,6 +60,7 @@ class writer {
     void optionconsts(); // the %option settings, the trace tables, yy_eofrule
     void statetype();
     void tables();    // yy_begin, yy_next, yy_check, yy_default, yy_base
+    void classes();   // yy_class, for the C and C++ drivers
     void accepting(); // YY_LA_SIZE, yy_la_act, yy_look, yy_final (accept.cpp)
     void text(const char *s) { fputs(s, scan); }
     void copydone(); // the trace after the Turbo Pascal head

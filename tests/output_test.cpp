@@ -178,6 +178,61 @@ TEST(Tables, BaseTableWidensAbove32767) {
     }
 }
 
+// The class of each code, as yy_class gives it: codes that every state's
+// own slots treat alike share a class, numbered in the order of the lowest
+// code of each.
+std::vector<int> classes() {
+    Capture c;
+    writer w(backendfor(opts.language), opts, limits, readspecvalue, runnfa, rundfa, runmoves,
+             rundiag, c.f);
+    w.classes();
+    std::string out = c.text();
+    const std::string head = "\nstatic unsigned char yy_class[] = {\n";
+    EXPECT_EQ(out.substr(0, head.size()), head);
+    std::vector<int> cls;
+    for (size_t at = head.size(); at < out.size(); at++)
+        if (isdigit(static_cast<unsigned char>(out[at]))) {
+            size_t end = out.find(',', at);
+            cls.push_back(std::stoi(out.substr(at, end - at)));
+            at = end;
+        }
+    return cls;
+}
+
+// The classes of every code, from runs of equal classes: {first code, class}.
+std::vector<int> runs(const std::vector<std::pair<int, int>> &from) {
+    std::vector<int> cls(256);
+    for (size_t i = 0; i < from.size(); i++)
+        for (int c = from[i].first; c < (i + 1 < from.size() ? from[i + 1].first : 256); c++)
+            cls[size_t(c)] = from[i].second;
+    return cls;
+}
+
+TEST(Tables, CodeClasses) {
+    // Small DFA: 0 owns codes 1 (to 1) and 3 (to 2), 2 owns code 0 (none);
+    // the codes no state owns share the class of code 2.
+    smalldfa(LANG_C);
+    EXPECT_EQ(classes(), runs({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 2}}));
+    // State 0 owns every code, 0 to 127 to state 1 and the rest to state 0:
+    // two classes, of which state 1's codes 5 and 7 (to 0) split the first.
+    spaces(2, LANG_C);
+    std::vector<std::pair<int, int>> all;
+    for (int c = 0; c < 256; c++)
+        all.push_back({c, c < 128 ? 1 : 0});
+    row(rundfa, runmoves, 0, 0, all);
+    row(rundfa, runmoves, 1, 256, {{5, 0}, {7, 0}});
+    EXPECT_EQ(classes(), runs({{0, 0}, {5, 1}, {6, 0}, {7, 1}, {8, 0}, {128, 2}}));
+    // The same codes to different targets are different classes: 5 to 0 and
+    // 7 to 1.
+    spaces(2, LANG_C);
+    row(rundfa, runmoves, 0, 0, all);
+    row(rundfa, runmoves, 1, 256, {{5, 0}, {7, 1}});
+    EXPECT_EQ(classes(), runs({{0, 0}, {5, 1}, {6, 0}, {7, 2}, {8, 0}, {128, 3}}));
+    // C++ writes the same table.
+    smalldfa(LANG_CPP);
+    EXPECT_EQ(classes(), runs({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 2}}));
+}
+
 // --- accepting and look-ahead tables ------------------------------------
 
 // Nine states (two bytes per look-ahead vector) over four rules: rules 1
@@ -367,8 +422,8 @@ TEST(Scanner, WalkThroughInEveryLanguage) {
 // The part of a C scanner after its last table: the newline that ends the
 // tables, then the pieces and sections.
 std::string aftertables(const std::string &out) {
-    size_t at = out.find("_base[] = {");
-    if (at == std::string::npos) return "(no base table)";
+    size_t at = out.find("_class[] = {");
+    if (at == std::string::npos) return "(no class table)";
     return out.substr(out.find("\n};\n", at) + 4);
 }
 
