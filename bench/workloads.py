@@ -360,6 +360,11 @@ def build(name, w, lex, out, cc, cxx, copt, lexspec_text=None, re2c_path=None,
         jobs.append(([cc] + copt + inc + ["-o", "lex_j", "wj.c"], d, os.path.join(d, "lex_j"),
                      os.path.join(d, "wj.c")))
         progs["lex -j"] = [os.path.join(d, "lex_j")]
+        sh([lex, "-n", "-LC", "-j", "-o", os.path.join(d, "wj.cpp"), "-D", os.path.join(d, "wj.hpp"),
+            spec], cwd=d)
+        jobs.append(([cxx] + copt + inc + ["-o", "lex_cppj", "wj.cpp"], d,
+                     os.path.join(d, "lex_cppj"), os.path.join(d, "wj.cpp")))
+        progs["lex C++ -j"] = [os.path.join(d, "lex_cppj")]
     if re2c_path is None:
         re2c_path = os.path.join(d, "w.re")
         keep_if_same(re2c_path, re2cspec(w["kinds"], w["re2c"], w.get("conds")))
@@ -436,16 +441,18 @@ def row(label, states, ins, times):
     cells.append("%6.2f %6.2f" % (ins["lex C++"] / c, wallratio(times, "lex C++", "lex C")))
     j = ins["lex -j"]
     cells.append("%7.2f %6.2f %6.2f" % (j, j / ins["re2c " + b], wallratio(times, "lex -j", "re2c " + b)))
+    cells.append("%6.2f %6.2f" % (ins["lex C++ -j"] / j, wallratio(times, "lex C++ -j", "lex -j")))
     print("  ".join(cells))
     return dict(ir=c / base, wall=wallratio(times, "lex C", "re2c default"),
                 cxx_ir=ins["lex C++"] / c, cxx_wall=wallratio(times, "lex C++", "lex C"),
-                j_ir=j / ins["re2c " + b], j_wall=wallratio(times, "lex -j", "re2c " + b), best=b)
+                j_ir=j / ins["re2c " + b], j_wall=wallratio(times, "lex -j", "re2c " + b), best=b,
+                cxxj_ir=ins["lex C++ -j"] / j, cxxj_wall=wallratio(times, "lex C++ -j", "lex -j"))
 
 
 def header():
-    print("%-10s %6s  %7s %7s  %7s %7s %7s  %13s  %17s  %13s  %21s" % (
+    print("%-10s %6s  %7s %7s  %7s %7s %7s  %13s  %17s  %13s  %21s  %13s" % (
         "workload", "states", "C Ir/B", "C++", "re2c", "-b", "-g", "C/re2c Ir wall",
-        "C/best Ir wall", "C++/C Ir wall", "-j Ir/B /best Ir wall"))
+        "C/best Ir wall", "C++/C Ir wall", "-j Ir/B /best Ir wall", "C++/C -j Ir wall"))
 
 
 def startup_rows(lex, out, cc, cxx, copt, rounds):

@@ -768,20 +768,20 @@ TEST(GeneratedScanner, PushBackCombinationsAgreeAcrossLanguages) {
 
 // A token longer than yyleng can count stops the scanner with a message and
 // status 2, as running out of memory does, in every language and in the C
-// scanner written as code; the bound is
+// and C++ scanners written as code; the bound is
 // lowered here so that the token is small. yymore counts the kept text.
 TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
     const std::string crules =
         "a+\tprintf(\"[%d]\", yyleng);\nb+\tyymore();\nc\tprintf(\"(%d)\", yyleng);\n";
-    Scratch c, code, cpp, pas;
+    Scratch c, code, cpp, cppcode, pas;
     ASSERT_EQ(buildc(c, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules), "");
     ASSERT_EQ(buildc(code, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules, "-std=c89", {"-j"}),
               "");
-    ASSERT_EQ(
-        buildcpp(cpp,
-                 "%{\n#include <stdio.h>\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules +
-                     "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n"),
-        "");
+    const std::string cppspec =
+        "%{\n#include <stdio.h>\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules +
+        "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
+    ASSERT_EQ(buildcpp(cpp, cppspec), "");
+    ASSERT_EQ(buildcpp(cppcode, cppspec, "-std=c++11", {"-j"}), "");
     ASSERT_EQ(buildpas(pas, "%{\nprogram p;\n%}\n%%\na+\twrite('[', yyleng, ']');\nb+\tyymore;\n"
                             "c\twrite('(', yyleng, ')');\n%%\nbegin\n  yy_lengmax := 1000;\n"
                             "  while yylex <> 0 do\n    ;\nend.\n"),
@@ -796,12 +796,13 @@ TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
         {std::string(999, 'b') + "c\n", "(1000)\n", 0},
         {"a" + std::string(1000, 'b') + "c\n", "[1]", 2},
     };
-    for (const Scratch *d : {&c, &code, &cpp, &pas}) {
+    for (const Scratch *d : {&c, &code, &cpp, &cppcode, &pas}) {
         for (const Run &r : runs) {
             RunResult got = run(d->path("prog"), {}, d->dir, r.input);
             std::string what = (d == &c      ? "C "
                                 : d == &code ? "C as code "
                                 : d == &cpp  ? "C++ "
+                                : d == &cppcode ? "C++ as code "
                                              : "Pascal ") +
                                std::to_string(r.input.size());
             EXPECT_EQ(got.status, r.status) << what;
