@@ -446,6 +446,7 @@ TEST(EofRules, TextIsEmptyAfterYymore) {
         {C, headof(C) + c + mainof(C), {}},
         {C, headof(C) + c + mainof(C), {"-j"}},
         {CPP, headof(CPP) + cpp + mainof(CPP), {}},
+        {CPP, headof(CPP) + cpp + mainof(CPP), {"-j"}},
         {PAS, headof(PAS) + pas + mainof(PAS), {}},
     };
     for (const Way &w : ways) {
@@ -472,7 +473,8 @@ TEST(EofRules, YyterminateOfTheProgram) {
         std::string main;
         std::vector<std::string> args;
     };
-    const Way ways[] = {{C, cmain, {}}, {C, cmain, {"-j"}}, {CPP, cppmain, {}}};
+    const Way ways[] = {
+        {C, cmain, {}}, {C, cmain, {"-j"}}, {CPP, cppmain, {}}, {CPP, cppmain, {"-j"}}};
     for (const Way &w : ways) {
         SCOPED_TRACE(std::string(langname(w.lang)) + (w.args.empty() ? "" : " -j"));
         Scratch d;

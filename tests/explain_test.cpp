@@ -236,18 +236,18 @@ TEST(Nodefault, ScannerNamesTheLine) {
         {"a\x01", "a", "scanner: no rule matches the input at line 1: \"\\x01\"\n"},
         {"\n\n\"", "\n\n", "scanner: no rule matches the input at line 3: \"\\\"\"\n"},
     };
-    // The last run is the C scanner written as code (lex -j).
-    const Lang langs[] = {C, CPP, PAS, C};
-    for (size_t i = 0; i < 4; i++) {
+    // The last two runs are the C and C++ scanners written as code (lex -j).
+    const Lang langs[] = {C, CPP, PAS, C, CPP};
+    for (size_t i = 0; i < 5; i++) {
         Lang l = langs[i];
-        SCOPED_TRACE(i == 3 ? "C as code" : langname(l));
+        SCOPED_TRACE(langname(l) + std::string(i >= 3 ? " as code" : ""));
         Scratch d;
         std::string spec = headof(l) + "%option nodefault\n%%\na\t" + echo(l) + "\n\\n\t" +
                            echo(l) + "\n" + mainof(l);
         ASSERT_EQ(
             build(d, l, spec,
                   "t.l 4" + DEFAULT + "INITIAL: no rule matches a text that begins with ` '\n", "",
-                  i == 3 ? std::vector<std::string>{"-j"} : std::vector<std::string>{}),
+                  i >= 3 ? std::vector<std::string>{"-j"} : std::vector<std::string>{}),
             "");
         for (const Case &c : cases) {
             SCOPED_TRACE(c.input);
@@ -260,7 +260,7 @@ TEST(Nodefault, ScannerNamesTheLine) {
         // that is left unmatched is still on line 2.
         spec = headof(l) + "%option nodefault nowarn\n%%\na\\nb\t;\n" + mainof(l);
         ASSERT_EQ(build(d, l, spec, "", "",
-                        i == 3 ? std::vector<std::string>{"-j"} : std::vector<std::string>{}),
+                        i >= 3 ? std::vector<std::string>{"-j"} : std::vector<std::string>{}),
                   "");
         RunResult r = runprog(d, "a\nba\nc");
         EXPECT_EQ(r.status, 2);

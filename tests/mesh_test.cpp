@@ -68,6 +68,10 @@ TEST(Prefix, EveryNameInEveryWayOfWritingTheScanner) {
          {"-LC"},
          "%%\nint main() { zzLexer lexer; while (lexer.zzlex() != 0) ; return 0; }\n",
          "c++ -std=c++11" + WARN + "-o prog lex_yy.cpp"},
+        {"C++ as code",
+         {"-LC", "-j"},
+         "%%\nint main() { zzLexer lexer; while (lexer.zzlex() != 0) ; return 0; }\n",
+         "c++ -std=c++20" + WARN + "-o prog lex_yy.cpp"},
     };
     // ab on line 1; 12 given back one digit at a time; a string on line 2;
     // a string left open by the end of line 3 (the line number counts the
