@@ -534,49 +534,60 @@ void codewriter::dispatch() const {
 // automaton: the bytes that every state treats alike count once.
 std::vector<int> sameas(const std::vector<StateCode> &st) {
     size_t n = st.size();
-    std::vector<int> cols; // a byte of each class of bytes
+    // A byte of each class of bytes: the columns of the targets, grouped
+    // by a hash and then compared.
+    std::vector<int> cols;
     {
-        std::vector<std::vector<int>> col(256, std::vector<int>(n));
+        std::vector<uint64_t> hash(256, 1469598103934665603ull);
         for (size_t s = 0; s < n; s++)
             for (int b = 0; b < 256; b++)
-                col[size_t(b)][s] = st[s].next[b];
-        std::vector<int> order(256);
-        for (int b = 0; b < 256; b++)
-            order[size_t(b)] = b;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int x, int y) { return col[size_t(x)] < col[size_t(y)]; });
-        for (size_t i = 0; i < 256; i++)
-            if (i == 0 || col[size_t(order[i])] != col[size_t(order[i - 1])])
-                cols.push_back(order[i]);
+                hash[size_t(b)] =
+                    (hash[size_t(b)] ^ uint64_t(st[s].next[b] + 1)) * 1099511628211ull;
+        auto same = [&](int x, int y) {
+            for (size_t s = 0; s < n; s++)
+                if (st[s].next[x] != st[s].next[y]) return false;
+            return true;
+        };
+        for (int b = 0; b < 256; b++) {
+            bool seen = false;
+            for (int c : cols)
+                if (hash[size_t(c)] == hash[size_t(b)] && same(c, b)) seen = true;
+            if (!seen) cols.push_back(b);
+        }
     }
-    std::vector<int> cls(n), order(n);
+    // Each round gives every state a row: its class, then the class of its
+    // target on each class of bytes (-1 for none); the states with the same
+    // row make a class of the next round.
+    size_t w = cols.size() + 1;
+    std::vector<int> cls(n), order(n), row(n * w);
     for (size_t s = 0; s < n; s++) {
         cls[s] = st[s].rule;
         order[s] = int(s);
     }
-    // The class of a target, -1 for no transition.
-    auto to = [&](size_t s, int b) { return st[s].next[b] < 0 ? -1 : cls[size_t(st[s].next[b])]; };
+    auto at = [&](int s) { return row.begin() + std::ptrdiff_t(size_t(s) * w); };
+    auto less = [&](int x, int y) {
+        auto rx = at(x), ry = at(y);
+        for (size_t i = 0; i < w; i++)
+            if (rx[std::ptrdiff_t(i)] != ry[std::ptrdiff_t(i)])
+                return rx[std::ptrdiff_t(i)] < ry[std::ptrdiff_t(i)];
+        return x < y;
+    };
+    auto equal = [&](int x, int y) { return std::equal(at(x), at(x) + std::ptrdiff_t(w), at(y)); };
     for (size_t classes = 0;;) {
-        auto less = [&](int x, int y) {
-            if (cls[size_t(x)] != cls[size_t(y)]) return cls[size_t(x)] < cls[size_t(y)];
-            for (int b : cols)
-                if (to(size_t(x), b) != to(size_t(y), b))
-                    return to(size_t(x), b) < to(size_t(y), b);
-            return false;
-        };
-        std::sort(order.begin(), order.end(),
-                  [&](int x, int y) { return less(x, y) || (!less(y, x) && x < y); });
-        // Number the new classes by their lowest state, in sorted order.
-        std::vector<int> next(n);
+        for (size_t s = 0; s < n; s++) {
+            auto r = at(int(s));
+            r[0] = cls[s];
+            for (size_t i = 0; i + 1 < w; i++) {
+                int t = st[s].next[cols[i]];
+                r[std::ptrdiff_t(i + 1)] = t < 0 ? -1 : cls[size_t(t)];
+            }
+        }
+        std::sort(order.begin(), order.end(), less);
         size_t count = 0;
         for (size_t i = 0; i < n; i++) {
-            if (i > 0 && !less(order[i - 1], order[i])) {
-                next[size_t(order[i])] = next[size_t(order[i - 1])];
-                continue;
-            }
-            next[size_t(order[i])] = int(count++);
+            if (i == 0 || !equal(order[i - 1], order[i])) count++;
+            cls[size_t(order[i])] = int(count - 1);
         }
-        cls = next;
         if (count == classes) break;
         classes = count;
     }
