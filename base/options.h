@@ -31,6 +31,7 @@ struct RunOptions {
     int nodefaultline = 0;
     bool tracing = false; // debug: the scanner traces its tokens
     bool posix = false;   // definitions are substituted as parenthesised groups
+    bool lineno = false;  // yylineno: the scanner counts lines, whatever its code reads
 };
 enum { GIVEN_PREFIX = 1, GIVEN_OUT = 2, GIVEN_HEADER = 4, GIVEN_8BIT = 8, GIVEN_PROTO = 16 };
 

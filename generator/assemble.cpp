@@ -139,6 +139,26 @@ void writer::optionconsts() {
     b.shorttable(scan, prefix, "_eofrule", labels);
 }
 
+bool codenames(const spec &s, const RunOptions &o, const char *rest) {
+    return s.mentions((std::string("yy") + rest).c_str(), false) ||
+           s.mentions((std::string(o.prefix) + rest).c_str(), false);
+}
+
+// A token begins in the same state whatever comes before it when no rule
+// begins with ^: both start states of every condition are one. The line
+// counter is kept when %option yylineno asks for it or the code reads it
+// (the scanner counts all the same when YY_LINENO is defined, since
+// another file of the program may read it).
+void writer::usageconsts() {
+    if (!codenames(s, o, "more")) b.symbol(scan, "YY_NOMORE", 1);
+    bool bol = false;
+    for (size_t j = 0; j + 1 < a.starts.size(); j += 2)
+        bol = bol || a.starts[j] != a.starts[j + 1];
+    if (!bol) b.symbol(scan, "YY_NOBOL", 1);
+    if (!o.lineno && !codenames(s, o, "lineno")) b.symbol(scan, "YY_NOLINENO", 1);
+    if (s.mentions("REJECT", false)) b.symbol(scan, "YY_REJECT", 1);
+}
+
 void writescanner(const backend &b, const directplan &p, prototype &proto, scannerfiles &out,
                   const RunOptions &o, const TableLimits &l, const spec &s, const nfa &n,
                   const dfa &a, const movespace &m, const accept &t, diag &d) {

@@ -108,6 +108,7 @@ class cback : public backend {
         w.startconsts();
         w.sizes();
         w.optionconsts();
+        w.usageconsts();
         w.accepting();
         w.statetype();
         w.tables();

@@ -39,8 +39,7 @@ const char *refusal(const backend &b, const RunOptions &o, const spec &s, bool &
     if (s.transgiven) return "a %T table needs the tables";
     if (s.mentions("REJECT", false)) return "REJECT needs the tables";
     if (s.mentions("YY_MAP", false)) return "YY_MAP needs the tables";
-    moreused =
-        s.mentions("yymore", false) || s.mentions((std::string(o.prefix) + "more").c_str(), false);
+    moreused = codenames(s, o, "more");
     return nullptr;
 }
 

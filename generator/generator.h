@@ -22,6 +22,9 @@ struct directplan {
     bool moreused = false; // the specification's code calls yymore
     std::string proto;
 };
+// Whether the specification's code names the scanner's name "yy" + rest
+// (rest "more": yymore), as written or with the prefix of -p.
+bool codenames(const spec &s, const RunOptions &o, const char *rest);
 // map: where the installation keeps a built-in prototype.
 directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
                      std::string (*map)(const char *));

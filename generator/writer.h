@@ -58,6 +58,10 @@ class writer {
     void startconsts();  // a constant for every start condition
     void sizes();        // yy_endst, yy_nxtmax
     void optionconsts(); // the %option settings, the trace tables, yy_eofrule
+    // What the table-driven C and C++ scanners leave out because the
+    // specification never uses it: YY_NOMORE, YY_NOBOL, YY_NOLINENO; and
+    // YY_REJECT when its code uses REJECT.
+    void usageconsts();
     void statetype();
     void tables();    // yy_begin, yy_next, yy_check, yy_default, yy_base
     void classes();   // yy_class, for the C and C++ drivers

@@ -105,7 +105,7 @@ struct OptionWord {
 
 const OptionWord optionwords[] = {
     {"yywrap", OPT_FLAG, [](reader &r, bool on, const char *) { r.o.nowrap = !on; }},
-    {"yylineno", OPT_ACCEPT, nullptr}, // the line number is always counted
+    {"yylineno", OPT_FLAG, [](reader &r, bool on, const char *) { r.o.lineno = on; }},
     {"input", OPT_ACCEPT, nullptr},
     {"unput", OPT_ACCEPT, nullptr},
     {"yymore", OPT_ACCEPT, nullptr},

@@ -402,7 +402,7 @@ TEST(Traces, OptionDebugAddsOnlyItsTables) {
         if (c.lang != C) args.push_back(c.lang == PAS ? "-LP" : "-LC");
         args.push_back("t.l");
         const std::string rules = "%s S\n%%\na\t;\n<S>b\t;\n";
-        d.write("t.l", "%option yylineno\n" + rules);
+        d.write("t.l", "%option pointer\n" + rules);
         ASSERT_EQ(runlex(args, d.dir).err, "");
         std::string plain = d.read(c.out);
         d.write("t.l", "%option debug\n" + rules);

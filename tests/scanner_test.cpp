@@ -400,6 +400,44 @@ TEST(GeneratedScanner, WrittenAsCodeSharesEqualStates) {
     EXPECT_EQ(runprog(d, "ab1c 9x\nq\n"), "<ab1c> 9<x>\n<q>\n");
 }
 
+// A scanner whose code never reads yylineno may leave the lines uncounted;
+// %option yylineno, or YY_LINENO defined when it is compiled, keeps them
+// counted for another file of the program, which reads them here: four
+// newlines, one of them inside a token and one at the start of a token,
+// on the expanded rows and on the packed tables, in C and in C++.
+TEST(GeneratedScanner, LinesCountedForAnotherFile) {
+    const std::string rules = "%%\nx[a-z\\n]*y\t;\n.|\\n\t;\n";
+    const std::string cmain = "#include <stdio.h>\nextern int yylex(void);\nextern int yylineno;\n"
+                              "int main(void) { while (yylex()) ; printf(\"%d\\n\", yylineno); "
+                              "return 0; }\n";
+    const std::string cppmain = "#include <stdio.h>\n#include \"lex_yy.hpp\"\n"
+                                "int main() { yyLexer lexer; while (lexer.yylex()) ; "
+                                "printf(\"%d\\n\", lexer.yylineno); return 0; }\n";
+    struct Way {
+        const char *name, *option, *flag;
+    } ways[] = {{"%option yylineno", "%option yylineno noyywrap\n", ""},
+                {"YY_LINENO", "%option noyywrap\n", " -DYY_LINENO"}};
+    for (const Way &w : ways) {
+        SCOPED_TRACE(w.name);
+        for (const char *packed : {"", " -DYY_EXPAND_MAX=0"}) {
+            Scratch d;
+            d.write("m.c", cmain);
+            ASSERT_EQ(lexspec(d, w.option + rules), "");
+            ASSERT_EQ(compile(d, std::string("cc -std=c89") + w.flag + packed + WARN +
+                                     "-o prog lex_yy.c m.c"),
+                      "");
+            EXPECT_EQ(runprog(d, "ab\nxc\nd\ny\n"), "5\n") << "C" << packed;
+        }
+        Scratch d;
+        d.write("m.cpp", cppmain);
+        ASSERT_EQ(lexspec(d, w.option + rules, {"-LC"}), "");
+        ASSERT_EQ(compile(d, std::string("c++ -std=c++11") + w.flag + WARN +
+                                 "-o prog lex_yy.cpp m.cpp"),
+                  "");
+        EXPECT_EQ(runprog(d, "ab\nxc\nd\ny\n"), "5\n") << "C++";
+    }
+}
+
 TEST(GeneratedScanner, WordCounterExample) {
     Scratch d;
     std::string e = buildc(d, readfile(sourcedir() + "/examples/wc.l"));
