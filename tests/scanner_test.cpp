@@ -73,6 +73,16 @@ const std::vector<Case> &cases() {
          "she\n",
          "[she](s)[he](h)(e)\n",
          {}},
+        // REJECT goes on from the text as it was matched: "ab" has no other
+        // rule, so "a" takes the first character; the z put back follows
+        // (not "az", which has another rule and was matched before).
+        {"REJECT after unput changed the matched text",
+         "%%\nab\t{ printf(\"[ab]\"); unput('z'); REJECT; }\naz\tprintf(\"<az>\");\n"
+         "a[yz]\tprintf(\"<ayz %s>\", yytext);\na\tprintf(\"(a)\");\nz\tprintf(\"{z}\");\n"
+         "\\n\tECHO;\n",
+         "az\nab\n",
+         "<az>\n[ab](a){z}\n",
+         {}},
         {"yymore appends the next token",
          "%%\n\"<\"[a-z]+\t{ yymore(); }\n\">\"\tprintf(\"[%s|%d]\", yytext, "
          "yyleng);\n\\n\tECHO;\n",
