@@ -193,10 +193,14 @@ TEST(OptionScanners, NoyywrapNeedsNoYywrap) {
                            "return 1; }\n};\n"
                            "int main() { Mine m; while (m.yylex() != 0) ; return 0; }\n";
         std::string rules = "%%\n[a-z]+\t*yyout << '<' << yytext << '>';\n";
-        ASSERT_EQ(build(d, CPP, headof(CPP) + rules + user), "");
-        EXPECT_EQ(runprog(d, "ab\n").out, "<ab>\n[wrap]");
-        ASSERT_EQ(build(d, CPP, headof(CPP) + "%option noyywrap\n" + rules + user), "");
-        EXPECT_EQ(runprog(d, "ab\n").out, "<ab>\n");
+        // With the tables and written as code.
+        for (const std::vector<std::string> &args :
+             {std::vector<std::string>{}, std::vector<std::string>{"-j"}}) {
+            ASSERT_EQ(build(d, CPP, headof(CPP) + rules + user, args), "");
+            EXPECT_EQ(runprog(d, "ab\n").out, "<ab>\n[wrap]");
+            ASSERT_EQ(build(d, CPP, headof(CPP) + "%option noyywrap\n" + rules + user, args), "");
+            EXPECT_EQ(runprog(d, "ab\n").out, "<ab>\n");
+        }
     }
     {
         Scratch d;

@@ -634,6 +634,29 @@ TEST(GeneratedScanner, CppObjectsInterleave) {
     EXPECT_EQ(compile(d, "c++ -std=c++11" + WARN + "-c lex_yy.cpp use.cpp"), "");
 }
 
+// Each C++ object has its own start condition, with the tables and written
+// as code: the BEGIN of one leaves the other where it was.  The second
+// reader enters its quotes first, so a start condition shared by both
+// would read the first one's "b" as a word.
+TEST(GeneratedScanner, CppObjectsKeepTheirOwnStartConditions) {
+    const std::string spec =
+        "%x Q\n%%\n\\\"\t{ BEGIN Q; return 1; }\n<Q>\\\"\t{ BEGIN INITIAL; return 1; }\n"
+        "<Q>[a-z]+\t{ *yyout << \"q:\" << yytext << ' '; return 1; }\n"
+        "[a-z]+\t{ *yyout << \"w:\" << yytext << ' '; return 1; }\n<INITIAL,Q>.|\\n\t;\n"
+        "%%\n#include <sstream>\nint main()\n{\n"
+        "    std::istringstream ia(\"a \\\"b c\\\" d\"), ib(\"\\\"e\\\" f g\");\n"
+        "    yyLexer la(ia, std::cout), lb(ib, std::cout);\n    int ra = 1, rb = 1;\n"
+        "    while (ra || rb) {\n        if (ra) ra = la.yylex();\n"
+        "        if (rb) rb = lb.yylex();\n    }\n    return 0;\n}\n";
+    for (const std::vector<std::string> &args : {std::vector<std::string>{},
+                                                 std::vector<std::string>{"-j"}}) {
+        SCOPED_TRACE(args.empty() ? "tables" : "as code");
+        Scratch d;
+        ASSERT_EQ(buildcpp(d, spec, "-std=c++11", args), "");
+        EXPECT_EQ(runprog(d, ""), "w:a q:e q:b q:c w:f w:g w:d ");
+    }
+}
+
 // -p renames the C++ class and its names.
 TEST(GeneratedScanner, CppPrefixRenamesTheClass) {
     const std::string spec =
