@@ -44,12 +44,15 @@ void *ledger::grow(void *p, uint32_t count, uint32_t newcount, uint16_t size, co
     tablecheck(d, newcount, size, name);
     size_t elem = realsize ? realsize : size;
     size_t want = size_t(newcount) * elem;
+    // The old address leaves the ledger before realloc may free it: its
+    // value must not be used afterwards.
+    held.erase(p);
     auto *q = static_cast<unsigned char *>(realloc(p, want ? want : 1));
-    if (!q) nomemory(name);
-    if (q != p) {
-        held.erase(p);
-        held.insert(q);
+    if (!q) {
+        held.insert(p);
+        nomemory(name);
     }
+    held.insert(q);
     memset(q + size_t(count) * elem, 0, size_t(newcount - count) * elem);
     bytes = int32_t(uint32_t(bytes) + (newcount - count) * uint32_t(size));
     return q;
