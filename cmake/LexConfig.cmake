@@ -39,11 +39,11 @@ function(lex_target name spec var)
   if(arg_LANGUAGE STREQUAL "C")
     set(ext .c)
     set(flags)
-    set(proto yylex.c)
+    set(proto yylex.c direct.c)
   elseif(arg_LANGUAGE STREQUAL "CXX")
     set(ext .cpp)
     set(flags -LC)
-    set(proto yylex.cpp)
+    set(proto yylex.cpp direct.cpp)
   elseif(arg_LANGUAGE STREQUAL "PASCAL")
     set(ext .pas)
     set(flags -LP)
@@ -57,7 +57,9 @@ function(lex_target name spec var)
 
   get_filename_component(input "${spec}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   set(output "${CMAKE_CURRENT_BINARY_DIR}/${name}${ext}")
-  set(proto "${LEX_PROTOTYPE_DIR}/${proto}")
+  # Both prototypes of a language: -j or %option direct in the specification
+  # chooses the one written as code.
+  list(TRANSFORM proto PREPEND "${LEX_PROTOTYPE_DIR}/")
 
   # The options as given, with a -P prototype made absolute (the command
   # runs in the binary directory) and taken as the prototype to depend on.
@@ -89,7 +91,7 @@ function(lex_target name spec var)
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND Lex::lex ${flags} ${options} -o "${output}" "${input}"
-    DEPENDS "${input}" "${proto}" "${LEX_EXECUTABLE}"
+    DEPENDS "${input}" ${proto} "${LEX_EXECUTABLE}"
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     COMMENT "Generating ${name}${ext} from ${spec}"
     VERBATIM)

@@ -78,7 +78,7 @@ TEST(Package, InstalledTreeBuildsAProjectAndTracksItsInputs) {
     }
 
     // Each scanner is made again exactly when one of its inputs changes: the
-    // specification, the prototype it reads, the program.
+    // specification, a prototype it may read, the program.
     struct Step {
         std::string touched, again;
     };
@@ -89,6 +89,10 @@ TEST(Package, InstalledTreeBuildsAProjectAndTracksItsInputs) {
         {src + "/proto.c", "words.c"},
         {prefix + "/etc/yylex.c", ""}, // words reads proto.c instead
         {prefix + "/etc/yylex.cpp", "tokens.cpp"},
+        // The scanner written as code reads the other prototype of its
+        // language, which %option direct can choose from inside the file.
+        {prefix + "/etc/direct.cpp", "tokens.cpp"},
+        {prefix + "/etc/direct.c", ""}, // as yylex.c
         {prefix + "/etc/yylex.pas", "count.pas"},
         {prefix + "/bin/lex", "count.pas tokens.cpp words.c"},
     };
