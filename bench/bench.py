@@ -23,7 +23,6 @@ import shutil
 import statistics
 import subprocess
 import sys
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
@@ -32,7 +31,7 @@ import check  # noqa: E402
 import corpus  # noqa: E402
 import rulegen  # noqa: E402
 import workloads  # noqa: E402
-from measure import callgrind, sh, walltimes, wallratio  # noqa: E402
+from measure import callgrind, median_time, sh, walltimes, wallratio  # noqa: E402
 
 CC = os.environ.get("CC", "cc")
 CXX = os.environ.get("CXX", "c++")
@@ -126,15 +125,6 @@ def fitlimits(lex, rules, d):
             sys.exit("bench: the generator fails on %d rules:\n%s" % (rules, err))
         k = m.group(1)
         lim[k] = min(MAXLIMITS[k], lim[k] * 2)
-
-
-def median_time(argv, cwd, n):
-    ts = []
-    for _ in range(n):
-        t = time.perf_counter()
-        sh(argv, cwd=cwd)
-        ts.append(time.perf_counter() - t)
-    return statistics.median(ts)
 
 
 def genscale(lex, out, sizes):

@@ -9,20 +9,10 @@ import random
 import statistics
 import time
 
-from measure import callgrind, sh
+from measure import callgrind, median_time, sh
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SIZES = (100, 500)
-
-
-def timed(argv, cwd, n):
-    """The median wall seconds of n runs of argv."""
-    ts = []
-    for _ in range(n):
-        t = time.perf_counter()
-        sh(argv, cwd=cwd)
-        ts.append(time.perf_counter() - t)
-    return statistics.median(ts)
 
 
 def generator_rows(lex, d, w):
@@ -89,7 +79,7 @@ def rows(lex, out, cc, rounds, w):
     kws = w.words(random.Random(2000), 2000, 5, 9)
     spec = os.path.join(d, "kw2000.l")
     w.fitlimits(lex, dict(kinds=w.ID_KINDS, lex=w.keyword_rules(kws, False)), spec, d)
-    g = {tag: timed([lex, "-n"] + flags + ["-o", "big.c", spec], d, 5)
+    g = {tag: median_time([lex, "-n"] + flags + ["-o", "big.c", spec], d, 5)
          for tag, flags in (("tables", []), ("-j", ["-j"]))}
     print("2,000 keywords: lex writes the tables in %.2f s, the code (-j) in %.2f s" % (
         g["tables"], g["-j"]))

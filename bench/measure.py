@@ -32,6 +32,16 @@ def callgrind(argv, infile, outfile, cwd=None):
     sys.exit("bench: no totals in " + outfile)
 
 
+def median_time(argv, cwd, n):
+    """The median wall seconds of n runs of argv in cwd."""
+    ts = []
+    for _ in range(n):
+        t = time.perf_counter()
+        sh(argv, cwd=cwd)
+        ts.append(time.perf_counter() - t)
+    return statistics.median(ts)
+
+
 def wall(argv, infile):
     """Wall seconds of argv reading infile."""
     with open(infile, "rb") as f:

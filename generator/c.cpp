@@ -130,23 +130,19 @@ class cplusback : public cback {
         fprintf(f, "const int %s_%s = %d;\n", prefix, "nxtmax", nxtmax);
     }
 
-    // The header gets the state type, YYNEWLINE and piece 1; nothing more
-    // is written to it, so a write that failed is reported then.
     void assemble(writer &w) const override {
-        FILE *scanner = w.scan;
-        w.to(w.header);
-        w.statetype();
-        w.newlineconst();
-        w.piece();
-        w.headerdone();
-        w.to(scanner);
+        writeheader(w, true);
         body(w);
     }
-    // The header gets YYNEWLINE and piece 1, the class; the state code
-    // needs no state type.
-    void directhead(writer &w) const override {
+    void directhead(writer &w) const override { writeheader(w, false); }
+
+    // The header gets the state type (the state code needs none), YYNEWLINE
+    // and piece 1, the class; nothing more is written to it, so a write
+    // that failed is reported then.
+    static void writeheader(writer &w, bool statetype) {
         FILE *scanner = w.scan;
         w.to(w.header);
+        if (statetype) w.statetype();
         w.newlineconst();
         w.piece();
         w.headerdone();
