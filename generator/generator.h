@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "automaton/automaton.h"
 #include "base/diag.h"
@@ -32,6 +33,14 @@ directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
 // tests, then the prototype pieces with the dispatch and the block of every
 // state at the state-code marker.
 void writedirect(writer &w, const directplan &p);
+
+// --- actions that cannot observe the text (quiet.cpp) ------------------------
+// For each rule, whether its action is quiet: read as C or C++ tokens, it
+// cannot reach the token's text nor the scanner (no call, no return or
+// other way out, no name of the scanner's or of a macro that the code
+// defines; BEGIN is allowed). A rule that shares an action ("|") is as
+// quiet as that action; one without an action, or in Turbo Pascal, is not.
+std::vector<bool> quietrules(const spec &s, const RunOptions &o);
 
 // --- assembly (assemble.cpp) ---------------------------------------------
 // The prototype, opened before the automaton is built, so that one that

@@ -293,12 +293,20 @@ bool reader::actionpart() {
             ;
         if (t != '\n') return false;
         putf(syn.labelfmt, n);
+        shares = true;
         return true;
     }
     pushback(c);
+    // The rules entered last that share the next action share this one;
+    // when it is an end-of-input action, they have none of the rules'.
+    if (eofnext)
+        for (size_t k = s.rules.size(); k-- > 0 && s.rules[k].shares;)
+            s.rules[k].shares = false;
     putf(syn.casefmt, n);
     linedirective();
+    actfrom = int32_t(s.code.size());
     copyaction();
+    actto = int32_t(s.code.size());
     s.code += syn.breakfmt;
     return true;
 }
@@ -308,7 +316,11 @@ bool reader::actionpart() {
 // input file.
 void reader::rule(Value *v) {
     NfaFragment *f = v[1].frag;
-    newrule(n.first(f), n.last(f), v[0].set, v[2].num)->file = rulefile;
+    RuleEntry *r = newrule(n.first(f), n.last(f), v[0].set, v[2].num);
+    r->file = rulefile;
+    r->actfrom = actfrom;
+    r->actto = actto;
+    r->shares = shares;
     n.release(f);
 }
 
@@ -432,10 +444,14 @@ bool reader::act(int a, Value *v, Value &lhs) {
     case A_NOACTION:
         lhs.num = d.line;
         rulefile = d.file;
+        actfrom = actto = -1;
+        shares = false;
         return true;
     case A_ACTION:
         lhs.num = d.line;
         rulefile = d.file;
+        actfrom = actto = -1;
+        shares = false;
         return actionpart();
     case A_USERCODE:
         copyusercode();

@@ -102,6 +102,13 @@ struct RuleEntry {
     uint16_t nfa;      // start node of the rule's NFA
     uint8_t *startset; // 2 x nstart bytes: where the rule is active
     std::string file;  // input file the rule was read from
+    // Where the rule's own action lies in the spec's code, [actfrom, actto):
+    // the text copied from the specification, after its case label and line
+    // directive. -1 when the rule has none: it shares the next rule's action
+    // ("|", shares) or has no action at all.
+    int32_t actfrom = -1;
+    int32_t actto = -1;
+    bool shares = false;
 };
 // Rule numbers are 16-bit and signed in the NFA nodes (-1: none).
 constexpr int MAXRULES = 32767;

@@ -151,6 +151,10 @@ struct reader {
     bool prefixgiven = false; // the rule being read has a <...> prefix
     int eofnext = 0;          // case label of the end-of-input action being read, or 0
     std::string rulefile;     // the file of the line that actionpart records
+    // The action that actionpart read, for the rule that is entered next
+    // (RuleEntry's actfrom, actto, shares).
+    int32_t actfrom = -1, actto = -1;
+    bool shares = false;
 
     // The new entry; valid until the next rule is entered.
     RuleEntry *newrule(uint16_t start, uint16_t end, uint8_t *set, int line);
