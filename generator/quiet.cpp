@@ -10,7 +10,9 @@
 // name the scanner (a name that begins with yy, YY or the prefix, ECHO,
 // REJECT, input, unput, output, yyterminate, this) or hide what it names
 // (a preprocessor line, a line splice, a macro the specification's code
-// defines) makes the action speak. BEGIN and its condition stay quiet.
+// defines, a name in capitals, which by custom is a macro and may come from
+// a header) makes the action speak. BEGIN and the start conditions stay
+// quiet.
 #include <cctype>
 #include <cstring>
 #include <set>
@@ -144,6 +146,22 @@ bool ctokens::next(token &t) {
 
 bool hasprefix(const std::string &w, const char *p) { return w.compare(0, strlen(p), p) == 0; }
 
+// A name written in capitals (and digits and _), as macros are.
+bool capitals(const std::string &w) {
+    bool upper = false;
+    for (unsigned char c : w) {
+        if (islower(c)) return false;
+        upper = upper || isupper(c);
+    }
+    return upper;
+}
+
+bool condname(const spec &s, const std::string &w) {
+    for (const StartCondition &c : s.conds)
+        if (c.name == w) return true;
+    return false;
+}
+
 // The names that a #define in the code defines.
 std::set<std::string> definednames(const std::string &code) {
     std::set<std::string> names;
@@ -171,7 +189,9 @@ bool quietaction(const spec &s, const RunOptions &o, const std::set<std::string>
     while (in.next(t)) {
         if (t.kind == WORD) {
             if (among(t.text, SPEAKING) || hasprefix(t.text, "yy") || hasprefix(t.text, "YY") ||
-                hasprefix(t.text, o.prefix) || defined.count(t.text))
+                hasprefix(t.text, o.prefix) || defined.count(t.text) ||
+                (capitals(t.text) && t.text != "BEGIN" && !condname(s, t.text) &&
+                 !among(t.text, QUOTEPREFIX)))
                 return false;
         } else if (t.kind == PUNCT && t.text == "(") {
             if (prev.kind == WORD && !among(prev.text, PARENTHESISED)) return false;

@@ -85,7 +85,11 @@ TEST_F(Quiet, ActionsInC) {
               // The macros that the code defines, here and after the rules.
               {nullptr, "N;", 0},
               {nullptr, "M;", 0},
-              {nullptr, "K;", 1},
+              // A name in capitals may be a macro of a header; a start
+              // condition is not.
+              {nullptr, "K;", 0},
+              {nullptr, "{ ++n[K1]; }", 0},
+              {nullptr, "{ c = X; ++n[Kx]; }", 1},
               // What hides a name: a splice makes yytext, a preprocessor line.
               {nullptr, "{ y\\\nytext; }", 0},
               {nullptr, "{\n#if 1\n n++;\n#endif\n}", 0},
