@@ -58,15 +58,22 @@ void writer::piece() {
 // A code section is copied verbatim. The code is read in order, so each
 // section starts where the previous one ended, and a section whose end lies
 // before its start (the reading stopped before it was reached) is empty.
-void writer::section(int section) {
+void writer::section(int section, const std::vector<std::pair<size_t, std::string>> &marks) {
     d.trace("copyaction(%d) at-EOF=%d\n", section, int(protoeof));
     if (protoeof) return;
     int32_t n = s.sectionpos[section + 1] - s.sectionpos[section];
     if (n <= 0) return;
     size_t left = s.code.size() - codeat;
     size_t take = std::min(size_t(n), left);
-    fwrite(s.code.data() + codeat, 1, take, scan);
-    codeat += take;
+    size_t end = codeat + take;
+    for (const auto &m : marks) {
+        if (m.first < codeat || m.first > end) continue;
+        fwrite(s.code.data() + codeat, 1, m.first - codeat, scan);
+        fputs(m.second.c_str(), scan);
+        codeat = m.first;
+    }
+    fwrite(s.code.data() + codeat, 1, end - codeat, scan);
+    codeat = end;
     if (take < size_t(n))
         d.fatal("premature eof copyfile(%p,%d)\n", static_cast<const void *>(s.code.data()),
                 section);

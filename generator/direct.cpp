@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator/generator.h"
@@ -19,16 +20,16 @@ namespace {
 
 constexpr char MARKER[] = "@state code follows@";
 
-bool hasmarker(const char *path) {
+std::string readall(const char *path) {
     FILE *f = fopen(path, "r");
-    if (!f) return false;
     std::string s;
+    if (!f) return s;
     char buf[4096];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, f)) > 0)
         s.append(buf, n);
     fclose(f);
-    return s.find(MARKER) != std::string::npos;
+    return s;
 }
 
 // Why the specification keeps the tables, or nullptr when it can be written
@@ -119,9 +120,13 @@ std::string charname(int c) {
 
 class codewriter {
   public:
-    codewriter(const writer &w)
-        : s(w.s), nf(w.n), a(w.a), m(w.m), out(w.scan), yy(w.prefix), nstart(w.l.nstart) {}
+    codewriter(const writer &w, std::vector<int> quiet)
+        : s(w.s), nf(w.n), a(w.a), m(w.m), out(w.scan), yy(w.prefix), nstart(w.l.nstart),
+          quiet(std::move(quiet)) {}
     void prepare();      // the states' code plans and the bit tables
+    // By rule, the action that a state goes to straight, past the making
+    // of the text (see quiet); -1 for none.
+    std::vector<int> quietused() const;
     void tables() const; // the bit tables, in front of piece 1
     void write() const;  // the dispatch and the blocks
 
@@ -136,6 +141,9 @@ class codewriter {
     const char *yy;        // the prefix
     int nstart;            // start conditions
     std::vector<int> same; // the state whose block stands for each state
+    // By rule, when its action cannot see the text: the rule whose action
+    // it is (the next with one of its own, for "|"); else -1.
+    std::vector<int> quiet;
 
     bool written(int s) const { return same[size_t(s)] == s; }
     // The block of start state j (2k and 2k + 1 for condition k).
@@ -152,6 +160,8 @@ class codewriter {
     Test testof(const ByteSet &b);
     std::string cond(const Test &t) const;
     void dead(int s, const char *indent) const;
+    void accept(int r, const char *indent) const;
+    void quietblocks() const;
     void transition(bool newline, int t, const char *indent) const;
     void endcheck(int s, const char *indent) const;
     void block(int s) const;
@@ -248,7 +258,7 @@ codewriter::Plan codewriter::plan(int s) {
 void codewriter::dead(int s, const char *indent) const {
     const StateCode &c = st[size_t(s)];
     if (c.rule >= 0 && !c.start)
-        fprintf(out, "%s%s_rule = %d;\n%sgoto %s_accept;\n", indent, yy, c.rule, indent, yy);
+        accept(c.rule, indent);
     else
         fprintf(out, "%sgoto %s_back;\n", indent, yy);
 }
@@ -280,13 +290,12 @@ void codewriter::endblocks() const {
         if (written(s)) used[size_t(deadrule(s) + 1)] = true;
     for (size_t r = 0; r < used.size(); r++) {
         if (!used[r]) continue;
-        if (r == 0)
+        if (r == 0) {
             fprintf(out, "    %s_Eb:\n        YY_REFILL()\n        goto %s_back;\n", yy, yy);
-        else
-            fprintf(out,
-                    "    %s_E%zu:\n        YY_REFILL()\n        %s_rule = %zu;\n        goto "
-                    "%s_accept;\n",
-                    yy, r - 1, yy, r - 1, yy);
+        } else {
+            fprintf(out, "    %s_E%zu:\n        YY_REFILL()\n", yy, r - 1);
+            accept(int(r - 1), "        ");
+        }
     }
 }
 
@@ -646,6 +655,32 @@ void codewriter::prepare() {
         plans.push_back(written(s) ? plan(s) : Plan());
 }
 
+std::vector<int> codewriter::quietused() const {
+    std::vector<int> used(quiet.size(), -1);
+    for (int s = 0; s < a.count; s++)
+        if (written(s) && deadrule(s) >= 0) used[size_t(deadrule(s))] = quiet[size_t(deadrule(s))];
+    return used;
+}
+
+// The way to the action of rule r from a state that takes it: a quiet
+// rule's goes through its own block.
+void codewriter::accept(int r, const char *indent) const {
+    if (quiet[size_t(r)] >= 0)
+        fprintf(out, "%sgoto %s_Q%d;\n", indent, yy, r);
+    else
+        fprintf(out, "%s%s_rule = %d;\n%sgoto %s_accept;\n", indent, yy, r, indent, yy);
+}
+
+// The block of each quiet rule that a state takes: to its action, with
+// the text not made (YY_QUIETLY).
+void codewriter::quietblocks() const {
+    std::vector<int> used = quietused();
+    for (size_t r = 0; r < used.size(); r++)
+        if (used[r] >= 0)
+            fprintf(out, "    %s_Q%zu:\n        %s_rule = %zu;\n        YY_QUIETLY(%s_A%d)\n", yy,
+                    r, yy, r, yy, used[r]);
+}
+
 void codewriter::tables() const {
     if (sets.empty()) return;
     fprintf(out, "\n/* Bit k of entry c of row t: byte c is in set 8t + k of the state code. */\n");
@@ -669,8 +704,39 @@ void codewriter::tables() const {
 void codewriter::write() const {
     dispatch();
     endblocks();
+    quietblocks();
     for (int s = 0; s < a.count; s++)
         if (written(s)) block(s);
+}
+
+// Where the case label of rule r's action ends in the code (at its
+// newline), or npos when the code before the action is not its case label
+// and a line directive.
+size_t casecolon(const spec &s, int r) {
+    size_t at = size_t(s.rules[size_t(r)].actfrom);
+    std::string label = "case " + std::to_string(r) + ":\n";
+    size_t c = s.code.rfind(label, at);
+    if (c == std::string::npos) return c;
+    size_t end = c + label.size();
+    if (end != at && (s.code.compare(end, 5, "#line") != 0 || s.code.find('\n', end) + 1 != at))
+        return std::string::npos;
+    return end - 1;
+}
+
+// By rule, the rule whose action it runs when that action is quiet and its
+// case label can take a label of its own; -1 for the others.
+std::vector<int> quietactions(const spec &s, const RunOptions &o) {
+    std::vector<bool> q = quietrules(s, o);
+    std::vector<int> own(s.rules.size(), -1);
+    int next = -1;
+    for (size_t r = s.rules.size(); r-- > 0;) {
+        if (s.rules[r].actfrom >= 0)
+            next = casecolon(s, int(r)) != std::string::npos ? int(r) : -1;
+        else if (!s.rules[r].shares)
+            next = -1;
+        own[r] = r < q.size() && q[r] ? next : -1;
+    }
+    return own;
 }
 
 } // namespace
@@ -686,10 +752,14 @@ directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
     // The direct prototype replaces the built-in one; a prototype of the
     // user's own is kept, and it must have the marker.
     p.proto = o.given & GIVEN_PROTO ? o.protoname : map(b.directproto());
-    if (!hasmarker(p.proto.c_str())) {
+    std::string text = readall(p.proto.c_str());
+    if (text.find(MARKER) == std::string::npos) {
         warn(o, "the prototype has no place for the state code");
         return p;
     }
+    // A prototype of its own may have no way to an action that skips the
+    // text: every rule then goes through yy_accept.
+    p.quiet = text.find("YY_QUIETLY(") != std::string::npos;
     p.on = true;
     return p;
 }
@@ -702,8 +772,21 @@ void writedirect(writer &w, const directplan &p) {
     w.startconsts();
     w.optionconsts();
     if (!p.moreused) fputs("#define YY_NOMORE 1\n", w.scan);
-    codewriter code(w);
+    codewriter code(w, p.quiet ? quietactions(w.s, w.o)
+                               : std::vector<int>(w.s.rules.size(), -1));
     code.prepare();
+    // The label of each action that a quiet rule goes to, after its case
+    // label.
+    std::vector<std::pair<size_t, std::string>> marks;
+    std::vector<bool> labelled(w.s.rules.size());
+    for (int r : code.quietused())
+        if (r >= 0 && !labelled[size_t(r)]) {
+            labelled[size_t(r)] = true;
+            marks.push_back({casecolon(w.s, r), std::string(" ") + w.prefix + "_A" +
+                                                    std::to_string(r) + ":"});
+        }
+    std::sort(marks.begin(), marks.end());
+    if (!marks.empty()) fputs("#define YY_QUIET 1\n", w.scan);
     code.tables();
     for (int section = SECT_DEFS; section <= SECT_RULESHEAD; section++) {
         w.piece();
@@ -711,5 +794,7 @@ void writedirect(writer &w, const directplan &p) {
     }
     w.piece();
     if (!w.protoended()) code.write();
-    w.rest(SECT_ACTIONS);
+    w.piece();
+    w.section(SECT_ACTIONS, marks);
+    w.rest(SECT_USER);
 }

@@ -21,6 +21,7 @@ class writer;
 struct directplan {
     bool on = false;
     bool moreused = false; // the specification's code calls yymore
+    bool quiet = false;    // the prototype has the way to quiet actions (yy_quiet)
     std::string proto;
 };
 // Whether the specification's code names the scanner's name "yy" + rest

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/diag.h"
 #include "base/options.h"
@@ -71,8 +73,9 @@ class writer {
     // The next prototype piece, after a newline and a line directive.
     void piece();
     // Code section section of the specification (left out once the
-    // prototype has ended).
-    void section(int section);
+    // prototype has ended), with the text of each mark written in front of
+    // the byte of the code at its offset (in the order of the offsets).
+    void section(int section, const std::vector<std::pair<size_t, std::string>> &marks = {});
     // Every prototype piece and action section from section on: a piece,
     // then the section, up to the user code.
     void rest(int section);
