@@ -124,9 +124,7 @@ class codewriter {
         : s(w.s), nf(w.n), a(w.a), m(w.m), out(w.scan), yy(w.prefix), nstart(w.l.nstart),
           quiet(std::move(quiet)) {}
     void prepare();      // the states' code plans and the bit tables
-    // By rule, the action that a state goes to straight, past the making
-    // of the text (see quiet); -1 for none.
-    std::vector<int> quietused() const;
+    bool anyquiet() const;
     void tables() const; // the bit tables, in front of piece 1
     void write() const;  // the dispatch and the blocks
 
@@ -655,11 +653,8 @@ void codewriter::prepare() {
         plans.push_back(written(s) ? plan(s) : Plan());
 }
 
-std::vector<int> codewriter::quietused() const {
-    std::vector<int> used(quiet.size(), -1);
-    for (int s = 0; s < a.count; s++)
-        if (written(s) && deadrule(s) >= 0) used[size_t(deadrule(s))] = quiet[size_t(deadrule(s))];
-    return used;
+bool codewriter::anyquiet() const {
+    return std::any_of(quiet.begin(), quiet.end(), [](int r) { return r >= 0; });
 }
 
 // The way to the action of rule r from a state that takes it: a quiet
@@ -671,14 +666,19 @@ void codewriter::accept(int r, const char *indent) const {
         fprintf(out, "%s%s_rule = %d;\n%sgoto %s_accept;\n", indent, yy, r, indent, yy);
 }
 
-// The block of each quiet rule that a state takes: to its action, with
-// the text not made (YY_QUIETLY).
+// The block of each quiet rule: to its action, with the text not made
+// (YY_QUIETLY); and the way from yy_back, with the longest match found on
+// the way, to the block of its rule when it is quiet.
 void codewriter::quietblocks() const {
-    std::vector<int> used = quietused();
-    for (size_t r = 0; r < used.size(); r++)
-        if (used[r] >= 0)
+    if (!anyquiet()) return;
+    for (size_t r = 0; r < quiet.size(); r++)
+        if (quiet[r] >= 0)
             fprintf(out, "    %s_Q%zu:\n        %s_rule = %zu;\n        YY_QUIETLY(%s_A%d)\n", yy,
-                    r, yy, r, yy, used[r]);
+                    r, yy, r, yy, quiet[r]);
+    fprintf(out, "    %s_found:\n        switch (%s_rule) {\n", yy, yy);
+    for (size_t r = 0; r < quiet.size(); r++)
+        if (quiet[r] >= 0) fprintf(out, "        case %zu:\n            goto %s_Q%zu;\n", r, yy, r);
+    fprintf(out, "        }\n        goto %s_accept;\n", yy);
 }
 
 void codewriter::tables() const {
@@ -772,18 +772,23 @@ void writedirect(writer &w, const directplan &p) {
     w.startconsts();
     w.optionconsts();
     if (!p.moreused) fputs("#define YY_NOMORE 1\n", w.scan);
-    codewriter code(w, p.quiet ? quietactions(w.s, w.o)
-                               : std::vector<int>(w.s.rules.size(), -1));
+    std::vector<int> quiet = p.quiet ? quietactions(w.s, w.o)
+                                     : std::vector<int>(w.s.rules.size(), -1);
+    codewriter code(w, quiet);
     code.prepare();
-    // The label of each action that a quiet rule goes to, after its case
-    // label.
+    // A quiet action has a label after its case label, where the block of
+    // its rule goes, and at its end it goes on to the next token, past the
+    // putting back of the character under a text's NUL.
     std::vector<std::pair<size_t, std::string>> marks;
     std::vector<bool> labelled(w.s.rules.size());
-    for (int r : code.quietused())
+    std::string yy = w.prefix;
+    for (int r : quiet)
         if (r >= 0 && !labelled[size_t(r)]) {
             labelled[size_t(r)] = true;
-            marks.push_back({casecolon(w.s, r), std::string(" ") + w.prefix + "_A" +
-                                                    std::to_string(r) + ":"});
+            size_t end = size_t(w.s.rules[size_t(r)].actto);
+            marks.push_back({casecolon(w.s, r), " " + yy + "_A" + std::to_string(r) + ":"});
+            marks.push_back({end, std::string(w.s.code[end - 1] == '\n' ? "" : "\n") + "\tgoto " +
+                                      yy + "_resume;\n"});
         }
     std::sort(marks.begin(), marks.end());
     if (!marks.empty()) fputs("#define YY_QUIET 1\n", w.scan);
