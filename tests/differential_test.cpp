@@ -28,11 +28,13 @@ struct Pat {
 };
 
 // A rule: its expression (with the trailing part, if any, separately),
-// whether it is anchored at a line start, and whether its action rejects.
+// whether it is anchored at a line start, whether its action rejects, and
+// whether it is quiet: it only counts its tokens, and prints nothing.
 struct Rule {
     Pat lead, trail; // trail.lex empty: no trailing context
     bool anchored = false;
     bool rejects = false;
+    bool quiet = false;
     std::regex whole, leadonly;
 };
 
@@ -123,7 +125,7 @@ std::vector<Rule> rules(Rng &g, bool loopingtrails, bool plain) {
 }
 
 std::string specof(const std::vector<Rule> &rs) {
-    std::string s = "%{\n#include <stdio.h>\n%}\n%%\n";
+    std::string s = "%{\n#include <stdio.h>\nint quiet;\n%}\n%%\n";
     for (size_t i = 0; i < rs.size(); ++i) {
         const Rule &r = rs[i];
         s += r.anchored ? "^" : "";
@@ -132,6 +134,10 @@ std::string specof(const std::vector<Rule> &rs) {
             s += "$";
         else if (!r.trail.lex.empty())
             s += "/" + r.trail.lex;
+        if (r.quiet) {
+            s += "\t{ ++quiet; }\n";
+            continue;
+        }
         s += "\t{ printf(\"<" + std::to_string(i) +
              ":\"); fwrite(yytext, 1, (size_t)yyleng, stdout); "
              "printf(\">\");" +
@@ -150,9 +156,10 @@ bool matches(const std::regex &re, const std::string &in, size_t pos, size_t len
 // that rejects passes to the next candidate.  With trailing context the
 // text ends at the last position of the match where the leading part
 // matches (the whole match if there is none); no candidate left: the
-// character is copied.
-std::string simulate(const std::vector<Rule> &rs, const std::string &in) {
-    std::string out;
+// character is copied.  A quiet rule prints nothing.  With wrap, yywrap
+// prints the text of the last token after a bar.
+std::string simulate(const std::vector<Rule> &rs, const std::string &in, bool wrap) {
+    std::string out, last;
     size_t pos = 0;
     while (pos < in.size()) {
         bool bol = pos == 0 || in[pos - 1] == '\n';
@@ -169,16 +176,17 @@ std::string simulate(const std::vector<Rule> &rs, const std::string &in) {
                         --t;
                     if (t >= 1) j = t;
                 }
-                out += "<" + std::to_string(i) + ":" + in.substr(pos, j) + ">";
+                if (!r.quiet) out += "<" + std::to_string(i) + ":" + in.substr(pos, j) + ">";
                 if (!r.rejects) {
                     next = pos + j;
                     done = true;
+                    last = in.substr(pos, j);
                 }
             }
         if (!done) out += in[pos];
         pos = next;
     }
-    return out;
+    return wrap ? out + "|" + last : out;
 }
 
 // Up to 29 characters; a character is sometimes repeated, so that runs in
@@ -215,7 +223,9 @@ std::string printable(const std::string &s) {
 // twice written as code in C++ (lex -LC -j), with the whole input in one
 // read, and from the small buffer (a derived class reads three bytes at a
 // time) without label tables.  A specification that needs the tables
-// gets them there with a warning, and one that is plain must not.
+// gets them there with a warning, and one that is plain must not.  In a
+// plain one, every third rule is quiet, and yywrap prints the text of the
+// last token, which a quiet one must have left as any other does.
 void differential(unsigned seed, bool loopingtrails, bool plain = false) {
     Rng g(seed);
     const std::string lib = " -L'" + builddir() + "/lib' -ll";
@@ -238,23 +248,32 @@ void differential(unsigned seed, bool loopingtrails, bool plain = false) {
     };
     const int nmodes = sizeof modes / sizeof modes[0];
     // The C++ scanner's program: the same rules, a main of its own.
-    const std::string cxxmain = "%%\n"
-                                "#ifndef READMAX\n"
-                                "#define READMAX 65536\n"
-                                "#endif\n"
-                                "struct reader : yyLexer {\n"
-                                "    std::size_t yyread(char *b, std::size_t m) override {\n"
-                                "        return yyLexer::yyread(b, m < READMAX ? m : READMAX);\n"
-                                "    }\n"
-                                "};\n"
-                                "int main() { reader r; while (r.yylex() != 0) ; return 0; }\n";
+    const std::string show = "    if (yytext) fwrite(yytext, 1, (size_t)yyleng, stdout);\n";
+    const std::string cmain =
+        plain ? "%%\nint yywrap(void) {\n    printf(\"|\");\n" + show + "    return 1;\n}\n" : "";
+    const std::string cxxmain =
+        "%%\n"
+        "#ifndef READMAX\n"
+        "#define READMAX 65536\n"
+        "#endif\n"
+        "struct reader : yyLexer {\n"
+        "    std::size_t yyread(char *b, std::size_t m) override {\n"
+        "        return yyLexer::yyread(b, m < READMAX ? m : READMAX);\n"
+        "    }\n" +
+        (plain ? "    int yywrap() override {\n        std::printf(\"|\");\n    " + show +
+                     "        return 1;\n    }\n"
+               : std::string()) +
+        "};\n"
+        "int main() { reader r; while (r.yylex() != 0) ; return 0; }\n";
     int specs = envint("LEX_DIFF_SPECS", 30);
     for (int n = 0; n < specs; ++n) {
         std::vector<Rule> rs = rules(g, loopingtrails, plain);
+        for (size_t i = 0; plain && i < rs.size(); ++i)
+            rs[i].quiet = i % 3 == 1;
         std::string spec = specof(rs);
         SCOPED_TRACE(spec);
         Scratch d;
-        d.write("spec.l", spec);
+        d.write("spec.l", spec + cmain);
         RunResult r = runlex({"spec.l"}, d.dir);
         ASSERT_EQ(r.status, 0) << r.err;
         r = runlex({"-j", "-o", "direct.c", "spec.l"}, d.dir);
@@ -275,7 +294,7 @@ void differential(unsigned seed, bool loopingtrails, bool plain = false) {
         }
         for (int k = 0; k < 12; ++k) {
             std::string in = input(g);
-            std::string want = simulate(rs, in);
+            std::string want = simulate(rs, in, plain);
             for (int m = 0; m < nmodes; ++m) {
                 RunResult got = run(d.path("prog" + std::to_string(m)), {}, d.dir, in);
                 ASSERT_EQ(got.status, 0) << got.err;

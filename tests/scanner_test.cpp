@@ -208,6 +208,12 @@ const std::vector<Case> &cases() {
          "abcd\n",
          "[a][b]\n",
          {}},
+        {"actions that never look at the text between actions that do",
+         "%{\nstatic int n;\n%}\n%%\n[a-z]+\t{ ++n; }\n[0-9]+\tprintf(\"[%s %d]\", yytext, n);\n"
+         "\" \"\t;\n",
+         "ab 12 c 3 de\n",
+         "[12 1][3 2]\n",
+         {}},
     };
     return table;
 }
@@ -306,6 +312,82 @@ TEST(GeneratedScanner, FeaturesWrittenAsCodeInCpp) {
             ASSERT_EQ(compile(d, std::string(cc) + WARN + "-o prog lex_yy.cpp"), "");
             EXPECT_EQ(runprog(d, c.input), c.want) << cc;
         }
+    }
+}
+
+// Actions that cannot see the text of their tokens (no call, no name of
+// the scanner's) between the code that can: the text of the last token as
+// yywrap and the code after yylex see it, the character copied when no
+// rule matches (also after a walk over a refill), a match found on the way
+// back, a shared action, BEGIN.
+// Written as code in C and C++, the whole input in one read and one byte a
+// read (every token crosses a refill, in a buffer of 64 bytes), and with
+// the tables.
+TEST(GeneratedScanner, QuietActionsLeaveTheTextAsItWas) {
+    struct Quiet {
+        const char *name;
+        std::string rules;
+        std::string input;
+        std::string want;
+    } quiets[] = {
+        {"quiet tokens up to the end of the input",
+         "[a-z]+\t{ ++n; }\n[0-9]+\tprintf(\"[%s]\", yytext);\n\" \"\t;\n",
+         "ab 12 cde",
+         "[12]{cde 3}<cde 3>2\n"},
+        {"an action after quiet tokens reads on with input()",
+         "[a-z]+\t{ ++n; }\n\"#\"\t{ int c = input(); printf(\"[%s%c]\", yytext, c); }\n",
+         "ab#cd",
+         "[#c]{d 1}<d 1>2\n"},
+        {"a character copied after a quiet token, and a shared quiet action",
+         "x\t|\n[a-z]+\t{ ++n; }\n",
+         "x+ab+",
+         "++{ab 2}<ab 2>2\n"},
+        {"a quiet token, then a walk over a refill that matches nothing",
+         "x\t{ ++n; }\nabc\tprintf(\"[%s]\", yytext);\n",
+         "xab",
+         "ab{x 1}<x 1>1\n"},
+        {"a quiet match found on the way back",
+         "a\t{ ++n; }\nabc\tprintf(\"[%s]\", yytext);\n",
+         "abx abc",
+         "bx [abc]{abc 3}<abc 3>1\n"},
+        {"BEGIN in quiet actions",
+         "\"<\"\t{ BEGIN Q; }\n<Q>[a-z]+\tprintf(\"(%s)\", yytext);\n<Q>\">\"\t{ BEGIN 0; }\n",
+         "<ab>cd",
+         "(ab)cd{> 1}<> 1>0\n"},
+    };
+    const std::string head = "%{\n#include <stdio.h>\nstatic int n;\n#ifdef ONEBYTE\n"
+                             "#define YY_INPUT(b, r, m) { int c = getchar(); "
+                             "r = c == EOF ? 0 : (b[0] = (char)c, 1); }\n#endif\n%}\n%x Q\n%%\n";
+    const std::string show = "printf(\"{%.*s %d}\", yyleng, yytext ? yytext : \"\", yyleng)";
+    const std::string last = "printf(\"<%.*s %d>%d\\n\", yyleng, yytext ? yytext : \"\", yyleng, n)";
+    const std::string cuser = "%%\nint yywrap(void) { " + show + "; return 1; }\n"
+                              "int main(void) { while (yylex() != 0) ; " + last + "; return 0; }\n";
+    std::string cxxlast = last;
+    for (const char *m : {"yytext", "yyleng"})
+        for (size_t at = 0; (at = cxxlast.find(m, at)) != std::string::npos; at += 3)
+            cxxlast.insert(at, "s.");
+    const std::string cxxuser =
+        "%%\nstruct scanner : yyLexer {\n    int yywrap() override { " + show +
+        "; return 1; }\n#ifdef ONEBYTE\n    std::size_t yyread(char *b, std::size_t m) override "
+        "{ return yyLexer::yyread(b, m < 1 ? m : 1); }\n#endif\n};\n"
+        "int main() { scanner s; while (s.yylex() != 0) ; " + cxxlast + "; return 0; }\n";
+    for (const Quiet &q : quiets) {
+        SCOPED_TRACE(q.name);
+        Scratch d;
+        d.write("c.l", head + q.rules + cuser);
+        d.write("cxx.l", head + q.rules + cxxuser);
+        ASSERT_EQ(runlex({"-j", "-o", "direct.c", "c.l"}, d.dir).err, "");
+        ASSERT_EQ(runlex({"-o", "tables.c", "c.l"}, d.dir).err, "");
+        ASSERT_EQ(runlex({"-LC", "-j", "-o", "direct.cpp", "cxx.l"}, d.dir).err, "");
+        const std::string one = " -DONEBYTE -DYY_BUFSIZE=64";
+        const char *builds[] = {"cc -std=c89 direct.c",       "cc -std=c99 -DYY_NOGOTO direct.c",
+                                "cc -std=c89 tables.c",       "c++ -std=c++11 direct.cpp",
+                                "c++ -std=c++17 -DYY_NOGOTO direct.cpp"};
+        for (const char *b : builds)
+            for (const std::string &flags : {std::string(), one}) {
+                ASSERT_EQ(compile(d, std::string(b) + flags + WARN + "-o prog"), "") << b;
+                EXPECT_EQ(runprog(d, q.input), q.want) << b << flags;
+            }
     }
 }
 
