@@ -120,9 +120,9 @@ std::string charname(int c) {
 
 class codewriter {
   public:
-    codewriter(const writer &w, std::vector<int> quiet)
+    codewriter(const writer &w, std::vector<int> quiet, std::vector<std::string> guards)
         : s(w.s), nf(w.n), a(w.a), m(w.m), out(w.scan), yy(w.prefix), nstart(w.l.nstart),
-          quiet(std::move(quiet)) {}
+          quiet(std::move(quiet)), guards(std::move(guards)) {}
     void prepare();      // the states' code plans and the bit tables
     bool anyquiet() const;
     void tables() const; // the bit tables, in front of piece 1
@@ -142,6 +142,9 @@ class codewriter {
     // By rule, when its action cannot see the text: the rule whose action
     // it is (the next with one of its own, for "|"); else -1.
     std::vector<int> quiet;
+    // By rule, where its quiet action is not quiet after all: when one of
+    // its names is a macro ("" for an action without names).
+    std::vector<std::string> guards;
 
     bool written(int s) const { return same[size_t(s)] == s; }
     // The block of start state j (2k and 2k + 1 for condition k).
@@ -671,14 +674,23 @@ void codewriter::accept(int r, const char *indent) const {
 // the way, to the block of its rule when it is quiet.
 void codewriter::quietblocks() const {
     if (!anyquiet()) return;
-    for (size_t r = 0; r < quiet.size(); r++)
-        if (quiet[r] >= 0)
-            fprintf(out, "    %s_Q%zu:\n        %s_rule = %zu;\n        YY_QUIETLY(%s_A%d)\n", yy,
-                    r, yy, r, yy, quiet[r]);
+    bool unguarded = false;
+    for (size_t r = 0; r < quiet.size(); r++) {
+        if (quiet[r] < 0) continue;
+        const std::string &g = guards[size_t(quiet[r])];
+        unguarded = unguarded || g.empty();
+        fprintf(out, "    %s_Q%zu:\n        %s_rule = %zu;\n", yy, r, yy, r);
+        if (!g.empty()) fprintf(out, "#if %s\n        goto %s_accept;\n#else\n", g.c_str(), yy);
+        fprintf(out, "        YY_QUIETLY(%s_A%d)\n", yy, quiet[r]);
+        if (!g.empty()) fputs("#endif\n", out);
+    }
     fprintf(out, "    %s_found:\n        switch (%s_rule) {\n", yy, yy);
     for (size_t r = 0; r < quiet.size(); r++)
         if (quiet[r] >= 0) fprintf(out, "        case %zu:\n            goto %s_Q%zu;\n", r, yy, r);
     fprintf(out, "        }\n        goto %s_accept;\n", yy);
+    // Where every quiet action may have a macro among its names, none may
+    // go on to the next token by yy_resume, which is kept in use here.
+    if (!unguarded) fprintf(out, "        goto %s_resume; /* (not reached) */\n", yy);
 }
 
 void codewriter::tables() const {
@@ -774,7 +786,8 @@ void writedirect(writer &w, const directplan &p) {
     if (!p.moreused) fputs("#define YY_NOMORE 1\n", w.scan);
     std::vector<int> quiet = p.quiet ? quietactions(w.s, w.o)
                                      : std::vector<int>(w.s.rules.size(), -1);
-    codewriter code(w, quiet);
+    std::vector<std::string> guards = quietguards(w.s, w.o);
+    codewriter code(w, quiet, guards);
     code.prepare();
     // A quiet action has a label after its case label, where the block of
     // its rule goes, and at its end it goes on to the next token, past the
@@ -786,9 +799,17 @@ void writedirect(writer &w, const directplan &p) {
         if (r >= 0 && !labelled[size_t(r)]) {
             labelled[size_t(r)] = true;
             size_t end = size_t(w.s.rules[size_t(r)].actto);
-            marks.push_back({casecolon(w.s, r), " " + yy + "_A" + std::to_string(r) + ":"});
-            marks.push_back({end, std::string(w.s.code[end - 1] == '\n' ? "" : "\n") + "\tgoto " +
-                                      yy + "_resume;\n"});
+            std::string label = " " + yy + "_A" + std::to_string(r) + ":";
+            std::string resume = "\tgoto " + yy + "_resume;\n";
+            // Where one of the action's names is a macro, the action is
+            // reached through the text and ends as any other.
+            const std::string &g = guards[size_t(r)];
+            if (!g.empty()) {
+                label = "\n#if !(" + g + ")\n" + label + "\n#endif";
+                resume = "#if !(" + g + ")\n" + resume + "#endif\n";
+            }
+            marks.push_back({casecolon(w.s, r), label});
+            marks.push_back({end, std::string(w.s.code[end - 1] == '\n' ? "" : "\n") + resume});
         }
     std::sort(marks.begin(), marks.end());
     if (!marks.empty()) fputs("#define YY_QUIET 1\n", w.scan);

@@ -10,9 +10,11 @@
 // name the scanner (a name that begins with yy, YY or the prefix, ECHO,
 // REJECT, input, unput, output, yyterminate, this) or hide what it names
 // (a preprocessor line, a line splice, a macro the specification's code
-// defines, a name in capitals, which by custom is a macro and may come from
-// a header) makes the action speak. BEGIN and the start conditions stay
-// quiet.
+// defines) makes the action speak. BEGIN and the start conditions stay
+// quiet. A header that the generator does not read may make any other name
+// of the action a macro: the scanner asks the compiler (quietguards), and
+// the action is quiet only where none of them is one.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <set>
@@ -46,6 +48,21 @@ const char *const PARENTHESISED[] = {"if", "while", "for", "switch", "sizeof", "
 // right before a quote may begin a raw string, whose end the copy of the
 // action does not know.
 const char *const QUOTEPREFIX[] = {"L", "u", "U", "u8", nullptr};
+
+// The words of C and C++ that no macro test needs: keywords, and C++'s
+// spellings of operators, which "defined" may not name.
+const char *const KEYWORDS[] = {
+    "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else",
+    "enum", "extern", "float", "for", "if", "inline", "int", "long", "register", "restrict",
+    "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "union", "unsigned",
+    "void", "volatile", "while", "_Bool", "_Complex", "_Alignas", "_Alignof", "_Atomic",
+    "_Generic", "_Noreturn", "_Static_assert", "_Thread_local", "bool", "true", "false",
+    "alignas", "alignof", "catch", "char8_t", "char16_t", "char32_t", "class", "const_cast",
+    "consteval", "constexpr", "constinit", "decltype", "dynamic_cast", "explicit", "friend",
+    "mutable", "namespace", "noexcept", "nullptr", "private", "protected", "public",
+    "reinterpret_cast", "static_assert", "static_cast", "template", "thread_local", "try",
+    "typeid", "typename", "using", "virtual", "wchar_t", "and", "and_eq", "bitand", "bitor",
+    "compl", "not", "not_eq", "or", "or_eq", "xor", "xor_eq", nullptr};
 
 // The tokens of C code, as far as the test needs them.
 enum Kind { NONE, WORD, NUMBER, QUOTED, PUNCT };
@@ -146,16 +163,6 @@ bool ctokens::next(token &t) {
 
 bool hasprefix(const std::string &w, const char *p) { return w.compare(0, strlen(p), p) == 0; }
 
-// A name written in capitals (and digits and _), as macros are.
-bool capitals(const std::string &w) {
-    bool upper = false;
-    for (unsigned char c : w) {
-        if (islower(c)) return false;
-        upper = upper || isupper(c);
-    }
-    return upper;
-}
-
 bool condname(const spec &s, const std::string &w) {
     for (const StartCondition &c : s.conds)
         if (c.name == w) return true;
@@ -182,17 +189,25 @@ std::set<std::string> definednames(const std::string &code) {
     return names;
 }
 
+// Whether the action from..to is quiet; names gets the names it uses that a
+// header could define as macros, each once.
 bool quietaction(const spec &s, const RunOptions &o, const std::set<std::string> &defined,
-                 size_t from, size_t to) {
+                 size_t from, size_t to, std::vector<std::string> &names) {
     ctokens in(s.code, from, to);
     token t, prev{NONE, ""};
+    names.clear();
     while (in.next(t)) {
         if (t.kind == WORD) {
             if (among(t.text, SPEAKING) || hasprefix(t.text, "yy") || hasprefix(t.text, "YY") ||
-                hasprefix(t.text, o.prefix) || defined.count(t.text) ||
-                (capitals(t.text) && t.text != "BEGIN" && !condname(s, t.text) &&
-                 !among(t.text, QUOTEPREFIX)))
+                hasprefix(t.text, o.prefix) || defined.count(t.text))
                 return false;
+            bool plain = true;
+            for (unsigned char c : t.text)
+                plain = plain && c < 0x80 && c != '$';
+            if (!plain) return false; // a name the test would not spell safely
+            if (t.text != "BEGIN" && !condname(s, t.text) && !among(t.text, KEYWORDS) &&
+                std::find(names.begin(), names.end(), t.text) == names.end())
+                names.push_back(t.text);
         } else if (t.kind == PUNCT && t.text == "(") {
             if (prev.kind == WORD && !among(prev.text, PARENTHESISED)) return false;
             if (prev.kind == PUNCT && strchr(")]}>", prev.text[0])) return false;
@@ -203,23 +218,47 @@ bool quietaction(const spec &s, const RunOptions &o, const std::set<std::string>
     return !in.speaks;
 }
 
-} // namespace
-
-std::vector<bool> quietrules(const spec &s, const RunOptions &o) {
+// By rule: quiet or not, and the names of its action to test.
+void quietness(const spec &s, const RunOptions &o, std::vector<bool> &quiet,
+               std::vector<std::vector<std::string>> &names) {
     size_t n = s.rules.size();
-    std::vector<bool> quiet(n, false);
-    if (o.language == LANG_PASCAL) return quiet;
+    quiet.assign(n, false);
+    names.assign(n, {});
+    if (o.language == LANG_PASCAL) return;
     std::set<std::string> defined = definednames(s.code);
     // A rule that shares an action ("|") is as quiet as the next rule with
     // an action of its own: the rules after the last such one have none.
     bool own = false;
+    std::vector<std::string> used;
     for (size_t r = n; r-- > 0;) {
         const RuleEntry &e = s.rules[r];
         if (e.actfrom >= 0)
-            own = quietaction(s, o, defined, size_t(e.actfrom), size_t(e.actto));
+            own = quietaction(s, o, defined, size_t(e.actfrom), size_t(e.actto), used);
         else if (!e.shares)
             own = false;
         quiet[r] = own;
+        if (own) names[r] = used;
     }
+}
+
+} // namespace
+
+std::vector<bool> quietrules(const spec &s, const RunOptions &o) {
+    std::vector<bool> quiet;
+    std::vector<std::vector<std::string>> names;
+    quietness(s, o, quiet, names);
     return quiet;
+}
+
+std::vector<std::string> quietguards(const spec &s, const RunOptions &o) {
+    std::vector<bool> quiet;
+    std::vector<std::vector<std::string>> names;
+    quietness(s, o, quiet, names);
+    std::vector<std::string> guards(quiet.size());
+    for (size_t r = 0; r < quiet.size(); r++) {
+        std::string &g = guards[r];
+        for (const std::string &w : names[r])
+            g += (g.empty() ? "defined(" : " || defined(") + w + ")";
+    }
+    return guards;
 }

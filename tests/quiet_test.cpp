@@ -85,11 +85,8 @@ TEST_F(Quiet, ActionsInC) {
               // The macros that the code defines, here and after the rules.
               {nullptr, "N;", 0},
               {nullptr, "M;", 0},
-              // A name in capitals may be a macro of a header; a start
-              // condition is not.
-              {nullptr, "K;", 0},
-              {nullptr, "{ ++n[K1]; }", 0},
-              {nullptr, "{ c = X; ++n[Kx]; }", 1},
+              {nullptr, "K;", 1},
+              {nullptr, "{ c = $x; }", 0},
               // What hides a name: a splice makes yytext, a preprocessor line.
               {nullptr, "{ y\\\nytext; }", 0},
               {nullptr, "{\n#if 1\n n++;\n#endif\n}", 0},
@@ -112,6 +109,36 @@ TEST_F(Quiet, PrefixedNames) {
     opts.prefix = "zz";
     check("", {{nullptr, "{ zzleng; }", 0}, {nullptr, "{ yyx = 1; }", 0}, {nullptr, "{ z = 1; }", 1}},
           "");
+}
+
+// What the scanner asks the compiler: whether a name of a quiet action is a
+// macro (of a header). Keywords, BEGIN and the start conditions are not
+// asked about; a name is asked once.
+TEST_F(Quiet, GuardsNameWhatAHeaderMayDefine) {
+    dir.write("s.l", "%x X\n%%\n"
+                     "a\t{ ++n[3]; }\n"
+                     "b\t;\n"
+                     "c\t{ ++n; BEGIN X; }\n"
+                     "d\t{ if (n > 2) m = sizeof(n); else m = INITIAL; }\n"
+                     "e\t{ int i; for (i = 0; i < 3; i++) t[K] += i; }\n"
+                     "f\t{ s = L\"yytext\"; }\n"
+                     "g\treturn 1;\n"
+                     "h\t|\n"
+                     "i\t{ unsigned long v = ~0ul; k += (int)v; }\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(readspec({"s.l"}, rundiag, runledger, opts, limits, spacenfa(),
+                         backendfor(opts.language).syntax, readspecvalue, nullptr));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::vector<std::string> want = {"defined(n)",
+                                     "",
+                                     "defined(n)",
+                                     "defined(n) || defined(m)",
+                                     "defined(i) || defined(t) || defined(K)",
+                                     "defined(s) || defined(L)",
+                                     "",
+                                     "defined(v) || defined(k)",
+                                     "defined(v) || defined(k)"};
+    EXPECT_EQ(quietguards(readspecvalue, opts), want);
 }
 
 TEST_F(Quiet, NothingIsQuietInPascal) {

@@ -329,6 +329,7 @@ TEST(GeneratedScanner, QuietActionsLeaveTheTextAsItWas) {
         std::string rules;
         std::string input;
         std::string want;
+        std::string header = ""; // names.h, which the specification includes
     } quiets[] = {
         {"quiet tokens up to the end of the input",
          "[a-z]+\t{ ++n; }\n[0-9]+\tprintf(\"[%s]\", yytext);\n\" \"\t;\n",
@@ -354,8 +355,13 @@ TEST(GeneratedScanner, QuietActionsLeaveTheTextAsItWas) {
          "\"<\"\t{ BEGIN Q; }\n<Q>[a-z]+\tprintf(\"(%s)\", yytext);\n<Q>\">\"\t{ BEGIN 0; }\n",
          "<ab>cd",
          "(ab)cd{> 1}<> 1>0\n"},
+        {"a name of the action that a header makes a macro which reads the text",
+         "[a-z]+\t{ KEEP; }\n\" \"\t;\n",
+         "ab cd",
+         "{cd 2}<cd 2>1\n",
+         "#define KEEP (n += yytext[0] == 'c')\n"},
     };
-    const std::string head = "%{\n#include <stdio.h>\nstatic int n;\n#ifdef ONEBYTE\n"
+    const std::string head = "%{\n#include <stdio.h>\nstatic int n;\n#include \"names.h\"\n#ifdef ONEBYTE\n"
                              "#define YY_INPUT(b, r, m) { int c = getchar(); "
                              "r = c == EOF ? 0 : (b[0] = (char)c, 1); }\n#endif\n%}\n%x Q\n%%\n";
     const std::string show = "printf(\"{%.*s %d}\", yyleng, yytext ? yytext : \"\", yyleng)";
@@ -376,6 +382,7 @@ TEST(GeneratedScanner, QuietActionsLeaveTheTextAsItWas) {
         Scratch d;
         d.write("c.l", head + q.rules + cuser);
         d.write("cxx.l", head + q.rules + cxxuser);
+        d.write("names.h", q.header);
         ASSERT_EQ(runlex({"-j", "-o", "direct.c", "c.l"}, d.dir).err, "");
         ASSERT_EQ(runlex({"-o", "tables.c", "c.l"}, d.dir).err, "");
         ASSERT_EQ(runlex({"-LC", "-j", "-o", "direct.cpp", "cxx.l"}, d.dir).err, "");
