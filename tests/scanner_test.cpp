@@ -930,20 +930,26 @@ TEST(GeneratedScanner, PushBackCombinationsAgreeAcrossLanguages) {
 // status 2, as running out of memory does, in every language and in the C
 // and C++ scanners written as code; the bound is
 // lowered here so that the token is small. yymore counts the kept text.
+// The tokens of d have an action that does not look at them; written as
+// code, they are also read from a buffer that must grow past the bound.
 TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
     const std::string crules =
-        "a+\tprintf(\"[%d]\", yyleng);\nb+\tyymore();\nc\tprintf(\"(%d)\", yyleng);\n";
-    Scratch c, code, cpp, cppcode, pas;
+        "a+\tprintf(\"[%d]\", yyleng);\nb+\tyymore();\nc\tprintf(\"(%d)\", yyleng);\nd+\t;\n";
+    Scratch c, code, cpp, cppcode, pas, small, cppsmall;
     ASSERT_EQ(buildc(c, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules), "");
     ASSERT_EQ(buildc(code, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules, "-std=c89", {"-j"}),
+              "");
+    ASSERT_EQ(buildc(small, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules,
+                     "-std=c89 -DYY_BUFSIZE=64", {"-j"}),
               "");
     const std::string cppspec =
         "%{\n#include <stdio.h>\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules +
         "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
     ASSERT_EQ(buildcpp(cpp, cppspec), "");
     ASSERT_EQ(buildcpp(cppcode, cppspec, "-std=c++11", {"-j"}), "");
+    ASSERT_EQ(buildcpp(cppsmall, cppspec, "-std=c++11 -DYY_BUFSIZE=64", {"-j"}), "");
     ASSERT_EQ(buildpas(pas, "%{\nprogram p;\n%}\n%%\na+\twrite('[', yyleng, ']');\nb+\tyymore;\n"
-                            "c\twrite('(', yyleng, ')');\n%%\nbegin\n  yy_lengmax := 1000;\n"
+                            "c\twrite('(', yyleng, ')');\nd+\t;\n%%\nbegin\n  yy_lengmax := 1000;\n"
                             "  while yylex <> 0 do\n    ;\nend.\n"),
               "");
     struct Run {
@@ -955,15 +961,19 @@ TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
         {std::string(1001, 'a') + "\n", "", 2},
         {std::string(999, 'b') + "c\n", "(1000)\n", 0},
         {"a" + std::string(1000, 'b') + "c\n", "[1]", 2},
+        {std::string(1000, 'd') + "\n", "\n", 0},
+        {"a" + std::string(1001, 'd') + "\n", "[1]", 2},
     };
-    for (const Scratch *d : {&c, &code, &cpp, &cppcode, &pas}) {
+    for (const Scratch *d : {&c, &code, &cpp, &cppcode, &pas, &small, &cppsmall}) {
         for (const Run &r : runs) {
             RunResult got = run(d->path("prog"), {}, d->dir, r.input);
-            std::string what = (d == &c      ? "C "
-                                : d == &code ? "C as code "
-                                : d == &cpp  ? "C++ "
-                                : d == &cppcode ? "C++ as code "
-                                             : "Pascal ") +
+            std::string what = (d == &c          ? "C "
+                                : d == &code     ? "C as code "
+                                : d == &cpp      ? "C++ "
+                                : d == &cppcode  ? "C++ as code "
+                                : d == &small    ? "C as code, small buffer "
+                                : d == &cppsmall ? "C++ as code, small buffer "
+                                                 : "Pascal ") +
                                std::to_string(r.input.size());
             EXPECT_EQ(got.status, r.status) << what;
             EXPECT_EQ(got.out, r.out) << what;
