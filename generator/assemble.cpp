@@ -105,6 +105,18 @@ void writer::useproto(prototype &p) {
     protoeof = false;
 }
 
+bool writer::protohas(const char *word) {
+    long at = ftell(proto);
+    std::string text;
+    char buf[4096];
+    size_t n;
+    rewind(proto);
+    while ((n = fread(buf, 1, sizeof buf, proto)) > 0)
+        text.append(buf, n);
+    fseek(proto, at, SEEK_SET);
+    return text.find(word) != std::string::npos;
+}
+
 // YYNEWLINE is the internal code of a newline.
 void writer::newlineconst() { b.constant(scan, "YYNEWLINE", s.transgiven ? int(s.trans[10]) : 10); }
 

@@ -3,6 +3,9 @@
 // constants and writes a header with the state type (none for the state
 // code), YYNEWLINE and the first prototype piece.
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "generator/writer.h"
 
@@ -114,7 +117,29 @@ class cback : public backend {
         w.tables();
         w.classes();
         w.text("\n");
-        w.rest(SECT_DEFS);
+        for (int k = SECT_DEFS; k < SECT_ACTIONS; k++) {
+            w.piece();
+            w.section(k);
+        }
+        w.piece();
+        w.section(SECT_ACTIONS, heads(w));
+        w.rest(SECT_USER);
+    }
+
+    // Each action begins by making the token's text (YY_TEXT), or not,
+    // when it cannot see it (YY_NOTEXT), after its case labels; when the
+    // prototype leaves that to the actions (a prototype of its own may
+    // have them copied as they are).
+    static std::vector<std::pair<size_t, std::string>> heads(writer &w) {
+        std::vector<std::pair<size_t, std::string>> marks;
+        if (!w.protohas("YY_NOTEXT")) return marks;
+        std::vector<bool> quiet = quietrules(w.s, w.o);
+        for (const spec::actionplace &a : w.s.actions)
+            if (a.at >= 0)
+                marks.push_back({size_t(a.at), a.label >= 0 && quiet[size_t(a.label)]
+                                                   ? "\tYY_NOTEXT\n"
+                                                   : "\tYY_TEXT\n"});
+        return marks;
     }
 };
 

@@ -303,6 +303,7 @@ bool reader::actionpart() {
         for (size_t k = s.rules.size(); k-- > 0 && s.rules[k].shares;)
             s.rules[k].shares = false;
     putf(syn.casefmt, n);
+    s.actions.push_back({n, int32_t(s.code.size())});
     linedirective();
     actfrom = int32_t(s.code.size());
     copyaction();

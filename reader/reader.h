@@ -150,6 +150,14 @@ struct spec {
     // section starts.
     std::string code;
     int32_t sectionpos[SECT_END + 1] = {};
+    // Every action copied into the rules section, in order: its case label
+    // (a rule's number, or an end-of-input rule's label) and where its text
+    // begins in code, right after the label (before the line directive).
+    struct actionplace {
+        int label;
+        int32_t at;
+    };
+    std::vector<actionplace> actions;
     // The values of %option words, which the settings point into.
     std::deque<std::string> optionvalues;
 
