@@ -257,6 +257,103 @@ TEST(GeneratedScanner, FeaturesInCAndCpp) {
     }
 }
 
+// What code outside the actions sees of the tokens before it: the text of
+// the last token (yytext and yyleng) at every refill, in yywrap and after
+// yylex has returned, also when the actions of the tokens before cannot see
+// the text and the scanner need not make it. Input comes one byte a refill;
+// the refill shows {text|length} ({-} before the first token), yywrap
+// (wrap text|length) and main <token> for each token, then [text|length]
+// and n at the end.
+struct Seen {
+    const char *name;
+    std::string rules;
+    std::string input;
+    std::string want;
+};
+
+const char *const SHOW =
+    "%{\n#include <stdio.h>\nint n;\n"
+    "static void show(const char *f, const char *t, int k)\n"
+    "{\n    if (t)\n        printf(f, k, t, k);\n    else\n        fputs(\"{-}\", stdout);\n}\n"
+    "#define SHOWN(f) show(f, yytext, yyleng)\n";
+
+// The C harness: YY_INPUT, yywrap and main.
+std::string seenc(const Seen &s) {
+    return std::string(SHOW) +
+           "#define YY_INPUT(b, r, m) { int c_ = getchar(); SHOWN(\"{%.*s|%d}\"); "
+           "r = c_ == EOF ? 0 : (b[0] = (char)c_, 1); }\n%}\n%%\n" +
+           s.rules +
+           "%%\nint yywrap(void) { SHOWN(\"(wrap %.*s|%d)\"); return 1; }\n"
+           "int main(void)\n{\n    int t;\n    while ((t = yylex()) != 0)\n"
+           "        printf(\"<%d>\", t);\n    SHOWN(\"[%.*s|%d]\");\n"
+           "    printf(\"%d\\n\", n);\n    return 0;\n}\n";
+}
+
+// The C++ harness: a scanner class whose yyread and yywrap show the text.
+std::string seencpp(const Seen &s) {
+    return std::string(SHOW) + "%}\n%%\n" +
+           s.rules +
+           "%%\nclass shown : public yyLexer {\n  protected:\n"
+           "    std::size_t yyread(char *b, std::size_t) override\n    {\n"
+           "        int c = getchar();\n        SHOWN(\"{%.*s|%d}\");\n"
+           "        return c == EOF ? 0 : (b[0] = (char)c, 1);\n    }\n"
+           "    int yywrap() override\n    {\n        SHOWN(\"(wrap %.*s|%d)\");\n"
+           "        return 1;\n    }\n  public:\n    void end() { SHOWN(\"[%.*s|%d]\"); }\n};\n"
+           "int main()\n{\n    shown l;\n    int t;\n    while ((t = l.yylex()) != 0)\n"
+           "        printf(\"<%d>\", t);\n    l.end();\n    printf(\"%d\\n\", n);\n"
+           "    return 0;\n}\n";
+}
+
+TEST(GeneratedScanner, TextSeenOutsideTheActions) {
+    const Seen cases[] = {
+        // ab and the blanks are not made into text by their actions; 1 is.
+        {"refills, yywrap and the end after tokens whose actions do not look",
+         "[a-z]+\t++n;\n\" \"\t;\n[0-9]+\treturn 1;\n",
+         "ab 1 cd",
+         "{-}{-}{-}{ab|2}{ |1}<1>{1|1}{ |1}{ |1}(wrap cd|2)[cd|2]2\n"},
+        // The unmatched + is copied and leaves ab the text.
+        {"an unmatched character after such a token",
+         "[a-z]+\t;\n[0-9]\tprintf(\"(%s|%d)\", yytext, yyleng);\n",
+         "ab+1",
+         "{-}{-}{-}+{ab|2}{ab|2}(1|1)(wrap 1|1)[1|1]0\n"},
+        // The > follows <ab in yytext, and the trailing context stays unread.
+        {"after yymore, and a token with trailing context",
+         "\"<\"[a-z]+\tyymore();\n\">\"\t;\n[a-z]+/\"=\"\t++n;\n\"=\"\t;\n[0-9]\treturn 1;\n",
+         "<ab>ab=1",
+         "{-}{-}{-}{-}{<ab|3}{<ab>|4}{<ab>|4}{<ab>|4}{=|1}<1>{1|1}(wrap 1|1)[1|1]1\n"},
+        // REJECT gives ab up: a, then b, whose action does not look.
+        {"REJECT, then the end-of-input action",
+         "ab\t{ printf(\"[ab]\"); REJECT; }\n[a-z]\t++n;\n"
+         "<<EOF>>\t{ printf(\"(eof %d)\", yyleng); yyterminate(); }\n",
+         "ab",
+         "{-}{-}{-}[ab](wrap b|1)(eof 0)[|0]2\n"},
+    };
+    for (const Seen &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Scratch d;
+            ASSERT_EQ(buildc(d, seenc(c), "-std=c89"), "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << "C, expanded tables";
+        }
+        {
+            Scratch d;
+            ASSERT_EQ(buildc(d, seenc(c), "-std=c11 -DYY_EXPAND_MAX=0"), "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << "C, packed tables";
+        }
+        {
+            Scratch d;
+            ASSERT_EQ(lexspec(d, seenc(c)), "");
+            ASSERT_EQ(compile(d, "c++ -x c++ -std=c++11" + WARN + "-o prog lex_yy.c"), "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << "C compiled as C++";
+        }
+        {
+            Scratch d;
+            ASSERT_EQ(buildcpp(d, seencpp(c), "-std=c++11"), "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << "C++";
+        }
+    }
+}
+
 // Every case written as code (lex -j): in C89 and C11, in C99 without the
 // jumps through label tables, and compiled as C++11 and C++20.  A case that needs the tables gets
 // them, with the one warning line that says so, and the same output.
