@@ -134,11 +134,18 @@ class cback : public backend {
         std::vector<std::pair<size_t, std::string>> marks;
         if (!w.protohas("YY_NOTEXT")) return marks;
         std::vector<bool> quiet = quietrules(w.s, w.o);
-        for (const spec::actionplace &a : w.s.actions)
-            if (a.at >= 0)
-                marks.push_back({size_t(a.at), a.label >= 0 && quiet[size_t(a.label)]
-                                                   ? "\tYY_NOTEXT\n"
-                                                   : "\tYY_TEXT\n"});
+        // A quiet action makes the text all the same where one of its
+        // names is a macro.
+        std::vector<std::string> guards = quietguards(w.s, w.o);
+        for (const spec::actionplace &a : w.s.actions) {
+            std::string head = "\tYY_TEXT\n";
+            if (a.label >= 0 && quiet[size_t(a.label)]) {
+                const std::string &g = guards[size_t(a.label)];
+                head = g.empty() ? "\tYY_NOTEXT\n"
+                                 : "#if " + g + "\n\tYY_TEXT\n#else\n\tYY_NOTEXT\n#endif\n";
+            }
+            marks.push_back({size_t(a.at), head});
+        }
         return marks;
     }
 };

@@ -269,6 +269,7 @@ struct Seen {
     std::string rules;
     std::string input;
     std::string want;
+    std::string flags = ""; // for the compiler, as a header of the program's would
 };
 
 const char *const SHOW =
@@ -327,28 +328,35 @@ TEST(GeneratedScanner, TextSeenOutsideTheActions) {
          "<<EOF>>\t{ printf(\"(eof %d)\", yyleng); yyterminate(); }\n",
          "ab",
          "{-}{-}{-}[ab](wrap b|1)(eof 0)[|0]2\n"},
+        // LEN is a macro that the generator cannot see: the action reads yyleng.
+        {"a name of the action that is a macro",
+         "[a-z]+\t{ n += LEN; }\n[0-9]\treturn 1;\n",
+         "ab1",
+         "{-}{-}{-}{ab|2}<1>{1|1}(wrap 1|1)[1|1]2\n",
+         " -DLEN=yyleng"},
     };
     for (const Seen &c : cases) {
         SCOPED_TRACE(c.name);
         {
             Scratch d;
-            ASSERT_EQ(buildc(d, seenc(c), "-std=c89"), "");
+            ASSERT_EQ(buildc(d, seenc(c), "-std=c89" + c.flags), "");
             EXPECT_EQ(runprog(d, c.input), c.want) << "C, expanded tables";
         }
         {
             Scratch d;
-            ASSERT_EQ(buildc(d, seenc(c), "-std=c11 -DYY_EXPAND_MAX=0"), "");
+            ASSERT_EQ(buildc(d, seenc(c), "-std=c11 -DYY_EXPAND_MAX=0" + c.flags), "");
             EXPECT_EQ(runprog(d, c.input), c.want) << "C, packed tables";
         }
         {
             Scratch d;
             ASSERT_EQ(lexspec(d, seenc(c)), "");
-            ASSERT_EQ(compile(d, "c++ -x c++ -std=c++11" + WARN + "-o prog lex_yy.c"), "");
+            ASSERT_EQ(compile(d, "c++ -x c++ -std=c++11" + c.flags + WARN + "-o prog lex_yy.c"),
+                      "");
             EXPECT_EQ(runprog(d, c.input), c.want) << "C compiled as C++";
         }
         {
             Scratch d;
-            ASSERT_EQ(buildcpp(d, seencpp(c), "-std=c++11"), "");
+            ASSERT_EQ(buildcpp(d, seencpp(c), "-std=c++11" + c.flags), "");
             EXPECT_EQ(runprog(d, c.input), c.want) << "C++";
         }
     }
