@@ -116,33 +116,65 @@ class cback : public backend {
         w.statetype();
         w.tables();
         w.classes();
+        bool heads = w.protohas("YY_NOTEXT");
+        if (heads) actiontable(w);
         w.text("\n");
         for (int k = SECT_DEFS; k < SECT_ACTIONS; k++) {
             w.piece();
             w.section(k);
         }
         w.piece();
-        w.section(SECT_ACTIONS, heads(w));
+        w.section(SECT_ACTIONS, heads ? actionheads(w) : std::vector<std::pair<size_t, std::string>>());
         w.rest(SECT_USER);
     }
 
+    // The label of the action of case label n (a rule, or an end-of-input
+    // rule below -1), or of the default arm (none).
+    static std::string actlabel(const writer &w, int n, bool none = false) {
+        std::string yy = w.prefix;
+        if (none) return yy + "_none";
+        return n >= 0 ? yy + "_act" + std::to_string(n) : yy + "_eof" + std::to_string(-n);
+    }
+
+    // YY_ACTIONS, the label of the action that each case label runs, from
+    // the lowest end-of-input label (YY_EOFS before label 0) up to the last
+    // rule: a label that shares the next action ("|") runs that one, and
+    // one with no action after it in the code, or none at all, the default
+    // arm. Under GNU C the scanner goes to its action through this table.
+    static void actiontable(writer &w) {
+        int eofs = w.s.eofcount + 1, count = eofs + int(w.s.rules.size());
+        std::vector<std::string> to(size_t(count), actlabel(w, 0, true));
+        std::string next = actlabel(w, 0, true);
+        for (size_t k = w.s.actions.size(); k-- > 0;) {
+            const spec::actionplace &a = w.s.actions[k];
+            if (a.at >= 0) next = actlabel(w, a.label);
+            if (a.label + eofs >= 0 && a.label + eofs < count) to[size_t(a.label + eofs)] = next;
+        }
+        fprintf(w.scan, "#define YY_EOFS %d\n#define YY_ACTIONS", eofs);
+        for (int i = 0; i < count; i++)
+            fprintf(w.scan, "%s&&%s%s", i % 6 ? " " : " \\\n    ", to[size_t(i)].c_str(),
+                    i + 1 < count ? "," : "\n");
+    }
+
     // Each action begins by making the token's text (YY_TEXT), or not,
-    // when it cannot see it (YY_NOTEXT), after its case labels; when the
-    // prototype leaves that to the actions (a prototype of its own may
-    // have them copied as they are).
-    static std::vector<std::pair<size_t, std::string>> heads(writer &w) {
+    // when it cannot see it (YY_NOTEXT), after its case labels and its own
+    // label (YY_ACT); when the prototype leaves that to the actions (a
+    // prototype of its own may have them copied as they are).
+    static std::vector<std::pair<size_t, std::string>> actionheads(writer &w) {
         std::vector<std::pair<size_t, std::string>> marks;
-        if (!w.protohas("YY_NOTEXT")) return marks;
         std::vector<bool> quiet = quietrules(w.s, w.o);
         // A quiet action makes the text all the same where one of its
         // names is a macro.
         std::vector<std::string> guards = quietguards(w.s, w.o);
         for (const spec::actionplace &a : w.s.actions) {
-            std::string head = "\tYY_TEXT\n";
+            if (a.at < 0) continue;
+            std::string head = "\tYY_ACT(" + actlabel(w, a.label) + ")";
             if (a.label >= 0 && quiet[size_t(a.label)]) {
                 const std::string &g = guards[size_t(a.label)];
-                head = g.empty() ? "\tYY_NOTEXT\n"
-                                 : "#if " + g + "\n\tYY_TEXT\n#else\n\tYY_NOTEXT\n#endif\n";
+                head += g.empty() ? " YY_NOTEXT\n"
+                                  : "\n#if " + g + "\n\tYY_TEXT\n#else\n\tYY_NOTEXT\n#endif\n";
+            } else {
+                head += " YY_TEXT\n";
             }
             marks.push_back({size_t(a.at), head});
         }

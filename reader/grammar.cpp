@@ -293,6 +293,7 @@ bool reader::actionpart() {
             ;
         if (t != '\n') return false;
         putf(syn.labelfmt, n);
+        s.actions.push_back({n, -1});
         shares = true;
         return true;
     }

@@ -150,9 +150,10 @@ struct spec {
     // section starts.
     std::string code;
     int32_t sectionpos[SECT_END + 1] = {};
-    // Every action copied into the rules section, in order: its case label
-    // (a rule's number, or an end-of-input rule's label) and where its text
-    // begins in code, right after the label (before the line directive).
+    // Every case label of the rules section, in order: the label (a rule's
+    // number, or an end-of-input rule's label) and where its action's text
+    // begins in code, right after the label (before the line directive);
+    // -1 for a label that shares the next action ("|").
     struct actionplace {
         int label;
         int32_t at;

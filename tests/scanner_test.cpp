@@ -208,6 +208,12 @@ const std::vector<Case> &cases() {
          "abcd\n",
          "[a][b]\n",
          {}},
+        // a's label comes right before the end-of-input action's, whose code it runs.
+        {"a rule sharing the action of an end-of-input rule",
+         "%%\na\t|\n<<EOF>>\t{ printf(\"[%d]\", yyleng); yyterminate(); }\nb\tprintf(\"(b)\");\n",
+         "ba",
+         "(b)[1]",
+         {}},
         {"actions that never look at the text between actions that do",
          "%{\nstatic int n;\n%}\n%%\n[a-z]+\t{ ++n; }\n[0-9]+\tprintf(\"[%s %d]\", yytext, n);\n"
          "\" \"\t;\n",
@@ -219,8 +225,9 @@ const std::vector<Case> &cases() {
 }
 
 // Every case in C89 with the expanded tables, in C11 walking the packed
-// tables, the same C scanner compiled as C++ (main and yywrap still from
-// -ll), and in C++11 (the same actions, with a main of its own).
+// tables, in C99 going to the actions by the switch, the same C scanner
+// compiled as C++ (main and yywrap still from -ll), and in C++11 (the same
+// actions, with a main of its own).
 TEST(GeneratedScanner, FeaturesInCAndCpp) {
     for (const Case &c : cases()) {
         SCOPED_TRACE(c.name);
@@ -235,6 +242,12 @@ TEST(GeneratedScanner, FeaturesInCAndCpp) {
             std::string e = buildc(d, c.spec, "-std=c11 -DYY_EXPAND_MAX=0", c.lexargs);
             ASSERT_EQ(e, "");
             EXPECT_EQ(runprog(d, c.input), c.want) << "C, packed tables";
+        }
+        {
+            Scratch d;
+            std::string e = buildc(d, c.spec, "-std=c99 -DYY_NOGOTO", c.lexargs);
+            ASSERT_EQ(e, "");
+            EXPECT_EQ(runprog(d, c.input), c.want) << "C, the actions by the switch";
         }
         {
             Scratch d;
