@@ -162,15 +162,14 @@ class cback : public backend {
     // prototype of its own may have them copied as they are).
     static std::vector<std::pair<size_t, std::string>> actionheads(writer &w) {
         std::vector<std::pair<size_t, std::string>> marks;
-        std::vector<bool> quiet = quietrules(w.s, w.o);
         // A quiet action makes the text all the same where one of its
         // names is a macro.
-        std::vector<std::string> guards = quietguards(w.s, w.o);
+        std::vector<quietrule> quiet = quietrules(w.s, w.o);
         for (const spec::actionplace &a : w.s.actions) {
             if (a.at < 0) continue;
             std::string head = "\tYY_ACT(" + actlabel(w, a.label) + ")";
-            if (a.label >= 0 && quiet[size_t(a.label)]) {
-                const std::string &g = guards[size_t(a.label)];
+            if (a.label >= 0 && quiet[size_t(a.label)].quiet) {
+                const std::string &g = quiet[size_t(a.label)].guard;
                 head += g.empty() ? " YY_NOTEXT\n"
                                   : "\n#if " + g + "\n\tYY_TEXT\n#else\n\tYY_NOTEXT\n#endif\n";
             } else {

@@ -737,8 +737,7 @@ size_t casecolon(const spec &s, int r) {
 
 // By rule, the rule whose action it runs when that action is quiet and its
 // case label can take a label of its own; -1 for the others.
-std::vector<int> quietactions(const spec &s, const RunOptions &o) {
-    std::vector<bool> q = quietrules(s, o);
+std::vector<int> quietactions(const spec &s, const std::vector<quietrule> &q) {
     std::vector<int> own(s.rules.size(), -1);
     int next = -1;
     for (size_t r = s.rules.size(); r-- > 0;) {
@@ -746,7 +745,7 @@ std::vector<int> quietactions(const spec &s, const RunOptions &o) {
             next = casecolon(s, int(r)) != std::string::npos ? int(r) : -1;
         else if (!s.rules[r].shares)
             next = -1;
-        own[r] = r < q.size() && q[r] ? next : -1;
+        own[r] = r < q.size() && q[r].quiet ? next : -1;
     }
     return own;
 }
@@ -784,9 +783,12 @@ void writedirect(writer &w, const directplan &p) {
     w.startconsts();
     w.optionconsts();
     if (!p.moreused) fputs("#define YY_NOMORE 1\n", w.scan);
-    std::vector<int> quiet = p.quiet ? quietactions(w.s, w.o)
+    std::vector<quietrule> rules = quietrules(w.s, w.o);
+    std::vector<int> quiet = p.quiet ? quietactions(w.s, rules)
                                      : std::vector<int>(w.s.rules.size(), -1);
-    std::vector<std::string> guards = quietguards(w.s, w.o);
+    std::vector<std::string> guards;
+    for (const quietrule &r : rules)
+        guards.push_back(r.guard);
     codewriter code(w, quiet, guards);
     code.prepare();
     // A quiet action has a label after its case label, where the block of

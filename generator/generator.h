@@ -41,11 +41,14 @@ void writedirect(writer &w, const directplan &p);
 // other way out, no name of the scanner's or of a macro that the code
 // defines; BEGIN is allowed). A rule that shares an action ("|") is as
 // quiet as that action; one without an action, or in Turbo Pascal, is not.
-std::vector<bool> quietrules(const spec &s, const RunOptions &o);
-// By rule, the condition of the preprocessor under which a quiet rule's
+// guard: the condition of the preprocessor under which a quiet rule's
 // action is NOT quiet: that one of its names is a macro (of a header the
 // generator does not read); "" when it has no name to test, or is not quiet.
-std::vector<std::string> quietguards(const spec &s, const RunOptions &o);
+struct quietrule {
+    bool quiet = false;
+    std::string guard;
+};
+std::vector<quietrule> quietrules(const spec &s, const RunOptions &o);
 
 // --- assembly (assemble.cpp) ---------------------------------------------
 // The prototype, opened before the automaton is built, so that one that

@@ -12,11 +12,12 @@
 // (a preprocessor line, a line splice, a macro the specification's code
 // defines) makes the action speak. BEGIN and the start conditions stay
 // quiet. A header that the generator does not read may make any other name
-// of the action a macro: the scanner asks the compiler (quietguards), and
+// of the action a macro: the scanner asks the compiler (the guard of quietrules), and
 // the action is quiet only where none of them is one.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,17 @@ bool among(const std::string &w, const char *const *words) {
     for (; *words; words++)
         if (w == *words) return true;
     return false;
+}
+
+// A list of words as a set, made once: the lists are looked up for every
+// word of every action.
+const std::set<std::string> &wordsof(const char *const *words) {
+    static std::map<const char *const *, std::set<std::string>> sets;
+    std::set<std::string> &w = sets[words];
+    if (w.empty())
+        for (; *words; words++)
+            w.insert(*words);
+    return w;
 }
 
 // Words that end the action some other way than at its end, run code that
@@ -198,14 +210,14 @@ bool quietaction(const spec &s, const RunOptions &o, const std::set<std::string>
     names.clear();
     while (in.next(t)) {
         if (t.kind == WORD) {
-            if (among(t.text, SPEAKING) || hasprefix(t.text, "yy") || hasprefix(t.text, "YY") ||
+            if (wordsof(SPEAKING).count(t.text) || hasprefix(t.text, "yy") || hasprefix(t.text, "YY") ||
                 hasprefix(t.text, o.prefix) || defined.count(t.text))
                 return false;
             bool plain = true;
             for (unsigned char c : t.text)
                 plain = plain && c < 0x80 && c != '$';
             if (!plain) return false; // a name the test would not spell safely
-            if (t.text != "BEGIN" && !condname(s, t.text) && !among(t.text, KEYWORDS) &&
+            if (t.text != "BEGIN" && !condname(s, t.text) && !wordsof(KEYWORDS).count(t.text) &&
                 std::find(names.begin(), names.end(), t.text) == names.end())
                 names.push_back(t.text);
         } else if (t.kind == PUNCT && t.text == "(") {
@@ -243,22 +255,15 @@ void quietness(const spec &s, const RunOptions &o, std::vector<bool> &quiet,
 
 } // namespace
 
-std::vector<bool> quietrules(const spec &s, const RunOptions &o) {
+std::vector<quietrule> quietrules(const spec &s, const RunOptions &o) {
     std::vector<bool> quiet;
     std::vector<std::vector<std::string>> names;
     quietness(s, o, quiet, names);
-    return quiet;
-}
-
-std::vector<std::string> quietguards(const spec &s, const RunOptions &o) {
-    std::vector<bool> quiet;
-    std::vector<std::vector<std::string>> names;
-    quietness(s, o, quiet, names);
-    std::vector<std::string> guards(quiet.size());
+    std::vector<quietrule> rules(quiet.size());
     for (size_t r = 0; r < quiet.size(); r++) {
-        std::string &g = guards[r];
+        rules[r].quiet = quiet[r];
         for (const std::string &w : names[r])
-            g += (g.empty() ? "defined(" : " || defined(") + w + ")";
+            rules[r].guard += (rules[r].guard.empty() ? "defined(" : " || defined(") + w + ")";
     }
-    return guards;
+    return rules;
 }

@@ -44,10 +44,9 @@ class Quiet : public ::testing::Test {
                            backendfor(opts.language).syntax, readspecvalue, nullptr);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         ASSERT_TRUE(ok);
-        std::vector<bool> q = quietrules(readspecvalue, opts);
         std::string got;
-        for (bool b : q)
-            got += b ? '1' : '0';
+        for (const quietrule &q : quietrules(readspecvalue, opts))
+            got += q.quiet ? '1' : '0';
         EXPECT_EQ(got, want) << text;
     }
 };
@@ -138,7 +137,10 @@ TEST_F(Quiet, GuardsNameWhatAHeaderMayDefine) {
                                      "",
                                      "defined(v) || defined(k)",
                                      "defined(v) || defined(k)"};
-    EXPECT_EQ(quietguards(readspecvalue, opts), want);
+    std::vector<std::string> got;
+    for (const quietrule &q : quietrules(readspecvalue, opts))
+        got.push_back(q.guard);
+    EXPECT_EQ(got, want);
 }
 
 TEST_F(Quiet, NothingIsQuietInPascal) {
