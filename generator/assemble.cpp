@@ -105,14 +105,19 @@ void writer::useproto(prototype &p) {
     protoeof = false;
 }
 
-bool writer::protohas(const char *word) {
-    long at = ftell(proto);
+std::string readfile(FILE *f) {
     std::string text;
     char buf[4096];
     size_t n;
-    rewind(proto);
-    while ((n = fread(buf, 1, sizeof buf, proto)) > 0)
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
         text.append(buf, n);
+    return text;
+}
+
+bool writer::protohas(const char *word) {
+    long at = ftell(proto);
+    rewind(proto);
+    std::string text = readfile(proto);
     fseek(proto, at, SEEK_SET);
     return text.find(word) != std::string::npos;
 }

@@ -22,12 +22,8 @@ constexpr char MARKER[] = "@state code follows@";
 
 std::string readall(const char *path) {
     FILE *f = fopen(path, "r");
-    std::string s;
-    if (!f) return s;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-        s.append(buf, n);
+    if (!f) return std::string();
+    std::string s = readfile(f);
     fclose(f);
     return s;
 }
@@ -721,28 +717,26 @@ void codewriter::write() const {
         if (written(s)) block(s);
 }
 
-// Where the case label of rule r's action ends in the code (at its
-// newline), or npos when the code before the action is not its case label
-// and a line directive.
-size_t casecolon(const spec &s, int r) {
-    size_t at = size_t(s.rules[size_t(r)].actfrom);
-    std::string label = "case " + std::to_string(r) + ":\n";
-    size_t c = s.code.rfind(label, at);
-    if (c == std::string::npos) return c;
-    size_t end = c + label.size();
-    if (end != at && (s.code.compare(end, 5, "#line") != 0 || s.code.find('\n', end) + 1 != at))
-        return std::string::npos;
-    return end - 1;
+// By rule, where the case label of its action ends in the code (at the
+// label's newline, which the reader recorded); npos for a rule without an
+// action of its own.
+std::vector<size_t> caseends(const spec &s) {
+    std::vector<size_t> end(s.rules.size(), std::string::npos);
+    for (const spec::actionplace &a : s.actions)
+        if (a.label >= 0 && size_t(a.label) < end.size() && a.at > 0)
+            end[size_t(a.label)] = size_t(a.at) - 1;
+    return end;
 }
 
 // By rule, the rule whose action it runs when that action is quiet and its
 // case label can take a label of its own; -1 for the others.
-std::vector<int> quietactions(const spec &s, const std::vector<quietrule> &q) {
+std::vector<int> quietactions(const spec &s, const std::vector<quietrule> &q,
+                              const std::vector<size_t> &caseend) {
     std::vector<int> own(s.rules.size(), -1);
     int next = -1;
     for (size_t r = s.rules.size(); r-- > 0;) {
         if (s.rules[r].actfrom >= 0)
-            next = casecolon(s, int(r)) != std::string::npos ? int(r) : -1;
+            next = caseend[r] != std::string::npos ? int(r) : -1;
         else if (!s.rules[r].shares)
             next = -1;
         own[r] = r < q.size() && q[r].quiet ? next : -1;
@@ -784,7 +778,8 @@ void writedirect(writer &w, const directplan &p) {
     w.optionconsts();
     if (!p.moreused) fputs("#define YY_NOMORE 1\n", w.scan);
     std::vector<quietrule> rules = quietrules(w.s, w.o);
-    std::vector<int> quiet = p.quiet ? quietactions(w.s, rules)
+    std::vector<size_t> caseend = caseends(w.s);
+    std::vector<int> quiet = p.quiet ? quietactions(w.s, rules, caseend)
                                      : std::vector<int>(w.s.rules.size(), -1);
     std::vector<std::string> guards;
     for (const quietrule &r : rules)
@@ -810,7 +805,7 @@ void writedirect(writer &w, const directplan &p) {
                 label = "\n#if !(" + g + ")\n" + label + "\n#endif";
                 resume = "#if !(" + g + ")\n" + resume + "#endif\n";
             }
-            marks.push_back({casecolon(w.s, r), label});
+            marks.push_back({caseend[size_t(r)], label});
             marks.push_back({end, std::string(w.s.code[end - 1] == '\n' ? "" : "\n") + resume});
         }
     std::sort(marks.begin(), marks.end());

@@ -27,6 +27,8 @@ struct directplan {
 // Whether the specification's code names the scanner's name "yy" + rest
 // (rest "more": yymore), as written or with the prefix of -p.
 bool codenames(const spec &s, const RunOptions &o, const char *rest);
+// The rest of the open file f, from where it is read.
+std::string readfile(FILE *f);
 // map: where the installation keeps a built-in prototype.
 directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
                      std::string (*map)(const char *));
