@@ -2,6 +2,7 @@
 // write the same tables and the same state code; C++ declares its sizes as
 // constants and writes a header with the state type (none for the state
 // code), YYNEWLINE and the first prototype piece.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -118,13 +119,14 @@ class cback : public backend {
         w.classes();
         bool heads = w.protohas("YY_NOTEXT");
         if (heads) actiontable(w);
+        bool tails = heads && w.protohas("YY_QUIETEND");
         w.text("\n");
         for (int k = SECT_DEFS; k < SECT_ACTIONS; k++) {
             w.piece();
             w.section(k);
         }
         w.piece();
-        w.section(SECT_ACTIONS, heads ? actionheads(w) : std::vector<std::pair<size_t, std::string>>());
+        w.section(SECT_ACTIONS, heads ? actionheads(w, tails) : std::vector<std::pair<size_t, std::string>>());
         w.rest(SECT_USER);
     }
 
@@ -159,8 +161,10 @@ class cback : public backend {
     // Each action begins by making the token's text (YY_TEXT), or not,
     // when it cannot see it (YY_NOTEXT), after its case labels and its own
     // label (YY_ACT); when the prototype leaves that to the actions (a
-    // prototype of its own may have them copied as they are).
-    static std::vector<std::pair<size_t, std::string>> actionheads(writer &w) {
+    // prototype of its own may have them copied as they are). With tails,
+    // a quiet action ends with YY_QUIETEND: the next token need not put
+    // back a character under a NUL.
+    static std::vector<std::pair<size_t, std::string>> actionheads(writer &w, bool tails) {
         std::vector<std::pair<size_t, std::string>> marks;
         // A quiet action makes the text all the same where one of its
         // names is a macro.
@@ -172,11 +176,22 @@ class cback : public backend {
                 const std::string &g = quiet[size_t(a.label)].guard;
                 head += g.empty() ? " YY_NOTEXT\n"
                                   : "\n#if " + g + "\n\tYY_TEXT\n#else\n\tYY_NOTEXT\n#endif\n";
+                const RuleEntry &e = w.s.rules[size_t(a.label)];
+                size_t end = size_t(e.actto);
+                if (tails && e.actfrom >= 0 && end > size_t(a.at)) {
+                    std::string tail = g.empty() ? "\tYY_QUIETEND\n"
+                                                 : "#if !(" + g + ")\n\tYY_QUIETEND\n#endif\n";
+                    marks.push_back({end, std::string(w.s.code[end - 1] == '\n' ? "" : "\n") + tail});
+                }
             } else {
                 head += " YY_TEXT\n";
             }
             marks.push_back({size_t(a.at), head});
         }
+        std::stable_sort(marks.begin(), marks.end(),
+                         [](const std::pair<size_t, std::string> &x, const std::pair<size_t, std::string> &y) {
+                             return x.first < y.first;
+                         });
         return marks;
     }
 };

@@ -495,6 +495,39 @@ TEST(Scanner, PascalWithoutMarker) {
               "\n\n{LINE 2 p}\n\n{LINE 2 p}\n\n{LINE 2 p}\n");
 }
 
+// The heads and tails of the actions in C: each action gets its head when
+// the prototype names YY_NOTEXT, and a quiet one (";", which cannot see its
+// text) also ends with YY_QUIETEND when the prototype names that too; an
+// action that looks (ECHO) never does. Cut from the first case label to the
+// break of the last action.
+TEST(Scanner, ActionHeadsAndTails) {
+    const std::string spec = "%%\na\t;\nb\tECHO;\n%%\n";
+    const std::string heads = "\tcase 0:\n\tYY_ACT(yy_act0) YY_NOTEXT\n\t;\n";
+    const std::string rest = "\tbreak;\n\tcase 1:\n\tYY_ACT(yy_act1) YY_TEXT\n\tECHO;\n\tbreak;\n";
+    struct Case {
+        const char *what;
+        std::string proto, want;
+    } cases[] = {
+        {"neither name: the actions as they are",
+         "@1@\n@2@\n@3@\n@4@\n",
+         "\tcase 0:\n\t;\n\tbreak;\n\tcase 1:\n\tECHO;\n\tbreak;\n"},
+        {"YY_NOTEXT only: heads, no tail", "YY_NOTEXT\n@1@\n@2@\n@3@\n@4@\n", heads + rest},
+        {"both: the quiet action has its tail", "YY_NOTEXT YY_QUIETEND\n@1@\n@2@\n@3@\n@4@\n",
+         heads + "\tYY_QUIETEND\n" + rest},
+    };
+    for (const Case &c : cases) {
+        Scratch w;
+        w.write("t.l", spec);
+        w.write("p", c.proto);
+        RunResult r = runlex({"-l", "-P", "p", "t.l"}, w.dir);
+        EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
+        std::string out = w.read("lex_yy.c");
+        size_t from = out.find("\tcase 0:"), to = out.rfind("\tbreak;\n");
+        ASSERT_NE(from, std::string::npos) << c.what;
+        EXPECT_EQ(out.substr(from, to + 8 - from), c.want) << c.what;
+    }
+}
+
 // The listing of x[a-z]/y, the first rule, on line 7, with trailing context;
 // its tables: state 3 accepts rule 0 with look-ahead number 0, and state 2
 // (after x and a letter) is where the trailing context begins.
