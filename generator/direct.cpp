@@ -162,6 +162,7 @@ class codewriter {
     void transition(bool newline, int t, const char *indent) const;
     void endcheck(int s, const char *indent) const;
     void block(int s) const;
+    void body(int s, bool gnu) const;
     void dispatch() const;
     int deadrule(int s) const;
     void endblocks() const;
@@ -180,6 +181,16 @@ class codewriter {
     void cases(const std::vector<int> &bytes, const char *indent) const;
     void switchbody(int s) const;
     bool tabled(int s) const;
+    // A start state whose first byte the way into the blocks reads (GNU C,
+    // more than one start condition): its table is there, beside those of
+    // the other start states.
+    bool rowed(int s) const { return nstart > 1 && st[size_t(s)].start; }
+    // ... and is entered by no transition: under YY_GOTO the table is all
+    // there is of it, and the other compilers get its switch.
+    bool rowonly(int s) const { return rowed(s) && !st[size_t(s)].entered; }
+    std::string rowlabel(int s, int b) const;
+    void row(int s, const char *indent) const;
+    void rowblocks(int s) const;
     void gotobody(int s) const;
 };
 
@@ -358,26 +369,30 @@ bool codewriter::tabled(int s) const {
     return targets > (c.start ? 4 : 12);
 }
 
-// The table of state s, for each byte the label of its target, and the
-// blocks that the table needs beside the targets' own: the NUL (the end
-// of the data, or a byte), the newline (counted) and no transition (the
-// byte is not read after all).
-void codewriter::gotobody(int s) const {
+// The label of the target of state s on byte b in its table, or of a
+// block beside it: the NUL (the end of the data, or a byte), the newline
+// (counted) and no transition (the byte is not read after all).
+std::string codewriter::rowlabel(int s, int b) const {
     const StateCode &c = st[size_t(s)];
-    auto label = [&](int b) {
-        if (b == 0) return std::string(yy) + "_Z" + std::to_string(s);
-        if (b == '\n') return std::string(yy) + "_N" + std::to_string(s);
-        if (c.next[b] < 0) return std::string(yy) + "_D" + std::to_string(s);
-        return std::string(yy) + (twoentries(c.next[b]) ? "_S" : "_B") + std::to_string(c.next[b]);
-    };
-    fprintf(out, "        __extension__ ({\n            static const void *const %s_go[256] = {\n",
-            yy);
+    if (b == 0) return std::string(yy) + "_Z" + std::to_string(s);
+    if (b == '\n') return std::string(yy) + "_N" + std::to_string(s);
+    if (c.next[b] < 0) return std::string(yy) + "_D" + std::to_string(s);
+    return std::string(yy) + (twoentries(c.next[b]) ? "_S" : "_B") + std::to_string(c.next[b]);
+}
+
+// The entries of the table of state s.
+void codewriter::row(int s, const char *indent) const {
     for (int b = 0; b < 256; b++)
-        fprintf(out, "%s&&%s%s", b % 8 == 0 ? "                " : " ", label(b).c_str(),
+        fprintf(out, "%s&&%s%s", b % 8 == 0 ? indent : " ", rowlabel(s, b).c_str(),
                 b == 255     ? "\n"
                 : b % 8 == 7 ? ",\n"
                              : ",");
-    fprintf(out, "            };\n            goto *%s_go[*%s_p++];\n        });\n", yy, yy);
+}
+
+// The blocks that the table of state s needs beside the targets' own; the
+// jump through the table has moved past the byte.
+void codewriter::rowblocks(int s) const {
+    const StateCode &c = st[size_t(s)];
     fprintf(out, "    %s_Z%d:\n        if (%s_p == %s_ep + 1) {\n            --%s_p;\n", yy, s, yy,
             yy, yy);
     int r = deadrule(s);
@@ -407,18 +422,46 @@ void codewriter::gotobody(int s) const {
     }
 }
 
+// The table of state s, for each byte the label of its target, and the
+// blocks beside it (a start state's are with its block, see there).
+void codewriter::gotobody(int s) const {
+    fprintf(out, "        __extension__ ({\n            static const void *const %s_go[256] = {\n",
+            yy);
+    row(s, "                ");
+    fprintf(out, "            };\n            goto *%s_go[*%s_p++];\n        });\n", yy, yy);
+    if (!rowed(s)) rowblocks(s);
+}
+
 void codewriter::block(int s) const {
     const StateCode &c = st[size_t(s)];
-    const Plan &pl = plans[size_t(s)];
     fprintf(out, "\n    /* state %d ", s);
     setprint(out, &a.states[s]);
     if (c.rule >= 0) fprintf(out, ", rule %d", c.rule);
     fputs(" */\n", out);
+    // The blocks beside the table of a start state, which is in the way
+    // into the blocks.
+    bool only = rowonly(s);
+    if (rowed(s)) {
+        fputs("#ifdef YY_GOTO\n", out);
+        rowblocks(s);
+        fputs(only ? "#else\n" : "#endif\n", out);
+    }
+    body(s, !only);
+    if (only) fputs("#endif\n", out);
+}
+
+// The code of state s; without gnu, switches only (no table of labels).
+void codewriter::body(int s, bool gnu) const {
+    const StateCode &c = st[size_t(s)];
+    const Plan &pl = plans[size_t(s)];
     if (twoentries(s)) {
         fprintf(out, "%s_S%d:\n", yy, s);
         fprintf(out, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
     }
-    fprintf(out, "%s_B%d:\n", yy, s);
+    // Transitions enter such a start state by its note, and the way into
+    // the blocks under YY_GOTO by its table.
+    bool nob = twoentries(s) && rowed(s);
+    fprintf(out, "%s%s_B%d:\n%s", nob ? "#ifndef YY_GOTO\n" : "", yy, s, nob ? "#endif\n" : "");
     if (!c.moves) {
         int r = deadrule(s);
         fprintf(out, "        if (*%s_p == 0 && %s_p == %s_ep)\n            goto %s_E%s;\n", yy, yy,
@@ -433,7 +476,7 @@ void codewriter::block(int s) const {
     if (notes(s) && !c.start)
         fprintf(out, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
     if (!pl.chain) {
-        if (tabled(s)) {
+        if (gnu && tabled(s)) {
             fputs("#ifdef YY_GOTO\n", out);
             gotobody(s);
             fputs("#else\n", out);
@@ -479,25 +522,35 @@ void codewriter::block(int s) const {
 }
 
 // The start state by start condition and, when a rule begins with ^, the
-// character before the token: through a table of label addresses where
-// the compiler has them, else a switch.
+// character before the token.  Where the compiler has tables of label
+// addresses, the table of each start state is here and one jump by the
+// start state and the first byte goes to the block after it: the jump by
+// the start condition alone, followed by the one by the byte, was two
+// jumps a token hard to foretell.  Else a switch to the start state.
 void codewriter::writestarts(int pairs) const {
     bool bol = false;
     for (int j = 0; j < pairs; j += 2)
         bol = bol || startof(j) != startof(j + 1);
     std::string key = std::string(yy) + "_start";
     if (bol) key += " + (" + std::string(yy) + "_p[-1] == '\\n')";
-    fprintf(out,
-            "#ifdef YY_GOTO\n        __extension__ ({\n            static const void *const "
-            "%s_go[%d] = {\n",
-            yy, pairs);
+    fputs("#ifdef YY_GOTO\n        __extension__ ({\n", out);
+    std::vector<bool> seen(size_t(a.count));
+    for (int j = 0; j < pairs; j++) {
+        int t = startof(j);
+        if (seen[size_t(t)]) continue;
+        seen[size_t(t)] = true;
+        fprintf(out, "            static const void *const %s_go%d[256] = {\n", yy, t);
+        row(t, "                ");
+        fputs("            };\n", out);
+    }
+    fprintf(out, "            static const void *const *const %s_go[%d] = {\n", yy, pairs);
     for (int j = 0; j < pairs; j++)
-        fprintf(out, "%s&&%s_B%d%s", j % 8 == 0 ? "                " : " ", yy, int(startof(j)),
+        fprintf(out, "%s%s_go%d%s", j % 8 == 0 ? "                " : " ", yy, startof(j),
                 j == pairs - 1 ? "\n"
                 : j % 8 == 7   ? ",\n"
                                : ",");
-    fprintf(out, "            };\n            goto *%s_go[%s];\n        });\n#else\n", yy,
-            key.c_str());
+    fprintf(out, "            };\n            goto *%s_go[%s][*%s_p++];\n        });\n#else\n", yy,
+            key.c_str(), yy);
     fprintf(out, "        switch (%s) {\n", key.c_str());
     std::vector<bool> done(static_cast<size_t>(pairs));
     for (int j = 0; j < pairs; j++) {
@@ -649,7 +702,7 @@ void codewriter::prepare() {
     }
     plans.clear();
     for (int s = 0; s < a.count; s++)
-        plans.push_back(written(s) ? plan(s) : Plan());
+        plans.push_back(written(s) && !rowonly(s) ? plan(s) : Plan());
 }
 
 bool codewriter::anyquiet() const {

@@ -617,6 +617,64 @@ TEST(GeneratedScanner, WrittenAsCodeSharesEqualStates) {
     EXPECT_EQ(runprog(d, "ab1c 9x\nq\n"), "<ab1c> 9<x>\n<q>\n");
 }
 
+// With more than one start condition, the scanner written as code goes to
+// the block after the first byte of a token by one jump through the table
+// of the start state.  The first byte of a token in each condition: a
+// transition, a newline (counted), a byte without a transition (copied), a
+// NUL; a start state that a transition enters again; ^ in a condition.  In
+// C and C++, with and without the tables of labels, the whole input in one
+// read and one byte a read (every token begins at the end of the data, in
+// a buffer of 64 bytes).
+TEST(GeneratedScanner, WrittenAsCodeBeginsTokensByConditionAndByte) {
+    struct Start {
+        const char *name;
+        std::string rules;
+        std::string input;
+        std::string want;
+    } starts[] = {
+        {"the first byte in each condition",
+         "%x A B\n%%\n\"<a\"\t{ BEGIN A; printf(\"[a\"); }\n\"<b\"\t{ BEGIN B; printf(\"[b\"); }\n"
+         "<A,B>\">\"\t{ BEGIN 0; printf(\"]\"); }\n<A>[a-z]+\tprintf(\"(A %s)\", yytext);\n"
+         "<B>[a-z]+\tprintf(\"(B %s)\", yytext);\n<A>\\n\tprintf(\"(A nl %d)\", yylineno);\n"
+         "<B>[0-9]\tprintf(\"(B %s)\", yytext);\n",
+         "x<ab\n9\0c>\n<b1\nq>z"s,
+         "x[a(A b)(A nl 2)9\0(A c)]\n[b(B 1)\n(B q)]z"s},
+        {"a start state entered again after xy",
+         "%x A\n%%\n\"<\"\tBEGIN A;\n<A>(xy)*\tprintf(\"(%s)\", yytext);\n",
+         "ab<xyxyxq",
+         "ab(xyxy)xq"},
+        {"^ in a start condition",
+         "%s S\n%%\n\"<\"\tBEGIN S;\n<S>^a\tprintf(\"(^a)\");\n<S>a\tprintf(\"(a)\");\n\\n\tECHO;\n",
+         "a<a\na<aa",
+         "a(a)\n(^a)(a)(a)"},
+    };
+    const std::string head = "%{\n#include <stdio.h>\n#ifdef ONEBYTE\n"
+                             "#define YY_INPUT(b, r, m) { int c = getchar(); "
+                             "r = c == EOF ? 0 : (b[0] = (char)c, 1); }\n#endif\n%}\n";
+    const std::string cuser =
+        "%%\nint yywrap(void) { return 1; }\nint main(void) { while (yylex() != 0) ; return 0; }\n";
+    const std::string cxxuser =
+        "%%\nstruct scanner : yyLexer {\n#ifdef ONEBYTE\n    std::size_t yyread(char *b, "
+        "std::size_t m) override { return yyLexer::yyread(b, m < 1 ? m : 1); }\n#endif\n};\n"
+        "int main() { scanner s; while (s.yylex() != 0) ; return 0; }\n";
+    for (const Start &c : starts) {
+        SCOPED_TRACE(c.name);
+        Scratch d;
+        d.write("c.l", head + c.rules + cuser);
+        d.write("cxx.l", head + c.rules + cxxuser);
+        ASSERT_EQ(runlex({"-j", "-o", "direct.c", "c.l"}, d.dir).err, "");
+        ASSERT_EQ(runlex({"-LC", "-j", "-o", "direct.cpp", "cxx.l"}, d.dir).err, "");
+        const std::string one = " -DONEBYTE -DYY_BUFSIZE=64";
+        const char *builds[] = {"cc -std=c89 direct.c", "cc -std=c99 -DYY_NOGOTO direct.c",
+                                "c++ -std=c++11 direct.cpp", "c++ -std=c++17 -DYY_NOGOTO direct.cpp"};
+        for (const char *b : builds)
+            for (const std::string &flags : {std::string(), one}) {
+                ASSERT_EQ(compile(d, std::string(b) + flags + WARN + "-o prog"), "") << b;
+                EXPECT_EQ(runprog(d, c.input), c.want) << b << flags;
+            }
+    }
+}
+
 // A scanner whose code never reads yylineno may leave the lines uncounted;
 // %option yylineno, or YY_LINENO defined when it is compiled, keeps them
 // counted for another file of the program, which reads them here: four
