@@ -175,7 +175,14 @@ class codewriter {
         Test run;
         bool chain = false;
         int rest = -2; // the target of the other bytes (-1: none), after the NUL check
+        // The state whose block the other bytes go to unread, as it does
+        // with them what this one does (-1: none); the newline has a test
+        // of its own unless it does the same with it too.
+        int defer = -1;
+        bool newline = false;
     };
+    std::vector<bool> anchor; // a state that others defer to, which defers to none
+    bool agrees(int s, int t, int b) const;
     std::vector<Plan> plans;
     Plan plan(int s);
     void cases(const std::vector<int> &bytes, const char *indent) const;
@@ -230,13 +237,19 @@ std::string codewriter::cond(const Test &t) const {
     return r;
 }
 
+// Whether state t does with byte b what state s does: the same target, or
+// no transition and the same rule; the NUL also the same at the end mark.
+bool codewriter::agrees(int s, int t, int b) const {
+    const StateCode &x = st[size_t(s)], &y = st[size_t(t)];
+    if (x.next[b] != y.next[b]) return false;
+    return (x.next[b] >= 0 && b != 0) || deadrule(s) == deadrule(t);
+}
+
 // A chain of tests when the state has few targets besides the one of most
 // bytes; the bytes of a run are read by its loop, so they may go to any
 // target, which keeps the ranges few.
 codewriter::Plan codewriter::plan(int s) {
     const StateCode &c = st[size_t(s)];
-    Plan pl;
-    if (c.run.any()) pl.run = testof(c.run);
     // The bytes by target + 1 (0: no transition), in the order of the
     // targets.
     std::map<int, ByteSet> by;
@@ -246,17 +259,69 @@ codewriter::Plan codewriter::plan(int s) {
     for (const auto &t : by)
         if (t.first > 0 && t.second.count() > (by.count(most) ? by[most].count() : 0))
             most = t.first;
-    std::vector<int> others;
+    // The tests of a chain: the set of each (the bytes of its target, and
+    // those of the run where that makes fewer ranges) and its target.
+    std::vector<std::pair<ByteSet, int>> chain;
     for (const auto &t : by)
-        if (t.first != most) others.push_back(t.first);
-    if (others.size() > 4) return pl;
-    pl.chain = true;
-    for (int t : others) {
-        ByteSet b = by[t] | c.run; // the run's bytes cannot come here
-        ByteSet tight = by[t];
-        pl.tests.push_back(
-            {testof(rangesof(b).size() < rangesof(tight).size() ? b : tight), t - 1});
+        if (t.first != most) {
+            ByteSet b = t.second | c.run, tight = t.second;
+            chain.push_back({rangesof(b).size() < rangesof(tight).size() ? b : tight, t.first - 1});
+        }
+    // What a chain costs on the way through it: a compare for each test,
+    // two for a bit, and the newline's and the NUL's tests.
+    auto cost = [](const std::vector<std::pair<ByteSet, int>> &tests) {
+        size_t n = 0;
+        for (const auto &t : tests)
+            n += rangesof(t.first).size() <= 2 ? 1 : 2;
+        return n;
+    };
+    size_t plain = chain.size() > 4 ? 8 : cost(chain) + (c.next['\n'] != most - 1) + 1;
+    // A state that does on most bytes what one of its targets does, and
+    // has no way out of its own, tests the bytes of its other targets and
+    // leaves the rest to the target's block, unread: the target must not
+    // note a rule (it would be noted a byte too early) nor leave bytes to
+    // another block.
+    int defer = -1;
+    std::vector<std::pair<ByteSet, int>> deferred;
+    bool newline = false;
+    std::vector<int> targets;
+    for (int b = 0; b < 256 && !anchor[size_t(s)] && !c.run.any(); b++)
+        if (c.next[b] >= 0 && std::find(targets.begin(), targets.end(), c.next[b]) == targets.end())
+            targets.push_back(c.next[b]);
+    for (int t : targets) {
+        if (t == s || st[size_t(t)].start || notes(t) || (t < s && plans[size_t(t)].defer >= 0) ||
+            !agrees(s, t, 0))
+            continue;
+        std::map<int, ByteSet> others;
+        for (int d = 1; d < 256; d++)
+            if (d != '\n' && !agrees(s, t, d)) others[c.next[d] + 1].set(size_t(d));
+        bool nl = !agrees(s, t, '\n');
+        if (others.count(0) || others.size() > 4 || (nl && c.next['\n'] < 0)) continue;
+        std::vector<std::pair<ByteSet, int>> tests;
+        for (const auto &g : others)
+            tests.push_back({g.second, g.first - 1});
+        // The jump to the target's block counts as a compare.
+        if (cost(tests) + nl + 1 < (defer >= 0 ? cost(deferred) + newline + 1 : plain)) {
+            defer = t;
+            deferred = tests;
+            newline = nl;
+        }
     }
+    Plan pl;
+    if (c.run.any()) pl.run = testof(c.run);
+    if (defer >= 0) {
+        anchor[size_t(defer)] = true;
+        pl.chain = true;
+        pl.defer = defer;
+        pl.newline = newline;
+        for (const auto &t : deferred)
+            pl.tests.push_back({testof(t.first), t.second});
+        return pl;
+    }
+    if (chain.size() > 4) return pl;
+    pl.chain = true;
+    for (const auto &t : chain)
+        pl.tests.push_back({testof(t.first), t.second});
     pl.rest = most - 1;
     return pl;
 }
@@ -495,6 +560,15 @@ void codewriter::body(int s, bool gnu) const {
             dead(s, "            ");
         fputs("        }\n", out);
     }
+    if (pl.defer >= 0) {
+        if (pl.newline) {
+            fprintf(out, "        if (*%s_p == '\\n') {\n", yy);
+            transition(true, c.next['\n'], "            ");
+            fputs("        }\n", out);
+        }
+        fprintf(out, "        goto %s_B%d; /* the other bytes as there */\n", yy, pl.defer);
+        return;
+    }
     if (c.next['\n'] != pl.rest) {
         fprintf(out, "        if (*%s_p == '\\n') {\n", yy);
         if (c.next['\n'] >= 0)
@@ -701,6 +775,7 @@ void codewriter::prepare() {
             c.note = c.next[b] >= 0 && st[size_t(c.next[b])].backs;
     }
     plans.clear();
+    anchor.assign(size_t(a.count), false);
     for (int s = 0; s < a.count; s++)
         plans.push_back(written(s) && !rowonly(s) ? plan(s) : Plan());
 }

@@ -675,6 +675,58 @@ TEST(GeneratedScanner, WrittenAsCodeBeginsTokensByConditionAndByte) {
     }
 }
 
+// A state that does on most bytes what one of its targets does tests only
+// its other bytes and leaves the rest to the target's block: a keyword's
+// prefix to the identifier's loop, a newline to the block that counts it
+// (or to a target of its own), a byte without a transition to a walk that
+// backs up and copies it.  The whole input in one read and one byte a
+// read (a refill in every token), with the label tables and without, in C
+// and as C++.
+TEST(GeneratedScanner, WrittenAsCodeLeavesBytesToTheStateThatDoesTheSame) {
+    struct Defer {
+        const char *name;
+        std::string rules;
+        std::string input;
+        std::string want;
+    } defers[] = {
+        {"keywords among identifiers",
+         "if|int\tprintf(\"K(%s)\", yytext);\n[a-z]+\tprintf(\"I(%s)\", yytext);\n.|\\n\tECHO;\n",
+         "i if in int intx ifz x\n", "I(i) K(if) I(in) K(int) I(intx) I(ifz) I(x)\n2\n"},
+        {"a newline left to the state that counts it",
+         "ab\tprintf(\"<ab>\");\na[x\\n]*\tprintf(\"<a%d>\", yyleng);\n.|\\n\tECHO;\n",
+         "a\n\nxb ab ax\nq\n", "<a4>b <ab> <a3>q\n5\n"},
+        {"a newline to a target of its own, taken back when the walk backs up",
+         "ab\tprintf(\"<ab>\");\na\\nz\tprintf(\"<a-z>\");\nax*\tprintf(\"<a%d>\", yyleng);\n"
+         ".|\\n\tECHO;\n",
+         "a\nz a\nb axx\n", "<a-z> <a1>\nb <a3>\n4\n"},
+        {"no transition and no rule: back up and copy the character",
+         "x[0-9]*z\tprintf(\"<%s>\", yytext);\nxay\tprintf(\"(%s)\", yytext);\n",
+         "x12z xz xay xa x1a\n", "<x12z> <xz> (xay) xa x1a\n2\n"},
+    };
+    const std::string head = "%{\n#include <stdio.h>\n#ifdef ONEBYTE\n"
+                             "#define YY_INPUT(b, r, m) { int c = getchar(); "
+                             "r = c == EOF ? 0 : (b[0] = (char)c, 1); }\n#endif\n%}\n%%\n";
+    const std::string user = "%%\nint yywrap(void) { return 1; }\n"
+                             "int main(void) { while (yylex() != 0) ; printf(\"%d\\n\", yylineno); "
+                             "return 0; }\n";
+    for (const Defer &t : defers) {
+        SCOPED_TRACE(t.name);
+        Scratch d;
+        d.write("spec.l", head + t.rules + user);
+        RunResult r = runlex({"-j", "spec.l"}, d.dir);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(readfile(d.path("lex_yy.c")).find("/* the other bytes as there */"),
+                  std::string::npos);
+        const char *compilers[] = {"cc -std=c89", "cc -std=c99 -DYY_NOGOTO",
+                                   "c++ -x c++ -std=c++11"};
+        for (const char *cc : compilers)
+            for (const char *flags : {"", " -DONEBYTE -DYY_BUFSIZE=64"}) {
+                ASSERT_EQ(compile(d, std::string(cc) + flags + WARN + "-o prog lex_yy.c"), "");
+                EXPECT_EQ(runprog(d, t.input), t.want) << cc << flags;
+            }
+    }
+}
+
 // A scanner whose code never reads yylineno may leave the lines uncounted;
 // %option yylineno, or YY_LINENO defined when it is compiled, keeps them
 // counted for another file of the program, which reads them here: four
