@@ -1210,6 +1210,56 @@ TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
     }
 }
 
+// The same bound for the table-driven scanners of a specification without
+// yymore, where a token's length is checked only once the buffer can hold
+// a longer one: with the first buffer, and with one of 64 bytes that must
+// grow past the bound. The a's are seen by their action. The tokens of
+// (de)+ and x(de)* are not, and their states never stay: the walk, two
+// steps a turn from the token's start, meets the mark that ends an even
+// length on the first step of a turn, an odd one on the second.
+TEST(GeneratedScanner, TokenLongerThanYylengStopsTheTablesWithoutYymore) {
+    const std::string rules = "a+\tprintf(\"[%d]\", yyleng);\n(de)+\t;\nx(de)*\t;\n";
+    const std::string cspec = "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + rules;
+    const std::string cppspec =
+        "%{\n#include <stdio.h>\n#define YY_LENG_MAX 1000\n%}\n%%\n" + rules +
+        "%%\nint main() { yyLexer lexer; while (lexer.yylex() != 0) ; return 0; }\n";
+    auto de = [](int n) {
+        std::string t;
+        for (int i = 0; i < n; i++)
+            t += "de";
+        return t;
+    };
+    Scratch c, csmall, cpp, cppsmall;
+    ASSERT_EQ(buildc(c, cspec), "");
+    ASSERT_EQ(buildc(csmall, cspec, "-std=c11 -DYY_BUFSIZE=64"), "");
+    ASSERT_EQ(buildcpp(cpp, cppspec), "");
+    ASSERT_EQ(buildcpp(cppsmall, cppspec, "-std=c++11 -DYY_BUFSIZE=64"), "");
+    struct Run {
+        std::string input, out;
+        int status;
+    } runs[] = {
+        {std::string(1000, 'a') + "\n", "[1000]\n", 0},
+        {std::string(1001, 'a') + "\n", "", 2},
+        {de(500) + "\n", "\n", 0},
+        {de(501) + "\n", "", 2},
+        {"x" + de(499) + "\n", "\n", 0},
+        {"x" + de(500) + "\n", "", 2},
+        {"ax" + de(500) + "\n", "[1]", 2},
+    };
+    for (const Scratch *d : {&c, &csmall, &cpp, &cppsmall})
+        for (const Run &r : runs) {
+            RunResult got = run(d->path("prog"), {}, d->dir, r.input);
+            std::string what = (d == &c        ? "C "
+                                : d == &csmall ? "C, small buffer "
+                                : d == &cpp    ? "C++ "
+                                               : "C++, small buffer ") +
+                               std::to_string(r.input.size());
+            EXPECT_EQ(got.status, r.status) << what;
+            EXPECT_EQ(got.out, r.out) << what;
+            EXPECT_EQ(got.err, r.status ? "scanner: token too long\n" : "") << what;
+        }
+}
+
 // A long token costs the C++ scanner about its own size, as in C: the
 // buffer grows in place, without filling the new part or copying it.
 TEST(GeneratedScanner, CppKeepsALongTokenInLittleMoreThanItsSize) {
