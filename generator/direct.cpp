@@ -421,7 +421,9 @@ void codewriter::switchbody(int s) const {
 
 // A state whose switch would have many arms jumps through a table of
 // label addresses where the compiler has them (GNU C): one indirect jump by
-// the byte, which also moves past it, against a tree of compares.
+// the byte, which also moves past it, against a tree of compares.  Many
+// states with few targets of their own leave the other bytes to a target
+// (see plan); most of those left with a switch have many.
 bool codewriter::tabled(int s) const {
     const StateCode &c = st[size_t(s)];
     std::vector<bool> seen(size_t(a.count) + 1);
@@ -431,7 +433,7 @@ bool codewriter::tabled(int s) const {
             seen[size_t(c.next[b] + 1)] = true;
             targets++;
         }
-    return targets > (c.start ? 4 : 12);
+    return targets > (c.start ? 4 : 7);
 }
 
 // The label of the target of state s on byte b in its table, or of a
