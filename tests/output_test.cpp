@@ -635,4 +635,37 @@ TEST(Compile, GeneratedCodeCompilesCleanly) {
             compiles(c, wide);
 }
 
+// clang warns where gcc does not (a private field that only a constructor
+// names, for one), so the scanners written both ways go through it too
+// where it is installed.
+TEST(Compile, GeneratedCodeCompilesCleanlyUnderClang) {
+    if (sh("command -v clang >/dev/null && command -v clang++ >/dev/null").status != 0)
+        GTEST_SKIP() << "clang is not installed";
+    Workdir w{"compile.l"};
+    const char *cflags = " -Wall -Wextra -pedantic -Werror -fsyntax-only ";
+    struct Case {
+        std::vector<std::string> args;
+        const char *compiler;
+        std::vector<const char *> standards;
+        const char *output;
+    };
+    const Case cases[] = {
+        {{}, "clang", {"c89", "c11"}, "lex_yy.c"},
+        {{"-j"}, "clang", {"c89", "c11"}, "lex_yy.c"},
+        {{"-LC"}, "clang++", {"c++11", "c++20"}, "lex_yy.cpp"},
+        {{"-LC", "-j"}, "clang++", {"c++11", "c++20"}, "lex_yy.cpp"},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("compile.l");
+        RunResult r = runlex(args, w.dir);
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const char *std : c.standards) {
+            std::string cmd = std::string(c.compiler) + " -std=" + std + cflags + c.output;
+            RunResult cc = sh(cmd + " 2>&1", w.dir);
+            EXPECT_EQ(cc.status, 0) << cmd << "\n" << cc.out;
+        }
+    }
+}
+
 } // namespace
