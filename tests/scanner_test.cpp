@@ -433,6 +433,16 @@ TEST(GeneratedScanner, FeaturesWrittenAsCodeInCpp) {
     }
 }
 
+// Built with ONEBYTE, a scanner reads one byte a read, so that every token
+// meets the end of the data (in a buffer of 64 bytes with the flags of
+// onebyte): the YY_INPUT of a C specification's definitions, the yyread of
+// a class derived from yyLexer.
+const std::string onebytec = "#ifdef ONEBYTE\n#define YY_INPUT(b, r, m) { int c = getchar(); "
+                             "r = c == EOF ? 0 : (b[0] = (char)c, 1); }\n#endif\n";
+const std::string onebytecxx = "#ifdef ONEBYTE\n    std::size_t yyread(char *b, std::size_t m) "
+                               "override { return yyLexer::yyread(b, m < 1 ? m : 1); }\n#endif\n";
+const std::string onebyte = " -DONEBYTE -DYY_BUFSIZE=64";
+
 // Actions that cannot see the text of their tokens (no call, no name of
 // the scanner's) between the code that can: the text of the last token as
 // yywrap and the code after yylex see it, the character copied when no
@@ -479,9 +489,8 @@ TEST(GeneratedScanner, QuietActionsLeaveTheTextAsItWas) {
          "{cd 2}<cd 2>1\n",
          "#define KEEP (n += yytext[0] == 'c')\n"},
     };
-    const std::string head = "%{\n#include <stdio.h>\nstatic int n;\n#include \"names.h\"\n#ifdef ONEBYTE\n"
-                             "#define YY_INPUT(b, r, m) { int c = getchar(); "
-                             "r = c == EOF ? 0 : (b[0] = (char)c, 1); }\n#endif\n%}\n%x Q\n%%\n";
+    const std::string head =
+        "%{\n#include <stdio.h>\nstatic int n;\n#include \"names.h\"\n" + onebytec + "%}\n%x Q\n%%\n";
     const std::string show = "printf(\"{%.*s %d}\", yyleng, yytext ? yytext : \"\", yyleng)";
     const std::string last = "printf(\"<%.*s %d>%d\\n\", yyleng, yytext ? yytext : \"\", yyleng, n)";
     const std::string cuser = "%%\nint yywrap(void) { " + show + "; return 1; }\n"
@@ -492,8 +501,7 @@ TEST(GeneratedScanner, QuietActionsLeaveTheTextAsItWas) {
             cxxlast.insert(at, "s.");
     const std::string cxxuser =
         "%%\nstruct scanner : yyLexer {\n    int yywrap() override { " + show +
-        "; return 1; }\n#ifdef ONEBYTE\n    std::size_t yyread(char *b, std::size_t m) override "
-        "{ return yyLexer::yyread(b, m < 1 ? m : 1); }\n#endif\n};\n"
+        "; return 1; }\n" + onebytecxx + "};\n"
         "int main() { scanner s; while (s.yylex() != 0) ; " + cxxlast + "; return 0; }\n";
     for (const Quiet &q : quiets) {
         SCOPED_TRACE(q.name);
@@ -504,12 +512,11 @@ TEST(GeneratedScanner, QuietActionsLeaveTheTextAsItWas) {
         ASSERT_EQ(runlex({"-j", "-o", "direct.c", "c.l"}, d.dir).err, "");
         ASSERT_EQ(runlex({"-o", "tables.c", "c.l"}, d.dir).err, "");
         ASSERT_EQ(runlex({"-LC", "-j", "-o", "direct.cpp", "cxx.l"}, d.dir).err, "");
-        const std::string one = " -DONEBYTE -DYY_BUFSIZE=64";
         const char *builds[] = {"cc -std=c89 direct.c",       "cc -std=c99 -DYY_NOGOTO direct.c",
                                 "cc -std=c89 tables.c",       "c++ -std=c++11 direct.cpp",
                                 "c++ -std=c++17 -DYY_NOGOTO direct.cpp"};
         for (const char *b : builds)
-            for (const std::string &flags : {std::string(), one}) {
+            for (const std::string &flags : {std::string(), onebyte}) {
                 ASSERT_EQ(compile(d, std::string(b) + flags + WARN + "-o prog"), "") << b;
                 EXPECT_EQ(runprog(d, q.input), q.want) << b << flags;
             }
@@ -648,14 +655,11 @@ TEST(GeneratedScanner, WrittenAsCodeBeginsTokensByConditionAndByte) {
          "a<a\na<aa",
          "a(a)\n(^a)(a)(a)"},
     };
-    const std::string head = "%{\n#include <stdio.h>\n#ifdef ONEBYTE\n"
-                             "#define YY_INPUT(b, r, m) { int c = getchar(); "
-                             "r = c == EOF ? 0 : (b[0] = (char)c, 1); }\n#endif\n%}\n";
+    const std::string head = "%{\n#include <stdio.h>\n" + onebytec + "%}\n";
     const std::string cuser =
         "%%\nint yywrap(void) { return 1; }\nint main(void) { while (yylex() != 0) ; return 0; }\n";
     const std::string cxxuser =
-        "%%\nstruct scanner : yyLexer {\n#ifdef ONEBYTE\n    std::size_t yyread(char *b, "
-        "std::size_t m) override { return yyLexer::yyread(b, m < 1 ? m : 1); }\n#endif\n};\n"
+        "%%\nstruct scanner : yyLexer {\n" + onebytecxx + "};\n"
         "int main() { scanner s; while (s.yylex() != 0) ; return 0; }\n";
     for (const Start &c : starts) {
         SCOPED_TRACE(c.name);
@@ -664,11 +668,10 @@ TEST(GeneratedScanner, WrittenAsCodeBeginsTokensByConditionAndByte) {
         d.write("cxx.l", head + c.rules + cxxuser);
         ASSERT_EQ(runlex({"-j", "-o", "direct.c", "c.l"}, d.dir).err, "");
         ASSERT_EQ(runlex({"-LC", "-j", "-o", "direct.cpp", "cxx.l"}, d.dir).err, "");
-        const std::string one = " -DONEBYTE -DYY_BUFSIZE=64";
         const char *builds[] = {"cc -std=c89 direct.c", "cc -std=c99 -DYY_NOGOTO direct.c",
                                 "c++ -std=c++11 direct.cpp", "c++ -std=c++17 -DYY_NOGOTO direct.cpp"};
         for (const char *b : builds)
-            for (const std::string &flags : {std::string(), one}) {
+            for (const std::string &flags : {std::string(), onebyte}) {
                 ASSERT_EQ(compile(d, std::string(b) + flags + WARN + "-o prog"), "") << b;
                 EXPECT_EQ(runprog(d, c.input), c.want) << b << flags;
             }
@@ -703,9 +706,7 @@ TEST(GeneratedScanner, WrittenAsCodeLeavesBytesToTheStateThatDoesTheSame) {
          "x[0-9]*z\tprintf(\"<%s>\", yytext);\nxay\tprintf(\"(%s)\", yytext);\n",
          "x12z xz xay xa x1a\n", "<x12z> <xz> (xay) xa x1a\n2\n"},
     };
-    const std::string head = "%{\n#include <stdio.h>\n#ifdef ONEBYTE\n"
-                             "#define YY_INPUT(b, r, m) { int c = getchar(); "
-                             "r = c == EOF ? 0 : (b[0] = (char)c, 1); }\n#endif\n%}\n%%\n";
+    const std::string head = "%{\n#include <stdio.h>\n" + onebytec + "%}\n%%\n";
     const std::string user = "%%\nint yywrap(void) { return 1; }\n"
                              "int main(void) { while (yylex() != 0) ; printf(\"%d\\n\", yylineno); "
                              "return 0; }\n";
@@ -720,7 +721,7 @@ TEST(GeneratedScanner, WrittenAsCodeLeavesBytesToTheStateThatDoesTheSame) {
         const char *compilers[] = {"cc -std=c89", "cc -std=c99 -DYY_NOGOTO",
                                    "c++ -x c++ -std=c++11"};
         for (const char *cc : compilers)
-            for (const char *flags : {"", " -DONEBYTE -DYY_BUFSIZE=64"}) {
+            for (const std::string &flags : {std::string(), onebyte}) {
                 ASSERT_EQ(compile(d, std::string(cc) + flags + WARN + "-o prog lex_yy.c"), "");
                 EXPECT_EQ(runprog(d, t.input), t.want) << cc << flags;
             }
