@@ -114,12 +114,12 @@ std::string readfile(FILE *f) {
     return text;
 }
 
-bool writer::protohas(const char *word) {
+std::string writer::prototext() {
     long at = ftell(proto);
     rewind(proto);
     std::string text = readfile(proto);
     fseek(proto, at, SEEK_SET);
-    return text.find(word) != std::string::npos;
+    return text;
 }
 
 // YYNEWLINE is the internal code of a newline.

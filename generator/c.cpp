@@ -117,9 +117,12 @@ class cback : public backend {
         w.statetype();
         w.tables();
         w.classes();
-        bool heads = w.protohas("YY_NOTEXT");
+        // The prototype asks for the heads and tails of the actions by
+        // naming them.
+        std::string proto = w.prototext();
+        bool heads = proto.find("YY_NOTEXT") != std::string::npos;
         if (heads) actiontable(w);
-        bool tails = heads && w.protohas("YY_QUIETEND");
+        bool tails = heads && proto.find("YY_QUIETEND") != std::string::npos;
         w.text("\n");
         for (int k = SECT_DEFS; k < SECT_ACTIONS; k++) {
             w.piece();

@@ -83,9 +83,8 @@ class writer {
     // --- the prototype (assemble.cpp) ----------------------------------------
     void useproto(prototype &p);
     bool protoended() const { return protoeof; }
-    // Whether the prototype's text holds word anywhere; where it is read
-    // stays as it was.
-    bool protohas(const char *word);
+    // The whole text of the prototype; where it is read stays as it was.
+    std::string prototext();
 
   private:
     uint16_t elemcount = 0; // elements since the last start: only start resets it,
