@@ -357,19 +357,21 @@ void codewriter::endcheck(int s, const char *indent) const {
             r >= 0 ? std::to_string(r).c_str() : "b");
 }
 
+// The states that take rule r come to E<r>, which notes the rule for the
+// one refill block of them all (Er): a refill in each, a call and the way
+// back to the walk, made the scanner's function twice as long to compile.
+// With no more input the rule is taken as yy_back takes the longest match.
 void codewriter::endblocks() const {
     std::vector<bool> used(s.rules.size() + 1);
     for (int s = 0; s < a.count; s++)
         if (written(s)) used[size_t(deadrule(s) + 1)] = true;
-    for (size_t r = 0; r < used.size(); r++) {
-        if (!used[r]) continue;
-        if (r == 0) {
-            fprintf(out, "    %s_Eb:\n        YY_REFILL()\n        goto %s_back;\n", yy, yy);
-        } else {
-            fprintf(out, "    %s_E%zu:\n        YY_REFILL()\n", yy, r - 1);
-            accept(int(r - 1), "        ");
-        }
-    }
+    if (used[0]) fprintf(out, "    %s_Eb:\n        YY_REFILL()\n        goto %s_back;\n", yy, yy);
+    if (std::find(used.begin() + 1, used.end(), true) == used.end()) return;
+    for (size_t r = 1; r < used.size(); r++)
+        if (used[r]) fprintf(out, "    %s_E%zu:\n        %s_rule = %zu;\n        goto %s_Er;\n",
+                             yy, r - 1, yy, r - 1, yy);
+    fprintf(out, "    %s_Er:\n        YY_REFILL()\n        goto %s_%s;\n", yy, yy,
+            anyquiet() ? "found" : "accept");
 }
 
 void codewriter::cases(const std::vector<int> &bytes, const char *indent) const {
