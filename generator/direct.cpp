@@ -116,9 +116,10 @@ std::string charname(int c) {
 
 class codewriter {
   public:
-    codewriter(const writer &w, std::vector<int> quiet, std::vector<std::string> guards)
+    codewriter(const writer &w, std::vector<int> quiet, std::vector<std::string> guards,
+               bool lengcheck)
         : s(w.s), nf(w.n), a(w.a), m(w.m), out(w.scan), yy(w.prefix), nstart(w.l.nstart),
-          quiet(std::move(quiet)), guards(std::move(guards)) {}
+          quiet(std::move(quiet)), guards(std::move(guards)), lengcheck(lengcheck) {}
     void prepare();      // the states' code plans and the bit tables
     bool anyquiet() const;
     void tables() const; // the bit tables, in front of piece 1
@@ -141,6 +142,7 @@ class codewriter {
     // By rule, where its quiet action is not quiet after all: when one of
     // its names is a macro ("" for an action without names).
     std::vector<std::string> guards;
+    bool lengcheck; // the prototype checks a quiet token's length apart
 
     bool written(int s) const { return same[size_t(s)] == s; }
     // The block of start state j (2k and 2k + 1 for condition k).
@@ -159,6 +161,7 @@ class codewriter {
     void dead(int s, const char *indent) const;
     void accept(int r, const char *indent) const;
     void quietblocks() const;
+    int quick(int s) const;
     void transition(bool newline, int t, const char *indent) const;
     void endcheck(int s, const char *indent) const;
     void block(int s) const;
@@ -533,6 +536,11 @@ void codewriter::body(int s, bool gnu) const {
     fprintf(out, "%s%s_B%d:\n%s", nob ? "#ifndef YY_GOTO\n" : "", yy, s, nob ? "#endif\n" : "");
     if (!c.moves) {
         int r = deadrule(s);
+        if (quick(s) >= 0) {
+            fprintf(out, "        if (*%s_p <= %s_lim)\n            goto %s_L%d;\n        goto %s_K%d;\n",
+                    yy, yy, yy, r, yy, r);
+            return;
+        }
         fprintf(out, "        if (*%s_p == 0 && %s_p == %s_ep)\n            goto %s_E%s;\n", yy, yy,
                 yy, yy, r >= 0 ? std::to_string(r).c_str() : "b");
         dead(s, "        ");
@@ -580,6 +588,11 @@ void codewriter::body(int s, bool gnu) const {
         else
             dead(s, "            ");
         fputs("        }\n", out);
+    }
+    if (quick(s) >= 0) {
+        fprintf(out, "        if (*%s_p <= %s_lim)\n            goto %s_L%d;\n        goto %s_K%d;\n",
+                yy, yy, yy, c.rule, yy, c.rule);
+        return;
     }
     fprintf(out, "        if (*%s_p == 0) {\n", yy);
     endcheck(s, "            ");
@@ -797,17 +810,43 @@ void codewriter::accept(int r, const char *indent) const {
         fprintf(out, "%s%s_rule = %d;\n%sgoto %s_accept;\n", indent, yy, r, indent, yy);
 }
 
+// The quiet rule that state s takes on the bytes without a transition,
+// when the state tests the byte after the token against yy_lim on the way
+// there (see quietblocks); else -1.  Such a state has no transition on
+// the NUL, and after its tests of the others only that way out.
+int codewriter::quick(int s) const {
+    const StateCode &c = st[size_t(s)];
+    int r = deadrule(s);
+    if (!lengcheck || r < 0 || quiet[size_t(r)] < 0 || c.next[0] >= 0) return -1;
+    if (!c.moves) return r;
+    const Plan &pl = plans[size_t(s)];
+    return pl.chain && pl.defer < 0 && pl.rest < 0 ? r : -1;
+}
+
 // The block of each quiet rule: to its action, with the text not made
 // (YY_QUIETLY); and the way from yy_back, with the longest match found on
-// the way, to the block of its rule when it is quiet.
+// the way, to the block of its rule when it is quiet.  A state that has
+// read the byte after the token goes past the end check and the length
+// check (K) unless the byte is at most yy_lim: 0, so that only a NUL
+// goes through both (L), or 255 once the buffer can hold a token longer
+// than YY_LENG_MAX, so that every byte does.
 void codewriter::quietblocks() const {
     if (!anyquiet()) return;
+    std::vector<bool> fast(quiet.size());
+    for (int s = 0; s < a.count; s++)
+        if (written(s) && quick(s) >= 0) fast[size_t(quick(s))] = true;
     bool unguarded = false;
     for (size_t r = 0; r < quiet.size(); r++) {
         if (quiet[r] < 0) continue;
         const std::string &g = guards[size_t(quiet[r])];
         unguarded = unguarded || g.empty();
-        fprintf(out, "    %s_Q%zu:\n        %s_rule = %zu;\n", yy, r, yy, r);
+        if (fast[r])
+            fprintf(out, "    %s_L%zu:\n        if (*%s_p == 0 && %s_p == %s_ep)\n            goto %s_E%zu;\n",
+                    yy, r, yy, yy, yy, yy, r);
+        fprintf(out, "    %s_Q%zu:\n", yy, r);
+        if (lengcheck) fputs("        YY_CHECKLENG()\n", out);
+        if (fast[r]) fprintf(out, "    %s_K%zu:\n", yy, r);
+        fprintf(out, "        %s_rule = %zu;\n", yy, r);
         if (!g.empty()) fprintf(out, "#if %s\n        goto %s_accept;\n#else\n", g.c_str(), yy);
         fprintf(out, "        YY_QUIETLY(%s_A%d)\n", yy, quiet[r]);
         if (!g.empty()) fputs("#endif\n", out);
@@ -897,6 +936,7 @@ directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
     // A prototype of its own may have no way to an action that skips the
     // text: every rule then goes through yy_accept.
     p.quiet = text.find("YY_QUIETLY(") != std::string::npos;
+    p.lengcheck = p.quiet && text.find("YY_CHECKLENG(") != std::string::npos;
     p.on = true;
     return p;
 }
@@ -916,7 +956,7 @@ void writedirect(writer &w, const directplan &p) {
     std::vector<std::string> guards;
     for (const quietrule &r : rules)
         guards.push_back(r.guard);
-    codewriter code(w, quiet, guards);
+    codewriter code(w, quiet, guards, p.lengcheck);
     code.prepare();
     // A quiet action has a label after its case label, where the block of
     // its rule goes, and at its end it goes on to the next token, past the

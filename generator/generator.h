@@ -22,6 +22,7 @@ struct directplan {
     bool on = false;
     bool moreused = false; // the specification's code calls yymore
     bool quiet = false;    // the prototype has the way to quiet actions (yy_quiet)
+    bool lengcheck = false; // ... and checks their length apart (YY_CHECKLENG)
     std::string proto;
 };
 // Whether the specification's code names the scanner's name "yy" + rest

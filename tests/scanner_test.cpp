@@ -447,7 +447,7 @@ const std::string onebyte = " -DONEBYTE -DYY_BUFSIZE=64";
 // the scanner's) between the code that can: the text of the last token as
 // yywrap and the code after yylex see it, the character copied when no
 // rule matches (also after a walk over a refill), a match found on the way
-// back, a shared action, BEGIN.
+// back, a shared action, BEGIN, a NUL byte inside a token.
 // Written as code in C and C++, the whole input in one read and one byte a
 // read (every token crosses a refill, in a buffer of 64 bytes), and with
 // the tables.
@@ -479,6 +479,10 @@ TEST(GeneratedScanner, QuietActionsLeaveTheTextAsItWas) {
          "a\t{ ++n; }\nabc\tprintf(\"[%s]\", yytext);\n",
          "abx abc",
          "bx [abc]{abc 3}<abc 3>1\n"},
+        {"a quiet token that goes on over a NUL byte",
+         "[^a\n]+\t{ ++n; }\na\tprintf(\"[%s]\", yytext);\n",
+         std::string("b\0c abb", 7),
+         "[a]{bb 2}<bb 2>2\n"},
         {"BEGIN in quiet actions",
          "\"<\"\t{ BEGIN Q; }\n<Q>[a-z]+\tprintf(\"(%s)\", yytext);\n<Q>\">\"\t{ BEGIN 0; }\n",
          "<ab>cd",
@@ -1159,11 +1163,12 @@ TEST(GeneratedScanner, PushBackCombinationsAgreeAcrossLanguages) {
 // status 2, as running out of memory does, in every language and in the C
 // and C++ scanners written as code; the bound is
 // lowered here so that the token is small. yymore counts the kept text.
-// The tokens of d have an action that does not look at them; written as
-// code, they are also read from a buffer that must grow past the bound.
+// The tokens of d and of <...> have an action that does not look at them
+// (written as code, the state after > reads no byte); written as code,
+// they are also read from a buffer that must grow past the bound.
 TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
-    const std::string crules =
-        "a+\tprintf(\"[%d]\", yyleng);\nb+\tyymore();\nc\tprintf(\"(%d)\", yyleng);\nd+\t;\n";
+    const std::string crules = "a+\tprintf(\"[%d]\", yyleng);\nb+\tyymore();\nc\tprintf(\"(%d)\", "
+                               "yyleng);\nd+\t;\n\"<\"[^>\\n]*\">\"\t;\n";
     Scratch c, code, cpp, cppcode, pas, small, cppsmall;
     ASSERT_EQ(buildc(c, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules), "");
     ASSERT_EQ(buildc(code, "%{\n#define YY_LENG_MAX 1000\n%}\n%%\n" + crules, "-std=c89", {"-j"}),
@@ -1178,7 +1183,8 @@ TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
     ASSERT_EQ(buildcpp(cppcode, cppspec, "-std=c++11", {"-j"}), "");
     ASSERT_EQ(buildcpp(cppsmall, cppspec, "-std=c++11 -DYY_BUFSIZE=64", {"-j"}), "");
     ASSERT_EQ(buildpas(pas, "%{\nprogram p;\n%}\n%%\na+\twrite('[', yyleng, ']');\nb+\tyymore;\n"
-                            "c\twrite('(', yyleng, ')');\nd+\t;\n%%\nbegin\n  yy_lengmax := 1000;\n"
+                            "c\twrite('(', yyleng, ')');\nd+\t;\n\"<\"[^>\\n]*\">\"\t;\n"
+                            "%%\nbegin\n  yy_lengmax := 1000;\n"
                             "  while yylex <> 0 do\n    ;\nend.\n"),
               "");
     struct Run {
@@ -1192,6 +1198,8 @@ TEST(GeneratedScanner, TokenLongerThanYylengCanCountStops) {
         {"a" + std::string(1000, 'b') + "c\n", "[1]", 2},
         {std::string(1000, 'd') + "\n", "\n", 0},
         {"a" + std::string(1001, 'd') + "\n", "[1]", 2},
+        {"<" + std::string(998, 'x') + ">\n", "\n", 0},
+        {"a<" + std::string(999, 'x') + ">\n", "[1]", 2},
     };
     for (const Scratch *d : {&c, &code, &cpp, &cppcode, &pas, &small, &cppsmall}) {
         for (const Run &r : runs) {
