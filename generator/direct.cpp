@@ -117,9 +117,10 @@ std::string charname(int c) {
 class codewriter {
   public:
     codewriter(const writer &w, std::vector<int> quiet, std::vector<std::string> guards,
-               bool lengcheck)
+               const directplan &p)
         : s(w.s), nf(w.n), a(w.a), m(w.m), out(w.scan), yy(w.prefix), nstart(w.l.nstart),
-          quiet(std::move(quiet)), guards(std::move(guards)), lengcheck(lengcheck) {}
+          quiet(std::move(quiet)), guards(std::move(guards)), lengcheck(p.lengcheck),
+          afterrun(p.afterrun) {}
     void prepare();      // the states' code plans and the bit tables
     bool anyquiet() const;
     void tables() const; // the bit tables, in front of piece 1
@@ -143,6 +144,7 @@ class codewriter {
     // its names is a macro ("" for an action without names).
     std::vector<std::string> guards;
     bool lengcheck; // the prototype checks a quiet token's length apart
+    bool afterrun;  // ... and has YY_AFTERRUN
 
     bool written(int s) const { return same[size_t(s)] == s; }
     // The block of start state j (2k and 2k + 1 for condition k).
@@ -548,8 +550,13 @@ void codewriter::body(int s, bool gnu) const {
     }
     // The run: a byte a turn, which leaves the compiler a loop of a load,
     // a test and the step.
-    if (c.run.any())
+    if (c.run.any()) {
         fprintf(out, "        while (%s)\n            ++%s_p;\n", cond(pl.run).c_str(), yy);
+        bool moves = false;
+        for (int b = 0; b < 256; b++)
+            moves = moves || (!c.run[size_t(b)] && c.next[b] >= 0);
+        if (moves && afterrun) fprintf(out, "        YY_AFTERRUN();\n");
+    }
     if (notes(s) && !c.start)
         fprintf(out, "        %s_lr = %d;\n        %s_lp = %s_p;\n", yy, c.rule, yy, yy);
     if (!pl.chain) {
@@ -937,6 +944,7 @@ directplan usedirect(const backend &b, const RunOptions &o, const spec &s,
     // text: every rule then goes through yy_accept.
     p.quiet = text.find("YY_QUIETLY(") != std::string::npos;
     p.lengcheck = p.quiet && text.find("YY_CHECKLENG(") != std::string::npos;
+    p.afterrun = text.find("YY_AFTERRUN(") != std::string::npos;
     p.on = true;
     return p;
 }
@@ -956,7 +964,7 @@ void writedirect(writer &w, const directplan &p) {
     std::vector<std::string> guards;
     for (const quietrule &r : rules)
         guards.push_back(r.guard);
-    codewriter code(w, quiet, guards, p.lengcheck);
+    codewriter code(w, quiet, guards, p);
     code.prepare();
     // A quiet action has a label after its case label, where the block of
     // its rule goes, and at its end it goes on to the next token, past the

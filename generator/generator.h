@@ -23,6 +23,7 @@ struct directplan {
     bool moreused = false; // the specification's code calls yymore
     bool quiet = false;    // the prototype has the way to quiet actions (yy_quiet)
     bool lengcheck = false; // ... and checks their length apart (YY_CHECKLENG)
+    bool afterrun = false;  // the prototype has YY_AFTERRUN
     std::string proto;
 };
 // Whether the specification's code names the scanner's name "yy" + rest
