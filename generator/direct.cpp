@@ -375,8 +375,18 @@ void codewriter::endblocks() const {
     for (size_t r = 1; r < used.size(); r++)
         if (used[r]) fprintf(out, "    %s_E%zu:\n        %s_rule = %zu;\n        goto %s_Er;\n",
                              yy, r - 1, yy, r - 1, yy);
-    fprintf(out, "    %s_Er:\n        YY_REFILL()\n        goto %s_%s;\n", yy, yy,
-            anyquiet() ? "found" : "accept");
+    // A state that tests the byte after a quiet token against yy_lim
+    // comes here with any byte up to yy_lim (see quietblocks): only the
+    // end mark refills.
+    bool fast = false;
+    for (int s = 0; s < a.count; s++)
+        fast = fast || (written(s) && quick(s) >= 0);
+    if (fast)
+        fprintf(out, "    %s_Er:\n        if (%s_p == %s_ep) {\n            YY_REFILL()\n        }\n", yy,
+                yy, yy);
+    else
+        fprintf(out, "    %s_Er:\n        YY_REFILL()\n", yy);
+    fprintf(out, "        goto %s_%s;\n", yy, anyquiet() ? "found" : "accept");
 }
 
 void codewriter::cases(const std::vector<int> &bytes, const char *indent) const {
@@ -539,7 +549,7 @@ void codewriter::body(int s, bool gnu) const {
     if (!c.moves) {
         int r = deadrule(s);
         if (quick(s) >= 0) {
-            fprintf(out, "        if (*%s_p <= %s_lim)\n            goto %s_L%d;\n        goto %s_K%d;\n",
+            fprintf(out, "        if (*%s_p <= %s_lim)\n            goto %s_E%d;\n        goto %s_K%d;\n",
                     yy, yy, yy, r, yy, r);
             return;
         }
@@ -597,7 +607,7 @@ void codewriter::body(int s, bool gnu) const {
         fputs("        }\n", out);
     }
     if (quick(s) >= 0) {
-        fprintf(out, "        if (*%s_p <= %s_lim)\n            goto %s_L%d;\n        goto %s_K%d;\n",
+        fprintf(out, "        if (*%s_p <= %s_lim)\n            goto %s_E%d;\n        goto %s_K%d;\n",
                 yy, yy, yy, c.rule, yy, c.rule);
         return;
     }
@@ -835,8 +845,9 @@ int codewriter::quick(int s) const {
 // the way, to the block of its rule when it is quiet.  A state that has
 // read the byte after the token goes past the end check and the length
 // check (K) unless the byte is at most yy_lim: 0, so that only a NUL
-// goes through both (L), or 255 once the buffer can hold a token longer
-// than YY_LENG_MAX, so that every byte does.
+// goes through both (by yy_E<r>, yy_Er and yy_found), or 255 once the
+// buffer can hold a token longer than YY_LENG_MAX, so that every byte
+// does.
 void codewriter::quietblocks() const {
     if (!anyquiet()) return;
     std::vector<bool> fast(quiet.size());
@@ -847,9 +858,6 @@ void codewriter::quietblocks() const {
         if (quiet[r] < 0) continue;
         const std::string &g = guards[size_t(quiet[r])];
         unguarded = unguarded || g.empty();
-        if (fast[r])
-            fprintf(out, "    %s_L%zu:\n        if (*%s_p == 0 && %s_p == %s_ep)\n            goto %s_E%zu;\n",
-                    yy, r, yy, yy, yy, yy, r);
         fprintf(out, "    %s_Q%zu:\n", yy, r);
         if (lengcheck) fputs("        YY_CHECKLENG()\n", out);
         if (fast[r]) fprintf(out, "    %s_K%zu:\n", yy, r);
