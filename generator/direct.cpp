@@ -81,7 +81,7 @@ struct StateCode {
 };
 
 // A test of the byte at the cursor: a compare for one or two ranges of
-// bytes, else a bit of a 256-byte table.
+// bytes (for one, with bit), else a bit of a 256-byte table.
 struct Test {
     std::vector<std::pair<int, int>> ranges;
     int table = -1, bit = 0;
@@ -158,7 +158,7 @@ class codewriter {
         return notes(s) && st[size_t(s)].start && st[size_t(s)].entered;
     }
     void jump(int t) const { fprintf(out, "goto %s_%s%d;\n", yy, twoentries(t) ? "S" : "B", t); }
-    Test testof(const ByteSet &b);
+    Test testof(const ByteSet &b, bool bit = false);
     std::string cond(const Test &t) const;
     void dead(int s, const char *indent) const;
     void accept(int r, const char *indent) const;
@@ -206,10 +206,10 @@ class codewriter {
     void gotobody(int s) const;
 };
 
-Test codewriter::testof(const ByteSet &b) {
+Test codewriter::testof(const ByteSet &b, bool bit) {
     Test t;
     t.ranges = rangesof(b);
-    if (t.ranges.size() <= 2) return t;
+    if (t.ranges.size() <= (bit ? 1 : 2)) return t;
     t.ranges.clear();
     size_t k = 0;
     while (k < sets.size() && sets[k] != b)
@@ -812,6 +812,15 @@ void codewriter::prepare() {
     anchor.assign(size_t(a.count), false);
     for (int s = 0; s < a.count; s++)
         plans.push_back(written(s) && !rowonly(s) ? plan(s) : Plan());
+    // A run of two bytes (the blanks) is two compares and two branches a
+    // byte; where the code has a bit table anyway, whose address the
+    // scanner keeps in a register, it tests a bit of it instead.  A table
+    // for such a run alone would cost that address at every token's head.
+    for (int s = 0; s < a.count && !sets.empty(); s++) {
+        Plan &pl = plans[size_t(s)];
+        if (pl.run.table < 0 && st[size_t(s)].run.count() == 2 && pl.run.ranges.size() == 2)
+            pl.run = testof(st[size_t(s)].run, true);
+    }
 }
 
 bool codewriter::anyquiet() const {

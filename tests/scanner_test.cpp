@@ -682,6 +682,29 @@ TEST(GeneratedScanner, WrittenAsCodeBeginsTokensByConditionAndByte) {
     }
 }
 
+// The run of the blanks, two bytes, tests a bit of the table that the
+// identifiers' loop has anyway: blanks between letters, a tab, a run cut
+// by a refill (one byte a read), with the label tables and without, in C
+// and as C++.
+TEST(GeneratedScanner, WrittenAsCodeTestsARunOfTwoBytesByTheBitTable) {
+    Scratch d;
+    d.write("spec.l", "%{\n#include <stdio.h>\n" + onebytec +
+                          "%}\n%%\n[a-z_][a-z0-9_]*\tprintf(\"<%s>\", yytext);\n"
+                          "[ \\t]+\tprintf(\"[%d]\", yyleng);\n\\n\tECHO;\n"
+                          "%%\nint yywrap(void) { return 1; }\n"
+                          "int main(void) { while (yylex() != 0) ; return 0; }\n");
+    RunResult r = runlex({"-j", "spec.l"}, d.dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readfile(d.path("lex_yy.c")).find("while (*yy_p == '\\t'"), std::string::npos);
+    const char *compilers[] = {"cc -std=c89", "cc -std=c99 -DYY_NOGOTO", "c++ -x c++ -std=c++11"};
+    for (const char *cc : compilers)
+        for (const std::string &flags : {std::string(), onebyte}) {
+            ASSERT_EQ(compile(d, std::string(cc) + flags + WARN + "-o prog lex_yy.c"), "");
+            EXPECT_EQ(runprog(d, "ab \t x_1\t\ty\n z\n"), "<ab>[3]<x_1>[2]<y>\n[1]<z>\n")
+                << cc << flags;
+        }
+}
+
 // A state that does on most bytes what one of its targets does tests only
 // its other bytes and leaves the rest to the target's block: a keyword's
 // prefix to the identifier's loop, a newline to the block that counts it
