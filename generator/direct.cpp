@@ -164,6 +164,9 @@ class codewriter {
     void accept(int r, const char *indent) const;
     void quietblocks() const;
     int quick(int s) const;
+    // By state, quick(s) for the written ones (-1 for the others).
+    std::vector<int> quicks;
+    void quickexit(int s) const;
     void transition(bool newline, int t, const char *indent) const;
     void endcheck(int s, const char *indent) const;
     void block(int s) const;
@@ -378,10 +381,7 @@ void codewriter::endblocks() const {
     // A state that tests the byte after a quiet token against yy_lim
     // comes here with any byte up to yy_lim (see quietblocks): only the
     // end mark refills.
-    bool fast = false;
-    for (int s = 0; s < a.count; s++)
-        fast = fast || (written(s) && quick(s) >= 0);
-    if (fast)
+    if (std::any_of(quicks.begin(), quicks.end(), [](int r) { return r >= 0; }))
         fprintf(out, "    %s_Er:\n        if (%s_p == %s_ep) {\n            YY_REFILL()\n        }\n", yy,
                 yy, yy);
     else
@@ -548,9 +548,8 @@ void codewriter::body(int s, bool gnu) const {
     fprintf(out, "%s%s_B%d:\n%s", nob ? "#ifndef YY_GOTO\n" : "", yy, s, nob ? "#endif\n" : "");
     if (!c.moves) {
         int r = deadrule(s);
-        if (quick(s) >= 0) {
-            fprintf(out, "        if (*%s_p <= %s_lim)\n            goto %s_E%d;\n        goto %s_K%d;\n",
-                    yy, yy, yy, r, yy, r);
+        if (quicks[size_t(s)] >= 0) {
+            quickexit(s);
             return;
         }
         fprintf(out, "        if (*%s_p == 0 && %s_p == %s_ep)\n            goto %s_E%s;\n", yy, yy,
@@ -606,9 +605,8 @@ void codewriter::body(int s, bool gnu) const {
             dead(s, "            ");
         fputs("        }\n", out);
     }
-    if (quick(s) >= 0) {
-        fprintf(out, "        if (*%s_p <= %s_lim)\n            goto %s_E%d;\n        goto %s_K%d;\n",
-                yy, yy, yy, c.rule, yy, c.rule);
+    if (quicks[size_t(s)] >= 0) {
+        quickexit(s);
         return;
     }
     fprintf(out, "        if (*%s_p == 0) {\n", yy);
@@ -821,6 +819,9 @@ void codewriter::prepare() {
         if (pl.run.table < 0 && st[size_t(s)].run.count() == 2 && pl.run.ranges.size() == 2)
             pl.run = testof(st[size_t(s)].run, true);
     }
+    quicks.assign(size_t(a.count), -1);
+    for (int s = 0; s < a.count; s++)
+        if (written(s)) quicks[size_t(s)] = quick(s);
 }
 
 bool codewriter::anyquiet() const {
@@ -849,6 +850,14 @@ int codewriter::quick(int s) const {
     return pl.chain && pl.defer < 0 && pl.rest < 0 ? r : -1;
 }
 
+// The way out of such a state: the slow way only for the bytes up to
+// yy_lim.
+void codewriter::quickexit(int s) const {
+    int r = quicks[size_t(s)];
+    fprintf(out, "        if (*%s_p <= %s_lim)\n            goto %s_E%d;\n        goto %s_K%d;\n", yy,
+            yy, yy, r, yy, r);
+}
+
 // The block of each quiet rule: to its action, with the text not made
 // (YY_QUIETLY); and the way from yy_back, with the longest match found on
 // the way, to the block of its rule when it is quiet.  A state that has
@@ -860,8 +869,8 @@ int codewriter::quick(int s) const {
 void codewriter::quietblocks() const {
     if (!anyquiet()) return;
     std::vector<bool> fast(quiet.size());
-    for (int s = 0; s < a.count; s++)
-        if (written(s) && quick(s) >= 0) fast[size_t(quick(s))] = true;
+    for (int r : quicks)
+        if (r >= 0) fast[size_t(r)] = true;
     bool unguarded = false;
     for (size_t r = 0; r < quiet.size(); r++) {
         if (quiet[r] < 0) continue;
